@@ -1,0 +1,91 @@
+#include "diagnosis/model/parametro.h"
+
+#include "diagnosis/model/formato_parametro.h"
+#include "diagnosis/model/valor_parametro.h"
+
+namespace travenix {
+
+namespace {
+
+constexpr quint8 FormatoTexto = 0x6F;
+const QString ByteFinalContinua = QStringLiteral("FF");
+
+} // namespace
+
+TClassParametro::TClassParametro() : FFormatoStr(FormatoPadrao) {}
+
+void TClassParametro::AddUnidade(quint32 _ID, const QString& _Titulo) {
+    FUnidade.SetID(_ID);
+    FUnidade.SetTitulo(_Titulo);
+}
+
+void TClassParametro::SetFormato(quint8 v) {
+    FFormato = v;
+    FFormatoStr = FormatoStrDe(v);
+}
+
+void TClassParametro::SetValue(const HexaString& v) {
+    if (FFormato == FormatoTexto) {
+        AdicionaPedacoTexto(v);
+        return;
+    }
+    FValue = v;
+    AtualizaExtremos();
+}
+
+// A text arrives three characters per chunk, marked FFh in byte 3 while more follow; the
+// chunk without the mark completes it.
+void TClassParametro::AdicionaPedacoTexto(const HexaString& pedaco) {
+    if (FNewValueStr)
+        FValueAux.clear();
+    if (GetByteHexa(pedaco, 3) == ByteFinalContinua) {
+        FNewValueStr = false;
+        AddHexa(FValueAux, CopiaHexa(pedaco, 0, 2));
+        return;
+    }
+    AddHexa(FValueAux, pedaco);
+    FValue = FValueAux;
+    FNewValueStr = true;
+}
+
+void TClassParametro::AtualizaExtremos() {
+    // A value that is no finite number has no place among the extremes.
+    const std::optional<double> numero = NumeroDoValor(FValue);
+    if (!numero)
+        return;
+    if (*numero < FMenorValor)
+        FMenorValor = *numero;
+    if (*numero > FMaiorValor)
+        FMaiorValor = *numero;
+}
+
+void TClassParametro::SetGraficoSelecionado(bool v) {
+    if (v && !ParamNumerico())
+        return;
+    FGraficoSelecionado = v;
+}
+
+bool TClassParametro::ParamNumerico() const {
+    return FormatoNumerico(FFormato);
+}
+
+QString TClassParametro::ValorFormatado() const {
+    if (!ParamNumerico())
+        return FValue;
+    const std::optional<double> numero = NumeroDoValor(FValue);
+    return numero ? FormataNumero(*numero, FFormatoStr) : FValue;
+}
+
+QString TClassParametro::MenorValorFormatado() const {
+    return ExtremoFormatado(FMenorValor);
+}
+
+QString TClassParametro::MaiorValorFormatado() const {
+    return ExtremoFormatado(FMaiorValor);
+}
+
+QString TClassParametro::ExtremoFormatado(double extremo) const {
+    return ParamNumerico() ? FormataNumero(extremo, FFormatoStr) : FValue;
+}
+
+} // namespace travenix
