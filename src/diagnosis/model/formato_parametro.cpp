@@ -28,7 +28,7 @@ QString FormatoStrDe(quint8 formato) {
     if (d1 == 8)
         return QStringLiteral("0");
     if (d2 > 9)
-        return FormatoPadrao;
+        return FormatoPadrao();
     return QStringLiteral("0.") + QString(d2, u'0');
 }
 

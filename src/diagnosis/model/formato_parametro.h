@@ -16,7 +16,9 @@ bool FormatoNumerico(quint8 formato);
 QString FormatoStrDe(quint8 formato);
 
 // The number format a value gets when its format code is not known as numeric.
-inline const QString FormatoPadrao = QStringLiteral("0.00");
+inline QString FormatoPadrao() {
+    return QStringLiteral("0.00");
+}
 
 // `valor` written with a number format of the kind FormatoStrDe gives: as many decimals as
 // zeros after the point (none for "0" and "0."), rounded half away from zero, with the

@@ -8,11 +8,10 @@ namespace travenix {
 namespace {
 
 constexpr quint8 FormatoTexto = 0x6F;
-const QString ByteFinalContinua = QStringLiteral("FF");
 
 } // namespace
 
-TClassParametro::TClassParametro() : FFormatoStr(FormatoPadrao) {}
+TClassParametro::TClassParametro() : FFormatoStr(FormatoPadrao()) {}
 
 void TClassParametro::AddUnidade(quint32 _ID, const QString& _Titulo) {
     FUnidade.SetID(_ID);
@@ -38,7 +37,7 @@ void TClassParametro::SetValue(const HexaString& v) {
 void TClassParametro::AdicionaPedacoTexto(const HexaString& pedaco) {
     if (FNewValueStr)
         FValueAux.clear();
-    if (GetByteHexa(pedaco, 3) == ByteFinalContinua) {
+    if (GetByteHexa(pedaco, 3) == u"FF") {
         FNewValueStr = false;
         AddHexa(FValueAux, CopiaHexa(pedaco, 0, 2));
         return;

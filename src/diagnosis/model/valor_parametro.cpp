@@ -2,6 +2,7 @@
 
 #include "common/falha.h"
 #include "diagnosis/model/formato_parametro.h"
+#include "trace/debug.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,11 +39,21 @@ QString IdStatus(double numero) {
     return QString::fromLatin1(texto, fim - texto);
 }
 
+void RegistraFalha(const Falha& falha) {
+    DebugText(QStringLiteral("FormataValorParametro: ") + falha.Texto());
+}
+
+// A catalogue that cannot answer leaves the status not found, like one without it.
 QString TituloStatus(double numero) {
     static const QString naoLocalizado = QStringLiteral("Status não localizado");
     if (!ConsultaStatus())
         return naoLocalizado;
-    return ConsultaStatus()(IdStatus(numero)).value_or(naoLocalizado);
+    try {
+        return ConsultaStatus()(IdStatus(numero)).value_or(naoLocalizado);
+    } catch (const Falha& falha) {
+        RegistraFalha(falha);
+        return naoLocalizado;
+    }
 }
 
 // Whole seconds as hours:minutes:seconds; nothing beyond what a count of seconds can hold.
@@ -65,7 +76,7 @@ std::optional<QString> TextoDoNumero(double numero, quint8 formato, const QStrin
     case FormatoDuracao:
         return Duracao(numero);
     default:
-        return FormataNumero(numero, FormatoPadrao);
+        return FormataNumero(numero, FormatoPadrao());
     }
 }
 
@@ -110,8 +121,8 @@ QString FormataValorParametro(const HexaString& valor, quint8 formato, const QSt
     try {
         if (std::optional<QString> texto = TextoDoValor(valor, formato, formatoStr))
             return *std::move(texto);
-    } catch (const Falha&) {
-        // Text that holds no bytes: shown as undecodable below.
+    } catch (const Falha& falha) {
+        RegistraFalha(falha); // text that holds no bytes
     }
     return QStringLiteral("Desc.: ") +
            QStringLiteral("%1").arg(formato, 2, 16, QLatin1Char('0')).toUpper();

@@ -1,9 +1,14 @@
+#include "app/context/program_context.h"
+#include "common/falha.h"
 #include "diagnosis/model/valor_parametro.h"
 #include "support/qt_gtest.h"
+#include "trace/debug.h"
 #include "valores_teste.h"
 
 #include <QHash>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -111,6 +116,39 @@ TEST_F(FormataValorParametroTest, StatusWithoutCatalogueOrNumber) {
     EXPECT_EQ(FormataValorParametro(HexaDeSingle(nan), 0x8F, ""), "Desc.: 8F");
     EXPECT_EQ(FormataValorParametro("QQ", 0x8F, ""), "Desc.: 8F");
     EXPECT_TRUE(catalogo.Pedidos.isEmpty()) << "no lookup for a value that is no number";
+}
+
+// Turns the program-wide trace on in a folder of its own while it lives.
+class RastroLigado {
+public:
+    RastroLigado() {
+        Contexto().PastaLogs = FPasta.path() + u'/';
+        Contexto().DebugAtivo = true;
+    }
+    ~RastroLigado() {
+        DebugPrograma().LiberaObjetoDebug();
+        Contexto().DebugAtivo = false;
+    }
+    bool TemLinhaCom(const QString& texto) const {
+        const QStringList linhas = DebugPrograma().LinhasEmMemoria();
+        return std::any_of(linhas.begin(), linhas.end(),
+                           [&](const QString& linha) { return linha.contains(texto); });
+    }
+
+private:
+    QTemporaryDir FPasta;
+};
+
+TEST_F(FormataValorParametroTest, FailuresOnTheWayAreTracedNotRaised) {
+    RastroLigado rastro;
+    SetConsultaStatusParametro(
+        [](const QString&) -> std::optional<QString> { throw Falha("Banco fechado"); });
+    EXPECT_EQ(FormataValorParametro(HexaDeSingle(3.0f), 0x8F, ""), "Status não localizado");
+    SetConsultaStatusParametro({});
+    EXPECT_TRUE(rastro.TemLinhaCom("FormataValorParametro: Banco fechado"));
+
+    EXPECT_EQ(FormataValorParametro("4G", 0x6F, ""), "Desc.: 6F");
+    EXPECT_TRUE(rastro.TemLinhaCom("FormataValorParametro: Texto hexadecimal inválido: 4G"));
 }
 
 TEST(NumeroDoValorTest, FiniteSinglesOnly) {
