@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+
+namespace travenix {
+
+// Turns the logical sizes of a screen (designed for 360 x 640) into pixels: every height,
+// margin and font of a screen goes through one of these so the whole screen scales.
+class TEscala {
+public:
+    explicit TEscala(float fator) : FFator(fator > 0 ? fator : 1.0f) {}
+
+    float Fator() const { return FFator; }
+    int operator()(double logico) const;
+    // A font whose pixel size is the logical size scaled.
+    QFont Fonte(double tamanhoLogico, bool negrito = false) const;
+    // A side margin (logical) for a panel in an area of the given pixel width, reduced when
+    // the panel would get narrower than larguraMinima (logical).
+    int MargemLateral(double margem, int largura, double larguraMinima) const;
+
+private:
+    float FFator;
+};
+
+} // namespace travenix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+namespace travenix {
+
+class TRetangulo;
+
+// A backdrop that dims what lies behind it and paints a soft drop shadow under the panels
+// placed on it (a shadow cannot be painted by the panel itself, outside its own area).
+class TFundoSombreado : public QWidget {
+public:
+    explicit TFundoSombreado(const QString& nome, QWidget* parent = nullptr);
+
+    void SetCor(std::uint32_t cor);
+    QColor Cor() const { return FCor; }
+    void AdicionaSombra(TRetangulo* painel);
+    // Blur width of the shadows, in pixels.
+    void SetTamanhoSombra(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QColor FCor;
+    QList<QPointer<TRetangulo>> FPaineis;
+    int FTamanhoSombra = 8;
+};
+
+} // namespace travenix
