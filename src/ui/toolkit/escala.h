@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QFont>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
 
 namespace travenix {
 
@@ -12,8 +15,12 @@ public:
 
     float Fator() const { return FFator; }
     int operator()(double logico) const;
-    // A font whose pixel size is the logical size scaled.
-    QFont Fonte(double tamanhoLogico, bool negrito = false) const;
+    // Colour and scaled font of a text widget, set in its own style sheet so that a screen's
+    // style sheet cannot resize it (widget rules beat inherited ones).
+    void AplicaEstiloTexto(QWidget* widget, std::uint32_t cor, double tamanhoLogico,
+                           bool negrito = false) const;
+    // The same for the data-entry edit, with its white box.
+    void AplicaEstiloEdit(QWidget* edit, double tamanhoLogico) const;
     // A side margin (logical) for a panel in an area of the given pixel width, reduced when
     // the panel would get narrower than larguraMinima (logical).
     int MargemLateral(double margem, int largura, double larguraMinima) const;

@@ -34,12 +34,10 @@ TEscala EscalaPrograma() {
     return TEscala(Contexto().FatorEscala);
 }
 
-QLabel* CriaLabel(const QString& nome, QWidget* parent, std::uint32_t cor) {
+QLabel* CriaLabel(const QString& nome, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(nome);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(QColor::fromRgba(cor).name(QColor::HexArgb)));
     return label;
 }
 
@@ -53,11 +51,10 @@ struct Preparo {
 
 TframeEntradaDados::TframeEntradaDados(QWidget* parent)
     : QWidget(parent), retTitulo(new TRetangulo(QStringLiteral("retTitulo"), this)),
-      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo, Tema::CorTextoClaro)),
-      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), this, Tema::CorTextoEscuro)),
-      edtValue(new TEditEntrada(this)), layBtn(new QWidget(this)),
-      imgCancel(
-          new TImagemIcone(QStringLiteral("imgCancel"), TImagemIcone::Desenho::Cancel, layBtn)),
+      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo)),
+      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), this)), edtValue(new TEditEntrada(this)),
+      layBtn(new QWidget(this)), imgCancel(new TImagemIcone(QStringLiteral("imgCancel"),
+                                                            TImagemIcone::Desenho::Cancel, layBtn)),
       imgOk(new TImagemIcone(QStringLiteral("imgOk"), TImagemIcone::Desenho::Ok, layBtn)) {
     setObjectName(QStringLiteral("frameEntradaDados"));
     layBtn->setObjectName(QStringLiteral("layBtn"));
@@ -113,9 +110,9 @@ void TframeEntradaDados::SetTextos(const QString& titulo, const QString& prompt)
 void TframeEntradaDados::AplicaEscala() {
     const TEscala e = EscalaPrograma();
     retTitulo->SetRaio(e(RaioPainel), TRetangulo::Cantos::Superiores);
-    lblTitulo->setFont(e.Fonte(FonteTitulo, true));
-    lblMensagem->setFont(e.Fonte(FonteTexto));
-    edtValue->setFont(e.Fonte(FonteTexto));
+    e.AplicaEstiloTexto(lblTitulo, Tema::CorTextoClaro, FonteTitulo, true);
+    e.AplicaEstiloTexto(lblMensagem, Tema::CorTextoEscuro, FonteTexto);
+    e.AplicaEstiloEdit(edtValue, FonteTexto);
     Posiciona();
 }
 

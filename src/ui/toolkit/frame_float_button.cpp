@@ -37,6 +37,7 @@ TframeFloatButton::TframeFloatButton(QWidget* parent)
     setObjectName(QStringLiteral("frameFloatButton"));
     layScale->setObjectName(QStringLiteral("layScale"));
     setAttribute(Qt::WA_NoMousePropagation);
+    setStyleSheet(EstiloProtegido);
     retFundo->SetCor(Tema::CorFundoFloatButton);
     retFundo->AdicionaSombra(circNext);
     circNext->SetRaio(0, TRetangulo::Cantos::Pilula);

@@ -34,7 +34,6 @@ QLabel* CriaLegenda(const QString& nome, TRetangulo* botao) {
     legenda->setAlignment(Qt::AlignCenter);
     legenda->setWordWrap(false);
     legenda->setAttribute(Qt::WA_TransparentForMouseEvents);
-    legenda->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
     return legenda;
 }
 
@@ -72,7 +71,7 @@ void TfrmMensagem::AplicaConfiguracao() {
         botao->SetRaio(escala(TamanhoImagem / 2), TRetangulo::Cantos::Pilula);
     }
     for (QLabel* legenda : {lblBtn01, lblBtn02})
-        legenda->setFont(escala.Fonte(FonteBotao));
+        escala.AplicaEstiloTexto(legenda, Tema::CorTextoEscuro, FonteBotao);
 }
 
 void TfrmMensagem::MostraMensagem(const QString& titulo, const QString& texto, bool comCancel) {

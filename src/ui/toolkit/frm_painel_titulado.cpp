@@ -20,13 +20,11 @@ constexpr double TamanhoSombra = 8;
 constexpr double FonteTitulo = 18;
 constexpr double FonteMensagem = 16;
 
-QLabel* CriaLabel(const QString& nome, QWidget* parent, std::uint32_t cor) {
+QLabel* CriaLabel(const QString& nome, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(nome);
     label->setWordWrap(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(QColor::fromRgba(cor).name(QColor::HexArgb)));
     return label;
 }
 
@@ -37,8 +35,8 @@ TFormPainelTitulado::TFormPainelTitulado(const QString& nome)
       retFundo(new TFundoSombreado(QStringLiteral("retFundo"), LayScale())),
       retCentro(new TRetangulo(QStringLiteral("retCentro"), retFundo)),
       retTitulo(new TRetangulo(QStringLiteral("retTitulo"), retCentro)),
-      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo, Tema::CorTextoClaro)),
-      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), retCentro, Tema::CorTextoEscuro)) {
+      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo)),
+      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), retCentro)) {
     retFundo->SetCor(Tema::CorFundoDialogo);
     retFundo->AdicionaSombra(retCentro);
     retCentro->SetGradiente(Tema::CorPainelInicio, Tema::CorPainelFim);
@@ -62,8 +60,8 @@ void TFormPainelTitulado::AplicaConfiguracao() {
     retCentro->SetRaio(escala(RaioPainel));
     retTitulo->SetRaio(escala(RaioPainel), TRetangulo::Cantos::Superiores);
     retFundo->SetTamanhoSombra(escala(TamanhoSombra));
-    lblTitulo->setFont(escala.Fonte(FonteTitulo, true));
-    lblMensagem->setFont(escala.Fonte(FonteMensagem));
+    escala.AplicaEstiloTexto(lblTitulo, Tema::CorTextoClaro, FonteTitulo, true);
+    escala.AplicaEstiloTexto(lblMensagem, Tema::CorTextoEscuro, FonteMensagem);
 }
 
 void TFormPainelTitulado::DefineTextos(const QString& titulo, const QString& texto,

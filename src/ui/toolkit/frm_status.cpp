@@ -31,7 +31,6 @@ TfrmStatus::TfrmStatus()
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setWordWrap(true);
     lblStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblStatus->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
     retFundo->SetCor(Tema::CorFundoDialogo);
     retFundo->AdicionaSombra(rdrPopupStatus);
     AplicaConfiguracao();
@@ -52,7 +51,7 @@ void TfrmStatus::AplicaConfiguracao() {
     rdrPopupStatus->SetGradiente(FCor1, FCor2);
     rdrPopupStatus->SetRaio(0, TRetangulo::Cantos::Pilula);
     retFundo->SetTamanhoSombra(escala(TamanhoSombra));
-    lblStatus->setFont(escala.Fonte(FonteStatus, true));
+    escala.AplicaEstiloTexto(lblStatus, Tema::CorTextoClaro, FonteStatus, true);
 }
 
 void TfrmStatus::MostraStatus(const QString& texto) {

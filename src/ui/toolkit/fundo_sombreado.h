@@ -9,6 +9,11 @@ namespace travenix {
 
 class TRetangulo;
 
+// Style for a layer placed on a screen: the screen's style sheet reaches into its children,
+// and this keeps its backgrounds from painting over the layer's own drawing.
+inline const QString EstiloProtegido =
+    QStringLiteral("QWidget { background: transparent; border: none; }");
+
 // A backdrop that dims what lies behind it and paints a soft drop shadow under the panels
 // placed on it (a shadow cannot be painted by the panel itself, outside its own area).
 class TFundoSombreado : public QWidget {

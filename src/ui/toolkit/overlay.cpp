@@ -1,5 +1,7 @@
 #include "ui/toolkit/overlay.h"
 
+#include "ui/toolkit/fundo_sombreado.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -28,6 +30,8 @@ TOverlay::TOverlay(const QString& nome) : FLayScale(new QWidget(this)) {
     FLayScale->setObjectName(QStringLiteral("layScale"));
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
+    // The host's style sheet must not paint over the dialog's own drawing.
+    setStyleSheet(EstiloProtegido);
     hide();
 }
 

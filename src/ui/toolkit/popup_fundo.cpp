@@ -9,6 +9,7 @@ namespace travenix {
 TClassPopupFundo::TClassPopupFundo()
     : FRetFundo(new TFundoSombreado(QStringLiteral("retFundoPopup"))) {
     FRetFundo->SetCor(Tema::CorFundoDialogo);
+    FRetFundo->setStyleSheet(EstiloProtegido);
     FRetFundo->hide();
     new TPreenchimento(FRetFundo, [this] { AoRedimensionar(); });
 }

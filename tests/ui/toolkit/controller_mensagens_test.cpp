@@ -253,6 +253,17 @@ TEST_F(ControllerMensagensTest, ClicksOnTheBackdropDoNotReachTheScreenBelow) {
     EXPECT_TRUE(ControllerMensagemVisivel());
 }
 
+TEST_F(ControllerMensagensTest, TheHostsStyleSheetDoesNotReshapeTheDialogs) {
+    hospede->setStyleSheet("* { font-size: 40px; background: red; }");
+    ControllerConfiguraMensagens(0xFF006DB3, 0xFF039BE5, 1.5f, 20);
+    ControllerMensagemShow("Atencao", "Aguarde");
+    EXPECT_EQ(Label(&Mensagem(), "lblMensagem")->font().pixelSize(), 24);
+    EXPECT_EQ(Label(&Mensagem(), "lblTitulo")->font().pixelSize(), 27);
+    const QImage imagem = hospede->grab().toImage();
+    const QPoint linhaBotoes = Parte("layBtn")->mapTo(hospede.get(), QPoint(5, 5));
+    EXPECT_NE(imagem.pixelColor(linhaBotoes).red(), 255);
+}
+
 TEST_F(ControllerMensagensTest, WorksWithoutAHostAndAfterTheHostIsGone) {
     hospede.reset();
     Respostas respostas;
