@@ -13,6 +13,10 @@ struct CasoFormato {
     const char* Esperado;
 };
 
+void PrintTo(const CasoFormato& caso, std::ostream* os) {
+    *os << '"' << caso.Formato << '"';
+}
+
 class FormataTextoTest : public ::testing::TestWithParam<CasoFormato> {};
 
 TEST_P(FormataTextoTest, FillsPlaceholders) {

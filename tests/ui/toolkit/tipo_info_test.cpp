@@ -17,6 +17,10 @@ struct CasoEntrada {
     const char* Mensagem; // message when rejected
 };
 
+void PrintTo(const CasoEntrada& caso, std::ostream* os) {
+    *os << int(caso.Tipo) << " \"" << caso.Texto << '"';
+}
+
 class ValidaEntradaTest : public ::testing::TestWithParam<CasoEntrada> {};
 
 TEST_P(ValidaEntradaTest, AcceptsOrExplains) {

@@ -13,6 +13,10 @@ struct CasoPlaca {
     const char* Esperado; // nullptr: rejected
 };
 
+void PrintTo(const CasoPlaca& caso, std::ostream* os) {
+    *os << '"' << caso.Texto << '"';
+}
+
 class ValidaPlacaTest : public ::testing::TestWithParam<CasoPlaca> {};
 
 TEST_P(ValidaPlacaTest, NormalisesOrRejects) {
@@ -46,6 +50,10 @@ struct CasoDocumento {
     const char* Texto;
     bool Valido;
 };
+
+void PrintTo(const CasoDocumento& caso, std::ostream* os) {
+    *os << '"' << caso.Texto << '"';
+}
 
 class ValidaCPFTest : public ::testing::TestWithParam<CasoDocumento> {};
 class ValidaCNPJTest : public ::testing::TestWithParam<CasoDocumento> {};
