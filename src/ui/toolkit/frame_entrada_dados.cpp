@@ -6,6 +6,7 @@
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/imagem_icone.h"
+#include "ui/toolkit/label_texto.h"
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 
@@ -34,13 +35,6 @@ TEscala EscalaPrograma() {
     return TEscala(Contexto().FatorEscala);
 }
 
-QLabel* CriaLabel(const QString& nome, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(nome);
-    label->setWordWrap(true);
-    return label;
-}
-
 struct Preparo {
     Qt::InputMethodHints Teclado;
     TEditEntrada::Caixa Caixa;
@@ -51,16 +45,15 @@ struct Preparo {
 
 TframeEntradaDados::TframeEntradaDados(QWidget* parent)
     : QWidget(parent), retTitulo(new TRetangulo(QStringLiteral("retTitulo"), this)),
-      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo)),
-      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), this)), edtValue(new TEditEntrada(this)),
-      layBtn(new QWidget(this)), imgCancel(new TImagemIcone(QStringLiteral("imgCancel"),
-                                                            TImagemIcone::Desenho::Cancel, layBtn)),
+      lblTitulo(CriaLabelTexto(QStringLiteral("lblTitulo"), retTitulo, Qt::AlignCenter, false)),
+      lblMensagem(CriaLabelTexto(QStringLiteral("lblMensagem"), this,
+                                 Qt::AlignLeft | Qt::AlignVCenter, true)),
+      edtValue(new TEditEntrada(this)), layBtn(new QWidget(this)),
+      imgCancel(
+          new TImagemIcone(QStringLiteral("imgCancel"), TImagemIcone::Desenho::Cancel, layBtn)),
       imgOk(new TImagemIcone(QStringLiteral("imgOk"), TImagemIcone::Desenho::Ok, layBtn)) {
     setObjectName(QStringLiteral("frameEntradaDados"));
     layBtn->setObjectName(QStringLiteral("layBtn"));
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setWordWrap(false);
-    lblMensagem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetCores(Tema::CorPrimariaEscura, Tema::CorPrimaria);
     edtValue->installEventFilter(this);
     connect(imgOk, &TImagemIcone::Clicado, this, &TframeEntradaDados::ImgOkClick);

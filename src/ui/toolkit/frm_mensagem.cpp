@@ -3,6 +3,7 @@
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/imagem_icone.h"
+#include "ui/toolkit/label_texto.h"
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 #include "ui/toolkit/texto_mensagem.h"
@@ -28,15 +29,6 @@ QWidget* CriaLayout(const QString& nome, QWidget* parent) {
     return layout;
 }
 
-QLabel* CriaLegenda(const QString& nome, TRetangulo* botao) {
-    auto* legenda = new QLabel(botao);
-    legenda->setObjectName(nome);
-    legenda->setAlignment(Qt::AlignCenter);
-    legenda->setWordWrap(false);
-    legenda->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return legenda;
-}
-
 bool EhTeclaDeResposta(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape;
 }
@@ -53,8 +45,8 @@ TfrmMensagem::TfrmMensagem()
       layCentral(CriaLayout(QStringLiteral("layCentral"), layBtnPerson)),
       retBtn01(new TRetangulo(QStringLiteral("retBtn01"), layCentral)),
       retBtn02(new TRetangulo(QStringLiteral("retBtn02"), layCentral)),
-      lblBtn01(CriaLegenda(QStringLiteral("lblBtn01"), retBtn01)),
-      lblBtn02(CriaLegenda(QStringLiteral("lblBtn02"), retBtn02)) {
+      lblBtn01(CriaLabelTexto(QStringLiteral("lblBtn01"), retBtn01, Qt::AlignCenter, false)),
+      lblBtn02(CriaLabelTexto(QStringLiteral("lblBtn02"), retBtn02, Qt::AlignCenter, false)) {
     lblMensagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(imgOk, &TImagemIcone::Clicado, this, [this] { Responde(ResultadoConfirmado); });
     connect(imgCancel, &TImagemIcone::Clicado, this, [this] { Responde(ResultadoCancelado); });

@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/fundo_sombreado.h"
+#include "ui/toolkit/label_texto.h"
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 #include "ui/toolkit/texto_mensagem.h"
@@ -20,14 +21,6 @@ constexpr double TamanhoSombra = 8;
 constexpr double FonteTitulo = 18;
 constexpr double FonteMensagem = 16;
 
-QLabel* CriaLabel(const QString& nome, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(nome);
-    label->setWordWrap(true);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 TFormPainelTitulado::TFormPainelTitulado(const QString& nome)
@@ -35,12 +28,11 @@ TFormPainelTitulado::TFormPainelTitulado(const QString& nome)
       retFundo(new TFundoSombreado(QStringLiteral("retFundo"), LayScale())),
       retCentro(new TRetangulo(QStringLiteral("retCentro"), retFundo)),
       retTitulo(new TRetangulo(QStringLiteral("retTitulo"), retCentro)),
-      lblTitulo(CriaLabel(QStringLiteral("lblTitulo"), retTitulo)),
-      lblMensagem(CriaLabel(QStringLiteral("lblMensagem"), retCentro)) {
+      lblTitulo(CriaLabelTexto(QStringLiteral("lblTitulo"), retTitulo, Qt::AlignCenter, true)),
+      lblMensagem(CriaLabelTexto(QStringLiteral("lblMensagem"), retCentro, Qt::AlignCenter, true)) {
     retFundo->SetCor(Tema::CorFundoDialogo);
     retFundo->AdicionaSombra(retCentro);
     retCentro->SetGradiente(Tema::CorPainelInicio, Tema::CorPainelFim);
-    lblTitulo->setAlignment(Qt::AlignCenter);
     AplicaConfiguracao();
 }
 

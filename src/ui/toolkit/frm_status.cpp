@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/fundo_sombreado.h"
+#include "ui/toolkit/label_texto.h"
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 
@@ -26,11 +27,8 @@ TfrmStatus::TfrmStatus()
       FCor2(Tema::CorStatusFim),
       retFundo(new TFundoSombreado(QStringLiteral("retFundo"), LayScale())),
       rdrPopupStatus(new TRetangulo(QStringLiteral("rdrPopupStatus"), retFundo)),
-      lblStatus(new QLabel(rdrPopupStatus)) {
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setWordWrap(true);
-    lblStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
+      lblStatus(
+          CriaLabelTexto(QStringLiteral("lblStatus"), rdrPopupStatus, Qt::AlignCenter, true)) {
     retFundo->SetCor(Tema::CorFundoDialogo);
     retFundo->AdicionaSombra(rdrPopupStatus);
     AplicaConfiguracao();

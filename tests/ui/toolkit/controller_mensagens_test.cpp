@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -102,6 +103,22 @@ TEST_F(ControllerMensagensTest, EscapeOnOkOnlyAndAStrayEnterReleaseDoNothing) {
     EXPECT_TRUE(respostas.Resultados.isEmpty());
     QTest::keyClick(&Mensagem(), Qt::Key_Enter);
     EXPECT_EQ(respostas.Resultados, QList<int>{ResultadoConfirmado});
+}
+
+TEST_F(ControllerMensagensTest, TheDialogTakesTheKeyboardAndGivesItBack) {
+    auto* campo = new QLineEdit(hospede.get());
+    campo->show();
+    QApplication::setActiveWindow(hospede.get());
+    campo->setFocus();
+    ASSERT_TRUE(teste::EsperaAte([&] { return campo->hasFocus(); }));
+
+    Respostas respostas;
+    ControllerConfirmacaoShow("Atencao", "Deseja continuar agora?", respostas.Resultado());
+    EXPECT_EQ(QApplication::focusWidget(), &Mensagem());
+    // Typed where the user types: at the focused widget.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(respostas.Resultados, QList<int>{ResultadoCancelado});
+    EXPECT_TRUE(campo->hasFocus());
 }
 
 TEST_F(ControllerMensagensTest, ANewMessageReplacesTheOpenOneSilently) {
