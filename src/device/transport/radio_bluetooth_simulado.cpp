@@ -12,10 +12,14 @@ namespace {
 // through the device's pipe.
 class TSocketBluetoothSimulado : public ISocketBluetooth {
 public:
-    TSocketBluetoothSimulado(std::shared_ptr<TCanoBluetooth> cano, int atrasoMs)
-        : FCano(std::move(cano)), FAtrasoMs(atrasoMs) {}
+    TSocketBluetoothSimulado(std::shared_ptr<TCanoBluetooth> cano, int atrasoMs, bool falhaConexao)
+        : FCano(std::move(cano)), FAtrasoMs(atrasoMs), FFalhaConexao(falhaConexao) {}
 
-    void Conecta() override { FDesdeConecta.start(); }
+    void Conecta() override {
+        if (FFalhaConexao)
+            throw Falha(QStringLiteral("Conexão recusada"));
+        FDesdeConecta.start();
+    }
     bool Conectado() const override {
         // Like a real socket, it does not notice a dropped link until it is used.
         return FDesdeConecta.isValid() && FAtrasoMs >= 0 && FDesdeConecta.elapsed() >= FAtrasoMs;
@@ -33,6 +37,7 @@ public:
 private:
     std::shared_ptr<TCanoBluetooth> FCano;
     int FAtrasoMs;
+    bool FFalhaConexao;
     QElapsedTimer FDesdeConecta;
 };
 
@@ -120,6 +125,16 @@ void TRadioBluetoothSimulado::SetFalhaSocket(bool falha) {
 bool TRadioBluetoothSimulado::FalhaSocket() const {
     std::lock_guard trava(FTrava);
     return FFalhaSocket;
+}
+
+void TRadioBluetoothSimulado::SetFalhaConexao(bool falha) {
+    std::lock_guard trava(FTrava);
+    FFalhaConexao = falha;
+}
+
+bool TRadioBluetoothSimulado::FalhaConexao() const {
+    std::lock_guard trava(FTrava);
+    return FFalhaConexao;
 }
 
 std::shared_ptr<TCanoBluetooth> TRadioBluetoothSimulado::Cano(const QString& endereco) {
@@ -217,8 +232,8 @@ std::unique_ptr<ISocketBluetooth>
 TBackendBluetoothSimulado::CriaSocket(const TServicoBluetooth& servico) {
     if (FRadio.FalhaSocket())
         throw Falha(QStringLiteral("Sem recursos para o socket"));
-    return std::make_unique<TSocketBluetoothSimulado>(FRadio.Cano(servico.EnderecoDispositivo),
-                                                      FRadio.AtrasoConexaoMs());
+    return std::make_unique<TSocketBluetoothSimulado>(
+        FRadio.Cano(servico.EnderecoDispositivo), FRadio.AtrasoConexaoMs(), FRadio.FalhaConexao());
 }
 
 } // namespace travenix

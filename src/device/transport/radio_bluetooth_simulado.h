@@ -40,11 +40,14 @@ public:
     // How long a socket takes to connect; negative: it never connects.
     void SetAtrasoConexaoMs(int ms);
     int AtrasoConexaoMs() const;
-    // Failure modes: asking for services fails, or no socket can be made.
+    // Failure modes: asking for services fails, no socket can be made, or connecting the
+    // socket fails.
     void SetFalhaServicos(bool falha);
     bool FalhaServicos() const;
     void SetFalhaSocket(bool falha);
     bool FalhaSocket() const;
+    void SetFalhaConexao(bool falha);
+    bool FalhaConexao() const;
 
     // The byte pipe of a device (made on first use).
     std::shared_ptr<TCanoBluetooth> Cano(const QString& endereco);
@@ -58,6 +61,7 @@ private:
     int FAtrasoConexaoMs = 0;
     bool FFalhaServicos = false;
     bool FFalhaSocket = false;
+    bool FFalhaConexao = false;
 };
 
 // The program-wide simulated radio (the demo and tests configure it). It starts with one

@@ -130,6 +130,10 @@ TEST_F(BluetoothLibTest, ConnectFailures) {
     EXPECT_EQ(TextoFalha([&] { blue.Conectar("BT-C"); }),
               "Falha ao criar client socket para o device BT-C\rSem recursos para o socket");
     radio.SetFalhaSocket(false);
+    radio.SetFalhaConexao(true);
+    EXPECT_EQ(TextoFalha([&] { blue.Conectar("BT-C"); }),
+              "Falha ao conectar com o device BT-C (SerialPort)");
+    radio.SetFalhaConexao(false);
 
     // Services that cannot be asked for end the attempt quietly.
     radio.SetFalhaServicos(true);
@@ -191,6 +195,10 @@ TEST_F(BluetoothLibTest, BytesBothWaysThroughTheServicePipe) {
     cano->EnviaAoPc(QByteArray("\x02\x55\x32\xFF\x77", 5));
     EXPECT_TRUE(blue.LerFrame(erro));
     EXPECT_EQ(recebidos, QStringList{"02 55 32 FF 77"});
+
+    cano->Fecha(); // the device goes out of range: reads end with an error, never hang
+    EXPECT_FALSE(blue.LerFrame(erro));
+    EXPECT_EQ(erro, "Link Bluetooth interrompido");
 }
 
 TEST_F(BluetoothLibTest, SendingRules) {

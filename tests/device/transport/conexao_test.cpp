@@ -156,6 +156,26 @@ TEST_F(ConexaoTest, NewSearchStartsFromAnEmptyList) {
     EXPECT_TRUE(conexao.BTTarvikList().isEmpty());
 }
 
+TEST(ConexaoVidaTest, ClosingAndDestroyingAreTraced) {
+    teste::RastroTeste rastro;
+    TRadioBluetoothSimulado radio;
+    teste::EstadoPortasFalsas estado;
+    estado.Existentes = {"/dev/ttyUSB0"};
+    {
+        TClass_Conexao conexao(teste::FabricaFalsa(estado),
+                               std::make_unique<TBackendBluetoothSimulado>(radio));
+        conexao.Conectar("/dev/ttyUSB0", tcUSB);
+        conexao.Desconectar();
+        conexao.Conectar("/dev/ttyUSB0", tcUSB);
+    }
+    EXPECT_TRUE(estado.Abertas.isEmpty());
+    const QStringList linhas = rastro.Linhas();
+    EXPECT_TRUE(linhas.contains("TClass_Conexao.Desconectar"));
+    EXPECT_EQ(linhas.mid(linhas.size() - 4),
+              (QStringList{"TClass_Conexao.Destroy", "TClass_BluetoothLib.Destroy - Desconectar",
+                           "TClass_BluetoothLib.Desconectar", "TClass_USB.Destroy - Desconectar"}));
+}
+
 TEST(ConexaoPtyTest, WholeRoadOverARealPort) {
     teste::ParPty pty;
     ASSERT_TRUE(pty.Valido());
