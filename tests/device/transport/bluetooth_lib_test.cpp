@@ -219,6 +219,18 @@ TEST_F(BluetoothLibTest, SendingRules) {
     EXPECT_TRUE(linhas.contains("TClass_BluetoothLib.EnviaFrame 01 DA FF 25 - Desconectar"));
 }
 
+TEST_F(BluetoothLibTest, NewSearchDropsTheOpenLink) {
+    Localiza();
+    blue.Conectar("BT-1234");
+    ASSERT_TRUE(blue.Conectado());
+    teste::RastroTeste rastro;
+    Localiza();
+    EXPECT_FALSE(blue.Conectado());
+    EXPECT_EQ(rastro.Linhas().mid(1, 3),
+              (QStringList{"BT Ativo", "TClass_BluetoothLib.LocalizarDevices - Desconectar",
+                           "TClass_BluetoothLib.Desconectar"}));
+}
+
 TEST_F(BluetoothLibTest, DesconectarWithoutSocketOnlyTraces) {
     teste::RastroTeste rastro;
     int desconexoes = 0;
