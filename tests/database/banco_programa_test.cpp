@@ -14,7 +14,7 @@ TEST_F(BancoProgramaTest, OpeningWithoutDescriptionExplainsWhy) {
     CriaDmTravenix();
     QString mensagem;
     EXPECT_FALSE(AbreBancoDados(Pasta(), mensagem));
-    EXPECT_EQ(mensagem, "Arquivo de configuração não encontrado");
+    EXPECT_EQ(mensagem, QString("Arquivo de configuração não encontrado"));
     EXPECT_FALSE(DmTravenix()->Conectado());
     EXPECT_FALSE(CatalogoPresente());
 }

@@ -158,7 +158,7 @@ TEST_F(DmTravenixAberturaTest, FileThatIsNotADatabaseFailsToConnectAndIsKept) {
         dm.IniciaDataModule(Pasta(), "conf.json");
         FAIL();
     } catch (const Falha& erro) {
-        EXPECT_EQ(erro.Texto(), "Falha de Conexão");
+        EXPECT_EQ(erro.Texto(), QString("Falha de Conexão"));
     }
     EXPECT_FALSE(dm.Conectado());
     EXPECT_EQ(teste::LeArquivo(ArquivoBanco()).toUtf8(), lixo);

@@ -1,0 +1,65 @@
+#include "catalogo_teste.h"
+#include "database/catalogo_info.h"
+
+using namespace travenix;
+
+namespace {
+
+class CatalogoInfoTest : public teste::CatalogoTeste {};
+
+TEST_F(CatalogoInfoTest, FaultsComeFromTheOldTableFirstInNormalMode) {
+    // Group 1 is in both tables: normal mode sees only the old rows, test mode only the new.
+    EXPECT_EQ(InfoFalhas(dm, Normal(), 100, 1000), QStringList{"FALHA DE IGNIÇÃO"});
+    EXPECT_EQ(InfoFalhas(dm, Teste(false), 100, 1000),
+              (QStringList{"SENSOR DE ROTAÇÃO", "SONDA LAMBDA", "FALHA DE IGNIÇÃO"}));
+    // Group 2 only in the new table: the old statement finds nothing and the new one runs.
+    EXPECT_EQ(InfoFalhas(dm, Normal(), 110, 1000),
+              (QStringList{"SONDA LAMBDA", "FALHA DE IGNIÇÃO"}));
+    EXPECT_TRUE(InfoFalhas(dm, Normal(), 100, 9999).isEmpty());
+}
+
+TEST_F(CatalogoInfoTest, ActuatorsAndAdjustments) {
+    EXPECT_EQ(InfoAtuadores(dm, Normal(), 100, 1000),
+              (QStringList{"BOMBA DE COMBUSTÍVEL", "ELETROVENTILADOR"}));
+    EXPECT_TRUE(InfoAtuadores(dm, Teste(false), 100, 1000).isEmpty());
+    EXPECT_EQ(InfoAjustes(dm, Normal(), 100, 1000), QStringList{"ADAPTAÇÃO DA BORBOLETA"});
+    // A first row without an adjustment (nulls sort first) means no list at all.
+    Executa("INSERT INTO ASSOCIACAO_GRUPO_AJUSTES VALUES (7, NULL, 0, 0, 0, 0, 0)");
+    EXPECT_TRUE(InfoAjustes(dm, Normal(), 100, 1000).isEmpty());
+}
+
+TEST_F(CatalogoInfoTest, ParametersLeaveOutGraphCategories) {
+    const auto parametros = InfoParametros(dm, Normal(), 100, 1000);
+    ASSERT_EQ(parametros.size(), 2u);
+    EXPECT_EQ(parametros[0].Titulo, QString("ROTAÇÃO"));
+    EXPECT_EQ(parametros[0].Unidade, "RPM");
+    EXPECT_EQ(parametros[1].Titulo, QString("TENSÃO DA BATERIA"));
+    EXPECT_TRUE(parametros[1].Unidade.isEmpty());
+
+    Executa("INSERT INTO VISUALGRAPH_OLD VALUES (6, 3, 0, 10, 1)");
+    const auto antigos = InfoParametros(dm, Normal(), 100, 1000);
+    ASSERT_EQ(antigos.size(), 1u);
+    EXPECT_EQ(antigos[0].Titulo, QString("AVANÇO"));
+    EXPECT_EQ(InfoParametros(dm, Teste(false), 100, 1000).size(), 2u);
+}
+
+TEST_F(CatalogoInfoTest, TotalsPreferTheOldTablesAndCountAllCategories) {
+    const TTotaisInfo totais = TotaisInfo(dm, 100, 1000);
+    EXPECT_EQ(totais.Ajustes, 1);
+    EXPECT_EQ(totais.Atuadores, 2);
+    EXPECT_EQ(totais.Falhas, 3); // new table only
+    EXPECT_EQ(totais.Parametros, 3);
+
+    const TTotaisInfo nenhum = TotaisInfo(dm, 100, 9999);
+    EXPECT_EQ(nenhum.Ajustes + nenhum.Atuadores + nenhum.Falhas + nenhum.Parametros, 0);
+}
+
+TEST_F(CatalogoInfoTest, FaultByCode) {
+    EXPECT_EQ(FalhaPorCodigo(dm, Normal(), 100, 1000, "P0300"),
+              QString("P0300 - falha de ignição"));
+    EXPECT_EQ(FalhaPorCodigo(dm, Normal(), 100, 1000, "p0130"), "P0130 - sonda lambda");
+    EXPECT_EQ(FalhaPorCodigo(dm, Normal(), 100, 1000, "P9999"), "");
+    EXPECT_EQ(FalhaPorCodigo(dm, Normal(), 100, 1000, "' OR 1=1 --"), "");
+}
+
+} // namespace
