@@ -29,26 +29,30 @@ TEST_F(CatalogoInfoTest, ActuatorsAndAdjustments) {
 }
 
 TEST_F(CatalogoInfoTest, ParametersLeaveOutGraphCategories) {
-    const auto parametros = InfoParametros(dm, Normal(), 100, 1000);
-    ASSERT_EQ(parametros.size(), 2u);
-    EXPECT_EQ(parametros[0].Titulo, QString("ROTAÇÃO"));
-    EXPECT_EQ(parametros[0].Unidade, "RPM");
-    EXPECT_EQ(parametros[1].Titulo, QString("TENSÃO DA BATERIA"));
-    EXPECT_TRUE(parametros[1].Unidade.isEmpty());
+    const auto linhas = [&](const TOpcoesCatalogo& opcoes) {
+        QStringList textos;
+        for (const auto& parametro : InfoParametros(dm, opcoes, 100, 1000))
+            textos << parametro.Titulo + '|' + parametro.Unidade;
+        textos.sort(); // the union has no order of its own
+        return textos;
+    };
+    // Graph parameters 1 and 2, then group parameters 1 and 2 (3 is of category VGC).
+    const QStringList novos{QString("ROTAÇÃO|RPM"), QString("ROTAÇÃO|RPM"),
+                            QString("TENSÃO DA BATERIA|"), QString("TENSÃO DA BATERIA|")};
+    EXPECT_EQ(linhas(Normal()), novos);
 
+    // Once the old graph table has the group, both old tables are read together.
     Executa("INSERT INTO VISUALGRAPH_OLD VALUES (6, 3, 0, 10, 1)");
-    const auto antigos = InfoParametros(dm, Normal(), 100, 1000);
-    ASSERT_EQ(antigos.size(), 1u);
-    EXPECT_EQ(antigos[0].Titulo, QString("AVANÇO"));
-    EXPECT_EQ(InfoParametros(dm, Teste(false), 100, 1000).size(), 2u);
+    EXPECT_EQ(linhas(Normal()), QStringList{QString("AVANÇO|")});
+    EXPECT_EQ(linhas(Teste(false)), novos);
 }
 
 TEST_F(CatalogoInfoTest, TotalsPreferTheOldTablesAndCountAllCategories) {
     const TTotaisInfo totais = TotaisInfo(dm, 100, 1000);
     EXPECT_EQ(totais.Ajustes, 1);
     EXPECT_EQ(totais.Atuadores, 2);
-    EXPECT_EQ(totais.Falhas, 3); // new table only
-    EXPECT_EQ(totais.Parametros, 3);
+    EXPECT_EQ(totais.Falhas, 3);     // new table only
+    EXPECT_EQ(totais.Parametros, 5); // 3 group parameters of any category + 2 graph ones
 
     const TTotaisInfo nenhum = TotaisInfo(dm, 100, 9999);
     EXPECT_EQ(nenhum.Ajustes + nenhum.Atuadores + nenhum.Falhas + nenhum.Parametros, 0);

@@ -77,13 +77,18 @@ TEST_F(CatalogoSistemaTest, AssociationGroupsKeepOnlyGroupsWithContent) {
     EXPECT_EQ(grupos.GrupoFalhas, 1);      // rows in FALHAS_OLD
     EXPECT_EQ(grupos.GrupoFalhasGen, 2);   // only in FALHAS, unknown to FALHAS_OLD
     EXPECT_EQ(grupos.GrupoParametros, 0);  // in the old table, but without any parameter
-    EXPECT_EQ(grupos.GrupoVisualGraph, 0); // nowhere
+    EXPECT_EQ(grupos.GrupoVisualGraph, 6); // new table only
     EXPECT_EQ(grupos.GrupoAjustes, 7);     // new table only
     EXPECT_EQ(grupos.GrupoAtuadores, 8);   // old table only
 
+    // A group nowhere at all counts as empty.
+    Executa("DELETE FROM ASSOCIACAO_GRUPO_AJUSTES");
+    ASSERT_TRUE(GruposAssociacao(dm, Normal(), 100, 1000, grupos));
+    EXPECT_EQ(grupos.GrupoAjustes, 0);
+
     ASSERT_TRUE(GruposAssociacao(dm, Teste(false), 100, 1000, grupos));
     EXPECT_EQ(grupos.GrupoParametros, 5);
-    EXPECT_EQ(grupos.GrupoVisualGraph, 6);
+    EXPECT_EQ(grupos.GrupoAjustes, 7);
 
     TGruposAssociacao intactos;
     intactos.GrupoFalhas = 77;
