@@ -9,10 +9,6 @@
 
 namespace travenix {
 
-TDmTravenix::TDmTravenix() = default;
-
-TDmTravenix::~TDmTravenix() = default;
-
 QString TDmTravenix::ArquivoBanco() const {
     return FPath + QStringLiteral("Travenix.s3db");
 }
@@ -44,10 +40,13 @@ void TDmTravenix::EncerraDataModule() {
     if (!conSqLite.Aberta())
         return;
     try {
-        fdtSqLite.Commit();
+        // Every open level, or closing would silently undo the outer ones.
+        while (fdtSqLite.Active())
+            fdtSqLite.Commit();
     } catch (const Falha&) {
         try {
-            fdtSqLite.Rollback();
+            while (fdtSqLite.Active())
+                fdtSqLite.Rollback();
         } catch (const Falha&) {
             // Closing the connection discards whatever is left.
         }

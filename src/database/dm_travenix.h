@@ -13,8 +13,7 @@ namespace travenix {
 // transaction object. Every statement of the program runs through Search or Exec.
 class TDmTravenix {
 public:
-    TDmTravenix();
-    ~TDmTravenix();
+    TDmTravenix() = default;
     TDmTravenix(const TDmTravenix&) = delete;
     TDmTravenix& operator=(const TDmTravenix&) = delete;
 
@@ -23,7 +22,8 @@ public:
     // (reconciling the tables with the description) and returns true. Raises Falha
     // "Falha de Conexão" when the database cannot be opened.
     bool IniciaDataModule(const QString& _Path, const QString& _ConfJson);
-    // Commits a pending transaction (rolling back silently when that fails) and closes.
+    // Commits the pending transaction, nested levels included (rolling back silently when that
+    // fails), and closes.
     void EncerraDataModule();
 
     // Runs a reading statement into the caller's query object (created when the variable is

@@ -22,10 +22,6 @@ TLeitorJson::TLeitorJson(const QJsonValue& valor) {
     FObjeto = valor.toObject();
 }
 
-bool TLeitorJson::Tem(QStringView nomeCampo) const {
-    return FObjeto.contains(NomeMembroJson(nomeCampo));
-}
-
 QJsonValue TLeitorJson::Valor(QStringView nomeCampo) const {
     return FObjeto.value(NomeMembroJson(nomeCampo));
 }

@@ -40,7 +40,6 @@ public:
     // Raises Falha(ErroNaoEObjeto) when the value is not an object.
     explicit TLeitorJson(const QJsonValue& valor);
 
-    bool Tem(QStringView nomeCampo) const;
     QString Texto(QStringView nomeCampo, const QString& padrao = {}) const;
     bool Booleano(QStringView nomeCampo, bool padrao = false) const;
     qint64 Inteiro(QStringView nomeCampo, qint64 padrao = 0) const;

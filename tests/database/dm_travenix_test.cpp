@@ -130,6 +130,17 @@ TEST_F(DmTravenixTest, ClosingCommitsThePendingTransaction) {
     EXPECT_EQ(Conta("MONTADORAS"), 3);
 }
 
+TEST_F(DmTravenixTest, ClosingCommitsNestedLevelsToo) {
+    std::unique_ptr<TQuery> query;
+    dm.StartTransaction();
+    dm.Exec(query, "INSERT INTO MONTADORAS VALUES (3, 'GM', 0)", true, false);
+    dm.StartTransaction();
+    dm.Exec(query, "INSERT INTO MONTADORAS VALUES (4, 'KIA', 0)", true, false);
+    dm.EncerraDataModule();
+    Abre();
+    EXPECT_EQ(Conta("MONTADORAS"), 4);
+}
+
 TEST_F(DmTravenixTest, QueryToJsonPairsColumnsWithTextValues) {
     auto query = dm.Search("SELECT ID_MONTADORA, NOME_MONTADORA_PT, FATOR FROM MONTADORAS "
                            "WHERE ID_MONTADORA = 1");
