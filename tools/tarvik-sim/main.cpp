@@ -69,12 +69,14 @@ int main(int argc, char** argv) {
 
         TBombaSimulador bomba(simulador);
         TServidorPty pty(bomba, opcoes.Link);
-        Escreve(stdout, pty.Abre());
+        const QString caminho = pty.Abre();
         std::unique_ptr<TServidorSocket> socket;
         if (!opcoes.SocketBT.isEmpty()) {
             socket = std::make_unique<TServidorSocket>(bomba);
             socket->Escuta(opcoes.SocketBT);
         }
+        // The printed path tells whoever started us that every link is ready.
+        Escreve(stdout, caminho);
         if (opcoes.PuxaCaboAposMs >= 0)
             QTimer::singleShot(opcoes.PuxaCaboAposMs, &app, [&] {
                 pty.Fecha();

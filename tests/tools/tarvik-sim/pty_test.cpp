@@ -1,5 +1,6 @@
 #include "device/protocol/frame.h"
 #include "device/protocol/hexa_string.h"
+#include "processo_tarvik_sim.h"
 #include "support/qt_gtest.h"
 
 #include <QElapsedTimer>
@@ -93,34 +94,18 @@ private:
 
 class PtyTeste : public ::testing::Test {
 protected:
-    // Starts tarvik-sim and returns the path it printed.
     QString Inicia(const QStringList& extras) {
         FLink = FPasta.filePath(QStringLiteral("tarvik"));
-        FProcesso.setProgram(QStringLiteral(TARVIK_SIM_EXE));
-        FProcesso.setArguments(
-            QStringList{"--link", FLink, "--arquivo",
-                        QStringLiteral(TRAVENIX_SOURCE_DIR "/data/scenarios/00123.flx")} +
-            extras);
-        FProcesso.start();
-        if (!FProcesso.waitForStarted(5000))
-            return {};
-        QElapsedTimer relogio;
-        relogio.start();
-        while (!FProcesso.canReadLine() && relogio.elapsed() < 10000)
-            FProcesso.waitForReadyRead(100);
-        return QString::fromLocal8Bit(FProcesso.readLine()).trimmed();
-    }
-    void TearDown() override {
-        if (FProcesso.state() != QProcess::NotRunning) {
-            FProcesso.terminate();
-            if (!FProcesso.waitForFinished(5000))
-                FProcesso.kill();
-        }
+        return FSim.Inicia(
+            FLink, QStringList{"--arquivo",
+                               QStringLiteral(TRAVENIX_SOURCE_DIR "/data/scenarios/00123.flx")} +
+                       extras);
     }
 
     QTemporaryDir FPasta;
     QString FLink;
-    QProcess FProcesso;
+    TProcessoTarvikSim FSim{QStringLiteral(TARVIK_SIM_EXE)};
+    QProcess& FProcesso = FSim.Processo();
 };
 
 TEST_F(PtyTeste, SaudaACadaAberturaEResponde) {
