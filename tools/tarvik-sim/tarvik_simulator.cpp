@@ -481,6 +481,8 @@ void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
 // ---- diagnosis --------------------------------------------------------------------------------
 
 void TarvikSimulator::CarregaScript(const QByteArray& dados) {
+    // Whatever the previous script still had scheduled (a load, a link report) is void now.
+    FAgenda.clear();
     EncerraDiagnostico();
     FCenario.reset();
     const QByteArray sistema = dados.left(2);
@@ -538,6 +540,8 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
         respondeu = respondeu && FRespostasInfo.contains(info.Comando) &&
                     info.Aceita(FRespostasInfo[info.Comando]);
     Agenda(FCenario->AtrasoComunicacaoMs, [this, respondeu] {
+        if (!FCenario || FModelo.isEmpty())
+            return;
         if (!respondeu) {
             EnviaFrame(FCenario->CodigoInativo, FModelo);
             return;

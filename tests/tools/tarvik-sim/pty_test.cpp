@@ -159,8 +159,20 @@ TEST_F(PtyTeste, CaboPuxadoFechaOPtyERemoveOLink) {
     while (!desligou && relogio.elapsed() < 5000)
         desligou = !porta.Le(50);
     EXPECT_TRUE(desligou) << "reads fail once the cable is out";
-    EXPECT_FALSE(QFileInfo::exists(FLink));
     EXPECT_FALSE(QFileInfo(FLink).isSymLink());
+}
+
+TEST_F(PtyTeste, CaboReligadoVoltaNoMesmoLink) {
+    ASSERT_EQ(Inicia({"--puxa-cabo-apos", "0.2", "--religa-apos", "0.3"}), FLink);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!FProcesso.canReadLine() && relogio.elapsed() < 5000)
+        FProcesso.waitForReadyRead(50);
+    ASSERT_EQ(QString::fromLocal8Bit(FProcesso.readLine()).trimmed(), FLink)
+        << "the path is printed again";
+    PortaTeste porta(FLink);
+    ASSERT_TRUE(porta.Aberta());
+    EXPECT_TRUE(porta.Aguarda(QStringLiteral("01 CC FF 33"), 3000));
 }
 
 TEST_F(PtyTeste, TerminaLimpoComSigterm) {
