@@ -317,6 +317,16 @@ TCenario LeCenario(const QByteArray& json) {
         static_cast<qint64>(LeNumero(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce")));
     cenario.PerdeComunicacaoAposMs = static_cast<qint64>(
         LeNumero(uce, QStringLiteral("perde_apos_ms"), -1, QStringLiteral("uce")));
+    if (uce.contains(QStringLiteral("ao_comunicar"))) {
+        cenario.AoComunicar =
+            LePassos(uce[QStringLiteral("ao_comunicar")], QStringLiteral("uce.ao_comunicar"));
+        // Outside a test there is no test to end.
+        for (const TPassoDialogo& passo : cenario.AoComunicar)
+            if (passo.Tipo == TPassoDialogo::TTipo::Fim ||
+                passo.Tipo == TPassoDialogo::TTipo::Recusa)
+                Erro(QStringLiteral("uce.ao_comunicar"),
+                     QStringLiteral("fim e recusa só existem em testes"));
+    }
 
     const QJsonArray informacoes = raiz[QStringLiteral("informacoes")].toArray();
     for (qsizetype i = 0; i < informacoes.size(); ++i) {

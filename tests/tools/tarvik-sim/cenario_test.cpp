@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
             "periodo_ms"},
         CasoInvalido{R"({"formato":"tarvik-sim/1","atuadores":[{"id":1,"inicia":[{"pula":1}]}]})",
                      "atuadores[0].inicia[0]"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"ao_comunicar":[{"fim":true}]}})",
+                     "uce.ao_comunicar"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"inicia":[{"recusa":"F8"}]}]})",
             "recusa"},
