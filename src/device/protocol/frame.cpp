@@ -35,6 +35,28 @@ HexaString MontaFrame(const HexaString& comando, const HexaString& dados) {
     return frame;
 }
 
+int FrameTamanho(const TTypeFrameTarvik& frame) {
+    return static_cast<int>(HexaToInt(GetByteHexa(frame, 0)));
+}
+
+int FrameCodigo(const TTypeFrameTarvik& frame) {
+    return static_cast<int>(HexaToInt(FrameCodigoHexa(frame)));
+}
+
+HexaString FrameCodigoHexa(const TTypeFrameTarvik& frame) {
+    return GetByteHexa(frame, 1);
+}
+
+HexaString FrameDados(const TTypeFrameTarvik& frame) {
+    return CopiaHexa(frame, 2, FrameTamanho(frame));
+}
+
+HexaString FrameComando(const TTypeFrameTarvik& frame) {
+    HexaString comando = FrameCodigoHexa(frame);
+    AddHexa(comando, FrameDados(frame));
+    return comando;
+}
+
 TEstadoFrame AvaliaFrame(const quint8* bytes, qsizetype qtd) {
     if (qtd < 1 || bytes[0] == 0)
         return TEstadoFrame::SemFrame;

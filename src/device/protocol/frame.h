@@ -22,6 +22,16 @@ struct TFrameExtraido {
 // Checks the frame that starts at byte a of a text buffer.
 TFrameExtraido ExtraiFrame(const HexaString& buffer, int a);
 
+// The text of one received frame, length and checksum bytes included.
+using TTypeFrameTarvik = HexaString;
+
+// Named parts of a received frame.
+int FrameTamanho(const TTypeFrameTarvik& frame);           // byte 0 (L)
+int FrameCodigo(const TTypeFrameTarvik& frame);            // byte 1, the frame code
+HexaString FrameCodigoHexa(const TTypeFrameTarvik& frame); // byte 1 as text
+HexaString FrameDados(const TTypeFrameTarvik& frame);      // bytes 2 to L (empty when L < 2)
+HexaString FrameComando(const TTypeFrameTarvik& frame);    // code, then the data
+
 // The same test on raw bytes, for the receive path.
 enum class TEstadoFrame {
     Valido,
