@@ -1,6 +1,7 @@
 #include "device/transport/porta_serial_qt.h"
 
 #include <QDeadlineTimer>
+#include <poll.h>
 
 namespace travenix {
 
@@ -37,11 +38,17 @@ bool TPortaSerialQt::Falhou() const {
 
 TLeituraSerial TPortaSerialQt::Le(qint64 maximo, int esperaMs) {
     TLeituraSerial leitura;
-    FPorta.clearError();
-    if (FPorta.bytesAvailable() == 0)
-        FPorta.waitForReadyRead(esperaMs);
+    if (FPorta.bytesAvailable() == 0) {
+        // Waiting in poll() ourselves keeps an idle read at one system call: Qt's own
+        // time-out path builds an error text and emits a signal on every empty read.
+        pollfd espera{static_cast<int>(FPorta.handle()), POLLIN, 0};
+        if (::poll(&espera, 1, esperaMs) <= 0)
+            return leitura;
+        FPorta.clearError();
+        FPorta.waitForReadyRead(0); // bytes, or the error of a vanished port
+        leitura.PortaPerdida = Falhou();
+    }
     leitura.Bytes = FPorta.read(maximo);
-    leitura.PortaPerdida = Falhou();
     return leitura;
 }
 

@@ -51,7 +51,9 @@ QStringList CandidatosPortaSerial(const TOrigemPortas& origem) {
             if (DispositivoPortaCompativel(DescricaoDispositivoTty(origem.PastaSysTty, nome)))
                 candidatos.append(dev.filePath(nome));
     }
-    for (const QString& extra : origem.Extras.split(u':', Qt::SkipEmptyParts))
+    const QString extras =
+        origem.Extras.isNull() ? qEnvironmentVariable("TRAVENIX_EXTRA_PORTS") : origem.Extras;
+    for (const QString& extra : extras.split(u':', Qt::SkipEmptyParts))
         if (!candidatos.contains(extra))
             candidatos.append(extra);
     return candidatos;

@@ -10,7 +10,8 @@ namespace travenix {
 struct TOrigemPortas {
     QString PastaDev = QStringLiteral("/dev/");
     QString PastaSysTty = QStringLiteral("/sys/class/tty/");
-    QString Extras = qEnvironmentVariable("TRAVENIX_EXTRA_PORTS");
+    // Null: TRAVENIX_EXTRA_PORTS as it is when the ports are listed.
+    QString Extras;
 };
 
 // What stands behind a tty, in upper case: the sysfs path of its device and its driver

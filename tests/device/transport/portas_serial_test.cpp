@@ -31,7 +31,7 @@ public:
         Tty("ttySerialX", "devices/platform/serial8250", ""); // not a numbered port
     }
 
-    TOrigemPortas Origem(const QString& extras = {}) const {
+    TOrigemPortas Origem(const QString& extras = QString("")) const {
         return {Dev(), Sys() + "class/tty/", extras};
     }
     QString Dev() const { return FRaiz.path() + "/dev/"; }
@@ -107,6 +107,16 @@ TEST(PortasSerialTest, ListingLeavesTheConnectedPortOpen) {
     EXPECT_EQ(usb.GetPortList(), QStringList{"/extra/b"});
     EXPECT_TRUE(usb.Conectado());
     EXPECT_EQ(estado.Abertas, QStringList{"/extra/a"});
+}
+
+TEST(PortasSerialTest, ExtraPortsComeFromTheEnvironmentWhenListing) {
+    const ArvorePortas arvore;
+    TOrigemPortas origem = arvore.Origem();
+    origem.Extras = QString(); // not given: the environment decides
+    qputenv("TRAVENIX_EXTRA_PORTS", "/tmp/sim-a::/tmp/sim-b");
+    const QStringList candidatos = CandidatosPortaSerial(origem);
+    qunsetenv("TRAVENIX_EXTRA_PORTS");
+    EXPECT_EQ(candidatos.mid(candidatos.size() - 2), (QStringList{"/tmp/sim-a", "/tmp/sim-b"}));
 }
 
 TEST(PortasSerialTest, ExtraPtyIsListedOnARealPort) {

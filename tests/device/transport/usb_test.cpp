@@ -91,9 +91,14 @@ TEST_F(UsbPtyTest, VanishedPortEndsReadsAndReportsTheLoss) {
     usb.Conectar(pty.Escravo());
     int desconexoes = 0;
     usb.SetEvent_Desconectado([&] { ++desconexoes; });
+    int enviados = 0;
+    usb.SetEvent_BytesEnviados([&](const HexaString&) { ++enviados; });
     pty.FechaMestre();
     QElapsedTimer relogio;
     relogio.start();
+    usb.EnviaFrame("01 DA FF 25"); // the write finds the port gone: no notice, no hang
+    EXPECT_EQ(enviados, 0);
+    EXPECT_LT(relogio.elapsed(), 1000);
     QString erro;
     while (usb.Conectado() && relogio.elapsed() < 5000)
         EXPECT_FALSE(usb.LerFrame(erro));
