@@ -9,6 +9,8 @@ namespace travenix {
 // ones, bits not reflected, most significant byte first. The device keeps the same CRC of every
 // stored file, so both sides compare files by it. Check value for "123456789": 62EC59E3F1A4F00Ah.
 quint64 Crc64(const char* bytes, qsizetype qtd);
-inline quint64 Crc64(const QByteArray& bytes) { return Crc64(bytes.constData(), bytes.size()); }
+inline quint64 Crc64(const QByteArray& bytes) {
+    return Crc64(bytes.constData(), bytes.size());
+}
 
 } // namespace travenix

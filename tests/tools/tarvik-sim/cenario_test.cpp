@@ -1,0 +1,99 @@
+#include "cenario.h"
+#include "common/falha.h"
+#include "pc_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace travenix {
+namespace {
+
+using teste::LeCenarioDados;
+
+TEST(Cenario, LeOExemploCompleto) {
+    const TCenario cenario = LeCenario(LeCenarioDados(QStringLiteral("00123.flx")));
+    EXPECT_EQ(cenario.Versao, QStringLiteral("INJ-ME7 1.04"));
+    EXPECT_EQ(cenario.Sistema, 123);
+    EXPECT_EQ(cenario.Modelos, (QList<quint16>{258, 259}));
+    EXPECT_EQ(cenario.CodigoUCE, QStringLiteral("0261S04521"));
+    ASSERT_EQ(cenario.Falhas.size(), 4);
+    EXPECT_EQ(cenario.Falhas[2].Tipo, TFalhaCenario::TTipo::Novo);
+    EXPECT_EQ(cenario.Falhas[2].Codigo, QByteArray("\x16\x87", 2));
+    EXPECT_TRUE(cenario.Falhas[2].Permanente);
+    ASSERT_EQ(cenario.Parametros.size(), 5);
+    EXPECT_EQ(cenario.Parametros[4].Formato, 0x6F);
+    EXPECT_EQ(cenario.Parametros[1].Sinal.Tipo, TSinalCenario::TTipo::Seno);
+    const TTesteCenario* atuador = cenario.Teste(false, 7);
+    ASSERT_NE(atuador, nullptr);
+    const QList<TPassoDialogo> inicia = atuador->Fases.value(QStringLiteral("inicia"));
+    ASSERT_EQ(inicia.size(), 3);
+    EXPECT_EQ(inicia[2].Tipo, TPassoDialogo::TTipo::Mensagem);
+    EXPECT_EQ(inicia[2].Respostas.value(2).first().Tipo, TPassoDialogo::TTipo::Fim);
+    EXPECT_EQ(cenario.Teste(true, 21)->Fases.value(QStringLiteral("finaliza")).first().Tipo,
+              TPassoDialogo::TTipo::Fim)
+        << "a test without its own finish steps ends when asked";
+    EXPECT_EQ(cenario.Teste(false, 21), nullptr);
+}
+
+TEST(Cenario, LeTodosOsPacotesDaPasta) {
+    for (const QString& nome :
+         {QStringLiteral("00123.flx"), QStringLiteral("00124.flx"), QStringLiteral("00700.v4")})
+        EXPECT_NO_THROW(LeCenario(LeCenarioDados(nome))) << nome;
+}
+
+TEST(Cenario, RespostasAceitasPorListaOuFaixa) {
+    TInfoCenario lista{.Comando = 0x40, .Aceitas = {1, 2}};
+    EXPECT_TRUE(lista.Aceita(2));
+    EXPECT_FALSE(lista.Aceita(3));
+    TInfoCenario faixa{.Comando = 0x43, .Aceitas = {}, .De = 2010, .Ate = 2024};
+    EXPECT_TRUE(faixa.Aceita(2010));
+    EXPECT_FALSE(faixa.Aceita(2025));
+    EXPECT_TRUE(TInfoCenario{}.Aceita(77)) << "no list and no range: any answer";
+}
+
+struct CasoInvalido {
+    const char* Json;
+    const char* Trecho; // part of the message naming the problem
+};
+
+class CenarioInvalido : public ::testing::TestWithParam<CasoInvalido> {};
+
+TEST_P(CenarioInvalido, RecusaComMensagem) {
+    try {
+        LeCenario(GetParam().Json);
+        FAIL() << "accepted: " << GetParam().Json;
+    } catch (const Falha& erro) {
+        EXPECT_TRUE(erro.Texto().contains(QString::fromUtf8(GetParam().Trecho))) << erro.Texto();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CenarioInvalido,
+    ::testing::Values(
+        CasoInvalido{"{", "JSON"}, CasoInvalido{R"({"formato":"outro"})", "formato"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"inativo":"42"}})", "uce.inativo"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","falhas":{"lista":[{"tipo":"x","codigo":"01"}]}})",
+            "tipo de falha"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","falhas":{"lista":[{"tipo":"reservado","codigo":"01"}]}})",
+            "falhas.lista[0].codigo"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","falhas":{"lista":[{"tipo":"generico","codigo":"0G"}]}})",
+            "hexadecimal"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","parametros":[{"id":70000,"formato":"12","sinal":{"tipo":"constante"}}]})",
+            "parametros[0].id"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","parametros":[{"id":1,"formato":"12","sinal":{"tipo":"seno","periodo_ms":0}}]})",
+            "periodo_ms"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","atuadores":[{"id":1,"inicia":[{"pula":1}]}]})",
+                     "atuadores[0].inicia[0]"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"inicia":[{"recusa":"F8"}]}]})",
+            "recusa"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","atuadores":[{"id":1,"inicia":[{"mensagem":1,"botoes":[1,2,3]}]}]})",
+            "botões"}));
+
+} // namespace
+} // namespace travenix

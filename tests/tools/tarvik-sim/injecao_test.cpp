@@ -1,0 +1,109 @@
+#include "simulador_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace travenix {
+namespace {
+
+using teste::SimuladorTeste;
+
+HexaString Frame(const char* comando, const char* dados = "") {
+    return MontaFrame(QString::fromLatin1(comando), QString::fromLatin1(dados));
+}
+
+struct CasoRecusa {
+    int Recusas;
+    int CargasAteCarregar; // 0: never within three tries
+};
+
+class RecusaDeCarga : public SimuladorTeste, public ::testing::WithParamInterface<CasoRecusa> {};
+
+TEST_P(RecusaDeCarga, RecusaAsPrimeirasCargasCom5A) {
+    FSim.Injecao().RecusasCarga = GetParam().Recusas;
+    int carregouNa = 0;
+    for (int tentativa = 1; tentativa <= 3 && carregouNa == 0; ++tentativa) {
+        const QStringList frames =
+            Pede(QStringLiteral("B3"), DadosCarga(123, QStringLiteral("00123.flx")), 400);
+        ASSERT_EQ(frames.value(0), Frame("55", "B3"));
+        if (frames.value(1) == QStringLiteral("01 00 FF FF"))
+            carregouNa = tentativa;
+        else
+            EXPECT_EQ(frames.value(1), Frame("5A", "7B 00"));
+    }
+    EXPECT_EQ(carregouNa, GetParam().CargasAteCarregar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaDeCarga,
+                         ::testing::Values(CasoRecusa{0, 1}, CasoRecusa{1, 2}, CasoRecusa{2, 3}));
+
+TEST_F(SimuladorTeste, ComandoSemRespostaFicaCalado) {
+    FSim.Injecao().ComandosSemResposta = {0x72};
+    EXPECT_TRUE(Pede(QStringLiteral("72"), {}, 500).isEmpty());
+    EXPECT_EQ(Pede(QStringLiteral("80")), QStringList{"02 55 80 FF 29"});
+}
+
+TEST_F(SimuladorTeste, SilencioAposUmTempo) {
+    FSim.Injecao().SilencioAposMs = FSim.Agora() + 100;
+    EXPECT_EQ(Pede(QStringLiteral("80")), QStringList{"02 55 80 FF 29"});
+    FPc.Avanca(100);
+    EXPECT_TRUE(Pede(QStringLiteral("80"), {}, 500).isEmpty());
+}
+
+TEST_F(SimuladorTeste, FrameCorrompidoDoPcRecebeFF) {
+    FPc.EnviaBrutos(HexaToBytes(QStringLiteral("01 80 FF 7E")));
+    EXPECT_EQ(FPc.Avanca(10), QStringList{"01 FF FF 00"});
+    // Its second byte looked like the start of a long frame: the rest is given up on after the
+    // inter-byte limit, and the PC's retry is read.
+    FPc.Avanca(TLeitorEntrada::LimiteEntreBytesMs + 10);
+    EXPECT_EQ(Pede(QStringLiteral("80")), QStringList{"02 55 80 FF 29"});
+}
+
+TEST(Injecao, BlocosDivididosChegamEmPedacosSemPerderFrames) {
+    TOpcoesSimulador opcoes = teste::OpcoesTeste();
+    opcoes.Injecao.DivideBlocos = true;
+    TarvikSimulator sim(opcoes);
+    teste::TPcTeste pc(sim);
+    sim.PortaAberta();
+    QList<QByteArray> blocos;
+    for (int ms = 0; ms < 100; ++ms) {
+        sim.Avanca(1);
+        blocos += sim.RetiraBlocos();
+    }
+    ASSERT_GE(blocos.size(), 2);
+    EXPECT_EQ(blocos.join(), HexaToBytes(QStringLiteral("01 CC FF 33")));
+    for (int vez = 0; vez < 10; ++vez) {
+        pc.Envia(QStringLiteral("80"));
+        EXPECT_EQ(pc.Avanca(20), QStringList{"02 55 80 FF 29"});
+    }
+}
+
+TEST(Injecao, CadenciaDe57600BaudAtrasaARespostaLonga) {
+    TOpcoesSimulador opcoes = teste::OpcoesTeste();
+    opcoes.Cadencia57600 = true;
+    TarvikSimulator sim(opcoes);
+    teste::TPcTeste pc(sim);
+    sim.PortaAberta();
+    pc.Avanca(60);
+    pc.Frames();
+    pc.Envia(QStringLiteral("72"));
+    // 30 bytes take about 5.2 ms on the line.
+    EXPECT_TRUE(pc.Avanca(5).isEmpty());
+    EXPECT_EQ(pc.Avanca(2).size(), 1);
+}
+
+TEST(Injecao, CorrupcaoNaSaidaEstragaFramesDoDispositivo) {
+    TOpcoesSimulador opcoes = teste::OpcoesTeste();
+    opcoes.Injecao.ProbCorrompe = 1.0;
+    TarvikSimulator sim(opcoes);
+    sim.PortaAberta();
+    sim.Avanca(100);
+    const QByteArray saudacao = sim.Retira();
+    ASSERT_EQ(saudacao.size(), 4);
+    EXPECT_NE(saudacao, HexaToBytes(QStringLiteral("01 CC FF 33")));
+    EXPECT_NE(AvaliaFrame(reinterpret_cast<const quint8*>(saudacao.constData()), saudacao.size()),
+              TEstadoFrame::Valido)
+        << "the greeting arrived with a bad byte";
+}
+
+} // namespace
+} // namespace travenix

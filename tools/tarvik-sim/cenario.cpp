@@ -1,0 +1,366 @@
+#include "cenario.h"
+
+#include "common/falha.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cctype>
+
+namespace travenix {
+
+namespace {
+
+[[noreturn]] void Erro(const QString& onde, const QString& problema) {
+    throw Falha(QStringLiteral("Cenário inválido: ") + onde + QStringLiteral(": ") + problema);
+}
+
+// Bytes written as hexadecimal text, with or without blanks ("01 02", "0102").
+QByteArray LeBytes(const QJsonValue& valor, const QString& onde) {
+    if (!valor.isString())
+        Erro(onde, QStringLiteral("esperado texto hexadecimal"));
+    QString digitos = valor.toString();
+    digitos.remove(QLatin1Char(' '));
+    const bool soHexa = std::all_of(digitos.begin(), digitos.end(), [](QChar c) {
+        return isxdigit(c.unicode()) && c.unicode() < 128;
+    });
+    const QByteArray bytes = QByteArray::fromHex(digitos.toLatin1());
+    if (!soHexa || digitos.size() % 2 != 0)
+        Erro(onde, QStringLiteral("texto hexadecimal inválido: ") + valor.toString());
+    return bytes;
+}
+
+quint8 LeByte(const QJsonValue& valor, const QString& onde) {
+    const QByteArray bytes = LeBytes(valor, onde);
+    if (bytes.size() != 1)
+        Erro(onde, QStringLiteral("esperado um byte"));
+    return static_cast<quint8>(bytes[0]);
+}
+
+qint64 LeInteiro(const QJsonValue& valor, const QString& onde, qint64 minimo, qint64 maximo) {
+    if (!valor.isDouble())
+        Erro(onde, QStringLiteral("esperado número"));
+    const double numero = valor.toDouble();
+    if (numero != static_cast<double>(static_cast<qint64>(numero)) || numero < minimo ||
+        numero > maximo)
+        Erro(onde, QStringLiteral("número fora da faixa: ") + QString::number(numero));
+    return static_cast<qint64>(numero);
+}
+
+quint16 LeId(const QJsonValue& valor, const QString& onde) {
+    return static_cast<quint16>(LeInteiro(valor, onde, 0, 0xFFFF));
+}
+
+QList<quint16> LeIds(const QJsonValue& valor, const QString& onde) {
+    if (!valor.isArray())
+        Erro(onde, QStringLiteral("esperada lista"));
+    QList<quint16> ids;
+    for (const QJsonValue& item : valor.toArray())
+        ids.append(LeId(item, onde));
+    return ids;
+}
+
+double LeNumero(const QJsonObject& objeto, const QString& chave, double padrao,
+                const QString& onde) {
+    if (!objeto.contains(chave))
+        return padrao;
+    if (!objeto[chave].isDouble())
+        Erro(onde + QLatin1Char('.') + chave, QStringLiteral("esperado número"));
+    return objeto[chave].toDouble();
+}
+
+TSinalCenario LeSinal(const QJsonObject& objeto, const QString& onde) {
+    using T = TSinalCenario::TTipo;
+    static const QMap<QString, T> Tipos = {
+        {QStringLiteral("constante"), T::Constante}, {QStringLiteral("seno"), T::Seno},
+        {QStringLiteral("rampa"), T::Rampa},         {QStringLiteral("passeio"), T::Passeio},
+        {QStringLiteral("texto"), T::Texto},         {QStringLiteral("bytes"), T::Bytes}};
+    const QString tipo = objeto[QStringLiteral("tipo")].toString();
+    if (!Tipos.contains(tipo))
+        Erro(onde, QStringLiteral("tipo de sinal desconhecido: ") + tipo);
+    TSinalCenario sinal;
+    sinal.Tipo = Tipos[tipo];
+    const bool valorNumerico = sinal.Tipo != T::Texto && sinal.Tipo != T::Bytes;
+    if (valorNumerico)
+        sinal.Valor = LeNumero(objeto, QStringLiteral("valor"), 0, onde);
+    sinal.Media = LeNumero(objeto, QStringLiteral("media"), 0, onde);
+    sinal.Amplitude = LeNumero(objeto, QStringLiteral("amplitude"), 0, onde);
+    sinal.De = LeNumero(objeto, QStringLiteral("de"), 0, onde);
+    sinal.Ate = LeNumero(objeto, QStringLiteral("ate"), 0, onde);
+    sinal.Passo = LeNumero(objeto, QStringLiteral("passo"), 1, onde);
+    sinal.Min = LeNumero(objeto, QStringLiteral("min"), sinal.Valor, onde);
+    sinal.Max = LeNumero(objeto, QStringLiteral("max"), sinal.Valor, onde);
+    sinal.PeriodoMs =
+        static_cast<qint64>(LeNumero(objeto, QStringLiteral("periodo_ms"), 1000, onde));
+    if (sinal.PeriodoMs <= 0)
+        Erro(onde + QStringLiteral(".periodo_ms"), QStringLiteral("deve ser positivo"));
+    if (sinal.Tipo == T::Texto) {
+        if (!objeto[QStringLiteral("valor")].isString())
+            Erro(onde + QStringLiteral(".valor"), QStringLiteral("esperado texto"));
+        sinal.Texto = objeto[QStringLiteral("valor")].toString();
+    }
+    if (sinal.Tipo == T::Bytes) {
+        sinal.Bytes = LeBytes(objeto[QStringLiteral("valor")], onde + QStringLiteral(".valor"));
+        if (sinal.Bytes.size() != 4)
+            Erro(onde + QStringLiteral(".valor"), QStringLiteral("esperados quatro bytes"));
+    }
+    return sinal;
+}
+
+QList<TPassoDialogo> LePassos(const QJsonValue& valor, const QString& onde);
+
+TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
+    using T = TPassoDialogo::TTipo;
+    TPassoDialogo passo;
+    auto texto = [&](const QString& chave) {
+        return LeId(objeto[chave], onde + QLatin1Char('.') + chave);
+    };
+    if (objeto.contains(QStringLiteral("status"))) {
+        passo.Tipo = T::Status;
+        passo.TextoID = texto(QStringLiteral("status"));
+    } else if (objeto.contains(QStringLiteral("status2"))) {
+        passo.Tipo = T::Status2;
+        passo.TextoID = texto(QStringLiteral("status2"));
+    } else if (objeto.contains(QStringLiteral("sinalizacao"))) {
+        passo.Tipo = T::Sinalizacao;
+        passo.TextoID = texto(QStringLiteral("sinalizacao"));
+    } else if (objeto.contains(QStringLiteral("mensagem"))) {
+        passo.Tipo = T::Mensagem;
+        passo.TextoID = texto(QStringLiteral("mensagem"));
+        const QList<quint16> botoes = objeto.contains(QStringLiteral("botoes"))
+                                          ? LeIds(objeto[QStringLiteral("botoes")], onde)
+                                          : QList<quint16>{};
+        if (botoes.size() > 2)
+            Erro(onde + QStringLiteral(".botoes"), QStringLiteral("no máximo dois botões"));
+        passo.Botao1 = botoes.value(0);
+        passo.Botao2 = botoes.value(1);
+        passo.Texto = objeto[QStringLiteral("texto")].toString();
+        passo.Frame = passo.Texto.isEmpty() ? 0x52 : 0x57;
+        if (objeto.contains(QStringLiteral("frame")))
+            passo.Frame = LeByte(objeto[QStringLiteral("frame")], onde + QStringLiteral(".frame"));
+        if (passo.Frame != 0x52 && passo.Frame != 0x57 && passo.Frame != 0x58)
+            Erro(onde + QStringLiteral(".frame"), QStringLiteral("deve ser 52, 57 ou 58"));
+        const QJsonObject respostas = objeto[QStringLiteral("respostas")].toObject();
+        for (auto it = respostas.begin(); it != respostas.end(); ++it) {
+            bool ok = false;
+            const uint codigo = it.key().toUInt(&ok);
+            if (!ok || codigo > 0xFFFF)
+                Erro(onde + QStringLiteral(".respostas"),
+                     QStringLiteral("código inválido: ") + it.key());
+            passo.Respostas[static_cast<quint16>(codigo)] =
+                LePassos(it.value(), onde + QStringLiteral(".respostas.") + it.key());
+        }
+        if (objeto.contains(QStringLiteral("outra")))
+            passo.Outra =
+                LePassos(objeto[QStringLiteral("outra")], onde + QStringLiteral(".outra"));
+    } else if (objeto.contains(QStringLiteral("temporizada"))) {
+        passo.Tipo = T::Temporizada;
+        passo.TextoID = texto(QStringLiteral("temporizada"));
+        passo.TempoMs = LeInteiro(objeto[QStringLiteral("tempo_ms")],
+                                  onde + QStringLiteral(".tempo_ms"), 0, 0xFFFF);
+    } else if (objeto.contains(QStringLiteral("fecha_mensagem"))) {
+        passo.Tipo = T::FechaMensagem;
+    } else if (objeto.contains(QStringLiteral("entrada"))) {
+        passo.Tipo = T::Entrada;
+        passo.TextoID = texto(QStringLiteral("entrada"));
+        passo.Quantidade = static_cast<quint8>(
+            LeInteiro(objeto[QStringLiteral("qtd")], onde + QStringLiteral(".qtd"), 0, 0xFF));
+    } else if (objeto.contains(QStringLiteral("espera_ms"))) {
+        passo.Tipo = T::Espera;
+        passo.TempoMs = LeInteiro(objeto[QStringLiteral("espera_ms")], onde, 0, 600000);
+    } else if (objeto.contains(QStringLiteral("fim"))) {
+        passo.Tipo = T::Fim;
+    } else if (objeto.contains(QStringLiteral("recusa"))) {
+        passo.Tipo = T::Recusa;
+        passo.Frame = LeByte(objeto[QStringLiteral("recusa")], onde + QStringLiteral(".recusa"));
+        if (passo.Frame < 0xF4 || passo.Frame > 0xFC || passo.Frame == 0xF8)
+            Erro(onde + QStringLiteral(".recusa"), QStringLiteral("deve ser F4 a F7 ou F9 a FC"));
+    } else if (objeto.contains(QStringLiteral("indisponivel"))) {
+        passo.Tipo = T::Indisponivel;
+    } else if (objeto.contains(QStringLiteral("keepalive"))) {
+        passo.Tipo = T::KeepAlive;
+        passo.Ligado = objeto[QStringLiteral("keepalive")].toBool();
+    } else {
+        Erro(onde, QStringLiteral("passo desconhecido"));
+    }
+    return passo;
+}
+
+QList<TPassoDialogo> LePassos(const QJsonValue& valor, const QString& onde) {
+    if (!valor.isArray())
+        Erro(onde, QStringLiteral("esperada lista de passos"));
+    QList<TPassoDialogo> passos;
+    const QJsonArray lista = valor.toArray();
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString ondePasso = onde + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
+        if (!lista[i].isObject())
+            Erro(ondePasso, QStringLiteral("esperado objeto"));
+        passos.append(LePasso(lista[i].toObject(), ondePasso));
+    }
+    return passos;
+}
+
+QList<TTesteCenario> LeTestes(const QJsonValue& valor, const QString& onde) {
+    static const QStringList Fases = {QStringLiteral("configura"),  QStringLiteral("inicia"),
+                                      QStringLiteral("incrementa"), QStringLiteral("decrementa"),
+                                      QStringLiteral("passo"),      QStringLiteral("finaliza")};
+    QList<TTesteCenario> testes;
+    const QJsonArray lista = valor.toArray();
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString ondeTeste = onde + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
+        const QJsonObject objeto = lista[i].toObject();
+        TTesteCenario teste;
+        teste.ID = LeId(objeto[QStringLiteral("id")], ondeTeste + QStringLiteral(".id"));
+        if (objeto.contains(QStringLiteral("parametros")))
+            teste.Parametros = LeIds(objeto[QStringLiteral("parametros")], ondeTeste);
+        for (const QString& fase : Fases)
+            if (objeto.contains(fase))
+                teste.Fases[fase] = LePassos(objeto[fase], ondeTeste + QLatin1Char('.') + fase);
+        // A test ends when asked to, unless the scenario says how.
+        if (!teste.Fases.contains(QStringLiteral("finaliza"))) {
+            TPassoDialogo fim;
+            fim.Tipo = TPassoDialogo::TTipo::Fim;
+            teste.Fases[QStringLiteral("finaliza")] = {fim};
+        }
+        testes.append(teste);
+    }
+    return testes;
+}
+
+TFalhaCenario LeFalha(const QJsonObject& objeto, const QString& onde) {
+    using T = TFalhaCenario::TTipo;
+    static const QMap<QString, T> Tipos = {{QStringLiteral("novo"), T::Novo},
+                                           {QStringLiteral("novo_ext"), T::NovoExt},
+                                           {QStringLiteral("generico"), T::Generico},
+                                           {QStringLiteral("reservado"), T::Reservado},
+                                           {QStringLiteral("conhecido"), T::Conhecido}};
+    const QString tipo = objeto[QStringLiteral("tipo")].toString();
+    if (!Tipos.contains(tipo))
+        Erro(onde, QStringLiteral("tipo de falha desconhecido: ") + tipo);
+    TFalhaCenario falha;
+    falha.Tipo = Tipos[tipo];
+    falha.Codigo = LeBytes(objeto[QStringLiteral("codigo")], onde + QStringLiteral(".codigo"));
+    const qsizetype tamanhoCodigo =
+        falha.Tipo == T::Reservado ? 2
+                                   : (falha.Tipo == T::Novo || falha.Tipo == T::NovoExt ? -1 : 1);
+    if (falha.Codigo.isEmpty() || falha.Codigo.size() > 32 ||
+        (tamanhoCodigo > 0 && falha.Codigo.size() != tamanhoCodigo))
+        Erro(onde + QStringLiteral(".codigo"), QStringLiteral("tamanho inválido para o tipo"));
+    if (objeto.contains(QStringLiteral("pagina")))
+        falha.Pagina = static_cast<quint8>(
+            LeInteiro(objeto[QStringLiteral("pagina")], onde + QStringLiteral(".pagina"), 0, 0xFF));
+    if (objeto.contains(QStringLiteral("status")))
+        falha.Status = LeByte(objeto[QStringLiteral("status")], onde + QStringLiteral(".status"));
+    const qsizetype tamanhoMsg = falha.Tipo == T::NovoExt ? 2 : 1;
+    falha.Msg = objeto.contains(QStringLiteral("msg"))
+                    ? LeBytes(objeto[QStringLiteral("msg")], onde + QStringLiteral(".msg"))
+                    : QByteArray(tamanhoMsg, '\0');
+    if (falha.Msg.size() != tamanhoMsg)
+        Erro(onde + QStringLiteral(".msg"), QStringLiteral("tamanho inválido para o tipo"));
+    falha.Permanente = objeto[QStringLiteral("permanente")].toBool();
+    return falha;
+}
+
+} // namespace
+
+bool TInfoCenario::Aceita(int resposta) const {
+    if (Aceitas.contains(resposta))
+        return true;
+    if (De >= 0 || Ate >= 0)
+        return resposta >= De && (Ate < 0 || resposta <= Ate);
+    return Aceitas.isEmpty();
+}
+
+const TParametroCenario* TCenario::Parametro(quint16 id) const {
+    for (const TParametroCenario& parametro : Parametros)
+        if (parametro.ID == id)
+            return &parametro;
+    return nullptr;
+}
+
+const TTesteCenario* TCenario::Teste(bool ajuste, quint16 id) const {
+    for (const TTesteCenario& teste : ajuste ? Ajustes : Atuadores)
+        if (teste.ID == id)
+            return &teste;
+    return nullptr;
+}
+
+TCenario LeCenario(const QByteArray& json) {
+    QJsonParseError erro;
+    const QJsonDocument documento = QJsonDocument::fromJson(json, &erro);
+    if (erro.error != QJsonParseError::NoError)
+        Erro(QStringLiteral("JSON"),
+             erro.errorString() + QStringLiteral(" na posição ") + QString::number(erro.offset));
+    if (!documento.isObject())
+        Erro(QStringLiteral("JSON"), QStringLiteral("esperado um objeto"));
+    const QJsonObject raiz = documento.object();
+    if (raiz[QStringLiteral("formato")].toString() != QStringLiteral("tarvik-sim/1"))
+        Erro(QStringLiteral("formato"), QStringLiteral("esperado \"tarvik-sim/1\""));
+
+    TCenario cenario;
+    cenario.Versao = raiz[QStringLiteral("versao")].toString();
+    if (raiz.contains(QStringLiteral("sistema")))
+        cenario.Sistema = LeId(raiz[QStringLiteral("sistema")], QStringLiteral("sistema"));
+    if (raiz.contains(QStringLiteral("modelos")))
+        cenario.Modelos = LeIds(raiz[QStringLiteral("modelos")], QStringLiteral("modelos"));
+
+    const QJsonObject uce = raiz[QStringLiteral("uce")].toObject();
+    cenario.UceResponde = uce[QStringLiteral("responde")].toBool(true);
+    cenario.CodigoUCE = uce[QStringLiteral("codigo")].toString();
+    if (uce.contains(QStringLiteral("inativo")))
+        cenario.CodigoInativo =
+            LeByte(uce[QStringLiteral("inativo")], QStringLiteral("uce.inativo"));
+    if (cenario.CodigoInativo != 0x41 && cenario.CodigoInativo != 0x3D)
+        Erro(QStringLiteral("uce.inativo"), QStringLiteral("deve ser 41 ou 3D"));
+    cenario.AtrasoComunicacaoMs =
+        static_cast<qint64>(LeNumero(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce")));
+    cenario.PerdeComunicacaoAposMs = static_cast<qint64>(
+        LeNumero(uce, QStringLiteral("perde_apos_ms"), -1, QStringLiteral("uce")));
+
+    const QJsonArray informacoes = raiz[QStringLiteral("informacoes")].toArray();
+    for (qsizetype i = 0; i < informacoes.size(); ++i) {
+        const QString onde = QStringLiteral("informacoes[") + QString::number(i) + QLatin1Char(']');
+        const QJsonObject objeto = informacoes[i].toObject();
+        TInfoCenario info;
+        info.Comando = LeByte(objeto[QStringLiteral("comando")], onde + QStringLiteral(".comando"));
+        if (objeto.contains(QStringLiteral("aceitas")))
+            for (quint16 codigo : LeIds(objeto[QStringLiteral("aceitas")], onde))
+                info.Aceitas.append(codigo);
+        info.De = static_cast<int>(LeNumero(objeto, QStringLiteral("de"), -1, onde));
+        info.Ate = static_cast<int>(LeNumero(objeto, QStringLiteral("ate"), -1, onde));
+        cenario.Informacoes.append(info);
+    }
+
+    const QJsonObject falhas = raiz[QStringLiteral("falhas")].toObject();
+    cenario.AtrasoFalhasMs = static_cast<qint64>(
+        LeNumero(falhas, QStringLiteral("atraso_ms"), 200, QStringLiteral("falhas")));
+    cenario.PausaKeepAliveFalhas = falhas[QStringLiteral("pausa_keepalive")].toBool();
+    const QJsonArray listaFalhas = falhas[QStringLiteral("lista")].toArray();
+    for (qsizetype i = 0; i < listaFalhas.size(); ++i)
+        cenario.Falhas.append(
+            LeFalha(listaFalhas[i].toObject(),
+                    QStringLiteral("falhas.lista[") + QString::number(i) + QLatin1Char(']')));
+
+    const QJsonArray parametros = raiz[QStringLiteral("parametros")].toArray();
+    for (qsizetype i = 0; i < parametros.size(); ++i) {
+        const QString onde = QStringLiteral("parametros[") + QString::number(i) + QLatin1Char(']');
+        const QJsonObject objeto = parametros[i].toObject();
+        TParametroCenario parametro;
+        parametro.ID = LeId(objeto[QStringLiteral("id")], onde + QStringLiteral(".id"));
+        parametro.Formato =
+            LeByte(objeto[QStringLiteral("formato")], onde + QStringLiteral(".formato"));
+        parametro.Sinal =
+            LeSinal(objeto[QStringLiteral("sinal")].toObject(), onde + QStringLiteral(".sinal"));
+        cenario.Parametros.append(parametro);
+    }
+    if (raiz.contains(QStringLiteral("disponiveis")))
+        cenario.Disponiveis =
+            LeIds(raiz[QStringLiteral("disponiveis")], QStringLiteral("disponiveis"));
+
+    cenario.Atuadores = LeTestes(raiz[QStringLiteral("atuadores")], QStringLiteral("atuadores"));
+    cenario.Ajustes = LeTestes(raiz[QStringLiteral("ajustes")], QStringLiteral("ajustes"));
+    return cenario;
+}
+
+} // namespace travenix

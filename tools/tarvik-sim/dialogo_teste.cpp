@@ -1,0 +1,124 @@
+#include "dialogo_teste.h"
+
+#include <QtEndian>
+
+namespace travenix {
+
+namespace {
+
+QByteArray Dois(quint16 v) {
+    QByteArray bytes(2, '\0');
+    qToBigEndian(v, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+void TDialogoTeste::Inicia(bool ajuste, quint16 id, const QByteArray& modelo) {
+    Encerra();
+    FAtivo = true;
+    FAjuste = ajuste;
+    FID = id;
+    FModelo = modelo;
+}
+
+void TDialogoTeste::Encerra() {
+    FAtivo = false;
+    FPendentes.clear();
+    FAguardando = TAguardando::Nada;
+    FEsperaAte = 0;
+}
+
+void TDialogoTeste::Acrescenta(const QList<TPassoDialogo>& passos, qint64 agoraMs) {
+    FPendentes.append(passos);
+    Executa(agoraMs);
+}
+
+void TDialogoTeste::Substitui(const QList<TPassoDialogo>& passos, qint64 agoraMs) {
+    FPendentes = passos;
+    FAguardando = TAguardando::Nada;
+    FEsperaAte = 0;
+    Executa(agoraMs);
+}
+
+void TDialogoTeste::RespostaMensagem(quint16 codigo, qint64 agoraMs) {
+    if (FAguardando != TAguardando::Mensagem)
+        return;
+    FAguardando = TAguardando::Nada;
+    const QList<TPassoDialogo> ramo = FPergunta.Respostas.value(codigo, FPergunta.Outra);
+    FPendentes = ramo + FPendentes;
+    Executa(agoraMs);
+}
+
+void TDialogoTeste::RespostaEntrada(const QByteArray& valor, qint64 agoraMs) {
+    if (FAguardando != TAguardando::Entrada)
+        return;
+    FAguardando = TAguardando::Nada;
+    FUltimaEntrada = valor;
+    Executa(agoraMs);
+}
+
+void TDialogoTeste::Executa(qint64 agoraMs) {
+    while (FAtivo && !FPendentes.isEmpty() && FAguardando == TAguardando::Nada &&
+           FEsperaAte <= agoraMs) {
+        const TPassoDialogo passo = FPendentes.takeFirst();
+        ExecutaPasso(passo, agoraMs);
+    }
+}
+
+qint64 TDialogoTeste::ProximoMs() const {
+    if (!FAtivo || FPendentes.isEmpty() || FAguardando != TAguardando::Nada)
+        return -1;
+    return FEsperaAte;
+}
+
+void TDialogoTeste::ExecutaPasso(const TPassoDialogo& passo, qint64 agoraMs) {
+    using T = TPassoDialogo::TTipo;
+    switch (passo.Tipo) {
+    case T::Status:
+    case T::Status2:
+        Emite(passo.Tipo == T::Status ? 0x46 : 0x47, FModelo + Dois(FID) + Dois(passo.TextoID));
+        break;
+    case T::Sinalizacao:
+        Emite(0x4F, FModelo + Dois(passo.TextoID));
+        break;
+    case T::Mensagem: {
+        QByteArray dados = FModelo + Dois(passo.TextoID) + Dois(passo.Botao1) + Dois(passo.Botao2);
+        if (passo.Frame != 0x52)
+            dados += passo.Texto.toLatin1() + '\0';
+        Emite(passo.Frame, dados);
+        if (passo.Botao1 != 0 || passo.Botao2 != 0) {
+            FPergunta = passo;
+            FAguardando = TAguardando::Mensagem;
+        }
+        break;
+    }
+    case T::Temporizada:
+        Emite(0x53, FModelo + Dois(passo.TextoID) + Dois(static_cast<quint16>(passo.TempoMs)));
+        break;
+    case T::FechaMensagem:
+        Emite(0x54, FModelo);
+        break;
+    case T::Entrada:
+        Emite(0x56,
+              FModelo + Dois(passo.TextoID) + QByteArray(1, static_cast<char>(passo.Quantidade)));
+        FAguardando = TAguardando::Entrada;
+        break;
+    case T::Espera:
+        FEsperaAte = agoraMs + passo.TempoMs;
+        break;
+    case T::Fim:
+    case T::Recusa:
+        Emite(passo.Tipo == T::Fim ? (FAjuste ? 0x45 : 0x43) : passo.Frame, FModelo + Dois(FID));
+        Encerra();
+        break;
+    case T::Indisponivel:
+        Emite(0x3E, FModelo);
+        break;
+    case T::KeepAlive:
+        Emite(0x4A, QByteArray(1, passo.Ligado ? '\x01' : '\x00'));
+        break;
+    }
+}
+
+} // namespace travenix

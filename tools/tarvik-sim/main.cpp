@@ -1,0 +1,102 @@
+// tarvik-sim: the Tarvik device on a pseudo-terminal (and on a local socket for the simulated
+// Bluetooth radio). Prints the path to open, then serves until SIGINT or SIGTERM.
+
+#include "bomba_simulador.h"
+#include "common/falha.h"
+#include "linha_comando.h"
+#include "servidor_pty.h"
+#include "servidor_socket.h"
+#include "tarvik_simulator.h"
+#include "trace/time_stamp.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+using namespace travenix;
+
+namespace {
+
+int FPipeSinal[2] = {-1, -1};
+
+void AoSinal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto escrito = ::write(FPipeSinal[1], &byte, 1);
+}
+
+void Escreve(FILE* saida, const QString& texto) {
+    std::fputs((texto + QLatin1Char('\n')).toLocal8Bit().constData(), saida);
+    std::fflush(saida);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // Stopping by signal still removes the link: the loop ends and the servers clean up.
+    if (::pipe(FPipeSinal) != 0)
+        return 2;
+    QSocketNotifier sinais(FPipeSinal[0], QSocketNotifier::Read);
+    QObject::connect(&sinais, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, AoSinal);
+    std::signal(SIGTERM, AoSinal);
+    try {
+        const TOpcoesLinhaComando opcoes = LeLinhaComando(app.arguments().mid(1));
+        if (opcoes.Ajuda) {
+            Escreve(stdout, opcoes.TextoAjuda);
+            return 0;
+        }
+        TarvikSimulator simulador(opcoes.Simulador);
+
+        QFile arquivoLog(opcoes.Log);
+        QTextStream log(&arquivoLog);
+        QTimer descarregaLog;
+        if (!opcoes.Log.isEmpty()) {
+            if (!arquivoLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+                throw Falha(QStringLiteral("Não foi possível abrir o log: ") + opcoes.Log);
+            simulador.SetEvent_Log([&log](const QString& linha) {
+                log << CarimboLinha() << QStringLiteral(": ") << linha << '\n';
+            });
+            QObject::connect(&descarregaLog, &QTimer::timeout, [&log] { log.flush(); });
+            descarregaLog.start(200);
+        }
+
+        TBombaSimulador bomba(simulador);
+        TServidorPty pty(bomba, opcoes.Link);
+        const QString caminho = pty.Abre();
+        std::unique_ptr<TServidorSocket> socket;
+        if (!opcoes.SocketBT.isEmpty()) {
+            socket = std::make_unique<TServidorSocket>(bomba);
+            socket->Escuta(opcoes.SocketBT);
+        }
+        // The printed path tells whoever started us that every link is ready.
+        Escreve(stdout, caminho);
+        if (opcoes.PuxaCaboAposMs >= 0)
+            QTimer::singleShot(opcoes.PuxaCaboAposMs, &app, [&] {
+                pty.Fecha();
+                Escreve(stderr, QStringLiteral("tarvik-sim: cabo puxado"));
+                if (opcoes.ReligaAposMs >= 0)
+                    QTimer::singleShot(opcoes.ReligaAposMs, &app, [&] {
+                        try {
+                            Escreve(stdout, pty.Abre());
+                        } catch (const Falha& erro) {
+                            Escreve(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
+                            app.exit(1);
+                        }
+                    });
+            });
+
+        const int resultado = app.exec();
+        log.flush();
+        return resultado;
+    } catch (const Falha& erro) {
+        Escreve(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
+        return 2;
+    }
+}

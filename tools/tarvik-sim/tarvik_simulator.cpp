@@ -1,0 +1,748 @@
+#include "tarvik_simulator.h"
+
+#include "common/falha.h"
+#include "device/protocol/frame.h"
+#include "device/protocol/hexa_string.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
+
+namespace travenix {
+
+namespace {
+
+constexpr qint64 AtrasoSaudacaoMs = 50;
+constexpr qint64 DuracaoResetMs = 150;
+constexpr qint64 DuracaoHardResetMs = 1000;
+constexpr qint64 AtrasoCodigoUceMs = 100;
+constexpr qint64 AtrasoApagaFalhasMs = 300;
+constexpr qint64 AtrasoFimUploadMs = 50;
+constexpr qint64 LimiteUploadParadoMs = 5000;
+constexpr qint64 AtrasoMaximoContinuoMs = 200;
+constexpr qint64 TamanhoMaximoArquivo = 16 * 1024 * 1024;
+constexpr int FramesPorLoteSemLimite = 16;
+constexpr int IdsPorFrameDisponiveis = 100;
+constexpr int FalhasPorFrame = 80;
+
+QByteArray Dois(quint16 v) {
+    QByteArray bytes(2, '\0');
+    qToBigEndian(v, bytes.data());
+    return bytes;
+}
+
+QByteArray Quatro(quint32 v) {
+    QByteArray bytes(4, '\0');
+    qToBigEndian(v, bytes.data());
+    return bytes;
+}
+
+quint16 LeDois(const QByteArray& dados, qsizetype i) {
+    return static_cast<quint16>(static_cast<quint8>(dados.at(i)) << 8 |
+                                static_cast<quint8>(dados.at(i + 1)));
+}
+
+char Bcd(int v) {
+    return static_cast<char>((v / 10) << 4 | (v % 10));
+}
+int DeBcd(char c) {
+    const auto b = static_cast<quint8>(c);
+    return (b >> 4) * 10 + (b & 0x0F);
+}
+
+// A name written as characters, up to a 00h byte or the end.
+QString Nome(const QByteArray& bytes) {
+    const qsizetype fim = bytes.indexOf('\0');
+    return QString::fromLatin1(fim < 0 ? bytes : bytes.left(fim));
+}
+
+bool ComandoInfoAdicional(quint8 codigo) {
+    switch (codigo) {
+    case 0x40:
+    case 0x41:
+    case 0x42:
+    case 0x43:
+    case 0x44:
+    case 0x45:
+    case 0x46:
+    case 0x47:
+    case 0x3E:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TarvikSimulator::TarvikSimulator(TOpcoesSimulador opcoes)
+    : FOpcoes(std::move(opcoes)), FArmazenamento(FOpcoes.PastaArmazenamento),
+      FSaida(FOpcoes.Injecao, FOpcoes.Cadencia57600, FOpcoes.Semente),
+      FDialogo([this](quint8 codigo, const QByteArray& dados) { EnviaFrame(codigo, dados); }),
+      FRelogioBase(FOpcoes.Relogio.isValid() ? FOpcoes.Relogio : QDateTime::currentDateTime()),
+      FDataUltAtualizacao(FOpcoes.DataUltAtualizacao), FQtdDiagnosticos(FOpcoes.QtdDiagnosticos) {
+    for (const QString& caminho : FOpcoes.ArquivosIniciais) {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Falha(QStringLiteral("Arquivo inicial não encontrado: ") + caminho);
+        FArmazenamento.Grava(QFileInfo(caminho).fileName(), arquivo.readAll());
+    }
+    FLeitor.SetEvent_Frame([this](const QByteArray& frame) { TrataFrame(frame); });
+    FLeitor.SetEvent_Bruto(
+        [this](const QByteArray& bytes, qint64 restantes) { TrataBrutos(bytes, restantes); });
+    FLeitor.SetEvent_Invalido([this](const QByteArray& candidato) {
+        Log(QStringLiteral("> "), candidato);
+        EnviaFrame(0xFF); // not acknowledged: the frame did not check
+    });
+}
+
+// ---- link and clock -------------------------------------------------------------------------
+
+void TarvikSimulator::PortaAberta() {
+    FPortaAberta = true;
+    FLeitor.Limpa();
+    Agenda(AtrasoSaudacaoMs, [this] { EnviaFrame(0xCC); });
+}
+
+void TarvikSimulator::PortaFechada() {
+    FPortaAberta = false;
+    FSaida.Limpa();
+    FLeitor.Limpa();
+    FEmContinuo = false;
+}
+
+void TarvikSimulator::Recebe(const QByteArray& bytes) {
+    if (!FPortaAberta || bytes.isEmpty())
+        return;
+    if (FOpcoes.Injecao.SilencioAposMs >= 0 && FAgora >= FOpcoes.Injecao.SilencioAposMs)
+        return;
+    FLeitor.Recebe(bytes, FAgora);
+}
+
+QList<QByteArray> TarvikSimulator::RetiraBlocos() {
+    if (ProduzSemLimite() && FSaida.Vazia() && FSaida.LinhaLivre(FAgora))
+        for (int i = 0; i < FramesPorLoteSemLimite; ++i)
+            EnviaFrameContinuo();
+    const QList<QByteArray> blocos = FSaida.Retira(FAgora);
+    if (FEvent_Log)
+        for (const QByteArray& bloco : blocos) {
+            // As the program's trace does, continuous data is cut to its first bytes.
+            if (FEmContinuo && bloco.size() > 2 && static_cast<quint8>(bloco[1]) == 0x35)
+                FEvent_Log(QStringLiteral("< ") + BytesToHexa(bloco).left(14));
+            else
+                Log(QStringLiteral("< "), bloco);
+        }
+    return blocos;
+}
+
+QByteArray TarvikSimulator::Retira() {
+    QByteArray bytes;
+    for (const QByteArray& bloco : RetiraBlocos())
+        bytes += bloco;
+    return bytes;
+}
+
+bool TarvikSimulator::ProduzSemLimite() const {
+    return FEmContinuo && FOpcoes.TaxaContinuo <= 0 && !FGeradores.empty() && FPortaAberta;
+}
+
+qint64 TarvikSimulator::ProximoEventoMs() const {
+    qint64 proximo = -1;
+    auto considera = [&proximo](qint64 t) {
+        if (t >= 0 && (proximo < 0 || t < proximo))
+            proximo = t;
+    };
+    if (!FAgenda.empty())
+        considera(FAgenda.begin()->first);
+    considera(FDialogo.ProximoMs());
+    considera(FSaida.ProximoMs());
+    if (FEmContinuo && FOpcoes.TaxaContinuo > 0 && !FGeradores.empty())
+        considera(static_cast<qint64>(FProximoContinuoMs));
+    if (FLeitor.BrutosPendentes() > 0)
+        considera(FLeitor.UltimoByteMs() + LimiteUploadParadoMs + 1);
+    else if (FLeitor.TemResto())
+        considera(FLeitor.UltimoByteMs() + TLeitorEntrada::LimiteEntreBytesMs + 1);
+    return proximo;
+}
+
+void TarvikSimulator::AvancaPara(qint64 ms) {
+    const bool continuoTemporizado = FOpcoes.TaxaContinuo > 0;
+    if (FEmContinuo && continuoTemporizado &&
+        FProximoContinuoMs < double(ms - AtrasoMaximoContinuoMs))
+        FProximoContinuoMs = double(ms - AtrasoMaximoContinuoMs); // a late clock skips frames
+    while (true) {
+        const qint64 agenda = FAgenda.empty() ? -1 : FAgenda.begin()->first;
+        const qint64 dialogo = FDialogo.ProximoMs();
+        const qint64 continuo = FEmContinuo && continuoTemporizado && !FGeradores.empty()
+                                    ? static_cast<qint64>(FProximoContinuoMs)
+                                    : -1;
+        qint64 proximo = -1;
+        for (qint64 t : {agenda, dialogo, continuo})
+            if (t >= 0 && t <= ms && (proximo < 0 || t < proximo))
+                proximo = t;
+        if (proximo < 0)
+            break;
+        FAgora = std::max(FAgora, proximo);
+        if (proximo == agenda) {
+            auto acao = std::move(FAgenda.begin()->second);
+            FAgenda.erase(FAgenda.begin());
+            acao();
+        } else if (proximo == dialogo) {
+            FDialogo.Executa(FAgora);
+        } else {
+            EnviaFrameContinuo();
+            FProximoContinuoMs += 1000.0 / FOpcoes.TaxaContinuo;
+        }
+    }
+    FAgora = std::max(FAgora, ms);
+    if (FLeitor.BrutosPendentes() > 0 && FAgora - FLeitor.UltimoByteMs() > LimiteUploadParadoMs) {
+        if (FEvent_Log)
+            FEvent_Log(QStringLiteral("# envio de arquivo abandonado: ") + FUploadNome);
+        FLeitor.CancelaBrutos();
+        FUploadNome.clear();
+        FUploadDados.clear();
+    }
+    FLeitor.Expira(FAgora);
+}
+
+QDateTime TarvikSimulator::RelogioDispositivo() const {
+    return FRelogioBase.addMSecs(FAgora - FRelogioBaseMs);
+}
+
+// ---- frames out -----------------------------------------------------------------------------
+
+void TarvikSimulator::EnviaFrame(quint8 codigo, const QByteArray& dados) {
+    if (!FPortaAberta)
+        return;
+    if (FOpcoes.Injecao.SilencioAposMs >= 0 && FAgora >= FOpcoes.Injecao.SilencioAposMs)
+        return;
+    const HexaString frame =
+        MontaFrame(BytesToHexa(QByteArray(1, static_cast<char>(codigo))), BytesToHexa(dados));
+    FSaida.Envia(HexaToBytes(frame), FAgora);
+}
+
+void TarvikSimulator::Agenda(qint64 atrasoMs, std::function<void()> acao) {
+    FAgenda.emplace(FAgora + atrasoMs, std::move(acao));
+}
+
+void TarvikSimulator::Log(const QString& prefixo, const QByteArray& bytes) {
+    if (FEvent_Log)
+        FEvent_Log(prefixo + BytesToHexa(bytes));
+}
+
+// ---- frames in ------------------------------------------------------------------------------
+
+void TarvikSimulator::TrataBrutos(const QByteArray& bytes, qint64 restantes) {
+    Log(QStringLiteral("> "), bytes);
+    FUploadDados += bytes;
+    if (restantes > 0)
+        return;
+    const QString nome = FUploadNome;
+    FArmazenamento.Grava(nome, FUploadDados);
+    FUploadNome.clear();
+    FUploadDados.clear();
+    Agenda(AtrasoFimUploadMs, [this] { Responde(0xB0); });
+}
+
+bool TarvikSimulator::ModeloConfere(const QByteArray& dados) {
+    if (!FModelo.isEmpty() && dados.left(2) == FModelo)
+        return true;
+    EnviaFrame(FModelo.isEmpty() ? 0xFE : 0xFD, FModelo); // the vehicle is not the one programmed
+    return false;
+}
+
+void TarvikSimulator::TrataFrame(const QByteArray& frame) {
+    Log(QStringLiteral("> "), frame);
+    const auto codigo = static_cast<quint8>(frame.at(1));
+    const QByteArray dados = frame.mid(2, static_cast<quint8>(frame.at(0)) - 1);
+    if (FAgora < FOcupadoAte) {
+        if (FEvent_Log)
+            FEvent_Log(QStringLiteral("# ignorado durante o reset"));
+        return;
+    }
+    if (FOpcoes.Injecao.ComandosSemResposta.contains(codigo))
+        return;
+    try {
+        if (ComandoInfoAdicional(codigo)) {
+            if (dados.size() >= 4)
+                FRespostasInfo[codigo] = LeDois(dados, 2);
+            Responde(codigo);
+            return;
+        }
+        switch (codigo) {
+        case 0x55: // the PC acknowledges one of our frames
+            return;
+        case 0x80:
+        case 0xDA:
+            Responde(codigo);
+            return;
+        case 0x72:
+            EnviaFrame(0x72, BlocoInformacao());
+            return;
+        case 0x69:
+            EnviaFrame(0x69, Quatro(FOpcoes.NrSerie));
+            return;
+        case 0xBE:
+            EnviaFrame(0xBE, Quatro(FQtdDiagnosticos));
+            return;
+        case 0x0F:
+            EnviaFrame(0x0F, (FCenario ? FCenario->Versao.toLatin1() : QByteArray()) + '\0');
+            return;
+        case 0x14:
+            Responde(0x14);
+            if (FComunicando && !FCenario->CodigoUCE.isEmpty())
+                Agenda(AtrasoCodigoUceMs, [this] {
+                    if (FComunicando)
+                        EnviaFrame(0x14, FModelo + FCenario->CodigoUCE.toLatin1() + '\0');
+                });
+            return;
+        case 0x77:
+            GravaRelogio(dados);
+            Responde(0x77);
+            return;
+        case 0x78:
+            if (dados.size() >= 3)
+                FDataUltAtualizacao =
+                    QDate(2000 + DeBcd(dados[0]), DeBcd(dados[1]), DeBcd(dados[2]));
+            Responde(0x78);
+            return;
+        case 0x61:
+            FProgramacaoAdaptador = dados;
+            Responde(0x61);
+            return;
+        case 0x74:
+            Reinicia(DuracaoResetMs, false);
+            Agenda(DuracaoResetMs, [this] { Responde(0x74); });
+            return;
+        case 0x76:
+            Reinicia(DuracaoHardResetMs, true);
+            return;
+        case 0xB0:
+            IniciaUpload(dados);
+            return;
+        case 0xB2: {
+            const quint64 crc = FArmazenamento.Crc(Nome(dados.mid(2)));
+            QByteArray bytes(8, '\0');
+            qToBigEndian(crc, bytes.data());
+            EnviaFrame(0xB2, bytes);
+            return;
+        }
+        case 0xB3:
+            CarregaScript(dados);
+            return;
+        case 0x11:
+            ProgramaModelo(dados);
+            return;
+        case 0x12:
+            IniciaComunicacao(dados);
+            return;
+        case 0x13:
+            SolicitaFalhas(dados);
+            return;
+        case 0x15:
+            ApagaFalhas(dados);
+            return;
+        case 0x36:
+            FGeradores.clear();
+            FRotacao = 0;
+            EnviaFrame(0xF8, FModelo);
+            return;
+        case 0x30:
+            ConfiguraParametro(dados);
+            return;
+        case 0x35:
+            if (!ModeloConfere(dados))
+                return;
+            ConfiguraTodos();
+            Responde(0x35);
+            return;
+        case 0x31:
+            if (!ModeloConfere(dados))
+                return;
+            Responde(0x31);
+            FEmContinuo = true;
+            FProximoContinuoMs = double(FAgora);
+            return;
+        case 0x32:
+            FEmContinuo = false;
+            Responde(0x32);
+            return;
+        case 0x20:
+        case 0x21:
+        case 0x22:
+        case 0x23:
+        case 0x24:
+        case 0x2D:
+        case 0x27:
+        case 0x28:
+        case 0x29:
+        case 0x2A:
+        case 0x2B:
+        case 0x2E:
+            ComandoTeste(codigo, dados);
+            return;
+        case 0x50:
+            Responde(0x50);
+            if (dados.size() >= 4)
+                FDialogo.RespostaMensagem(LeDois(dados, 2), FAgora);
+            return;
+        case 0x56: {
+            Responde(0x56);
+            const int qtd = dados.size() >= 3 ? static_cast<quint8>(dados[2]) : 0;
+            FDialogo.RespostaEntrada(dados.mid(3, qtd), FAgora);
+            return;
+        }
+        default:
+            EnviaFrame(0xFF); // unknown command
+            return;
+        }
+    } catch (const std::exception& erro) {
+        // A short frame must not bring the device down: it just does not answer.
+        if (FEvent_Log)
+            FEvent_Log(QStringLiteral("# comando malformado: ") + QString::fromUtf8(erro.what()));
+    }
+}
+
+// ---- information and maintenance ------------------------------------------------------------
+
+QByteArray TarvikSimulator::BlocoInformacao() const {
+    QByteArray bloco(26, '\0');
+    bloco[0] = static_cast<char>(FOpcoes.FirmwareMaior);
+    bloco[1] = static_cast<char>(FOpcoes.FirmwareMenor);
+    bloco[2] = static_cast<char>(FOpcoes.TipoEquipamento);
+    qToBigEndian(FOpcoes.ServicePack, bloco.data() + 3);
+    bloco[5] = static_cast<char>(FOpcoes.Idioma);
+    bloco[7] = static_cast<char>(FOpcoes.EmpresaID);
+    qToLittleEndian(FOpcoes.UUID, bloco.data() + 8); // read back in reverse order
+    bloco[16] = Bcd(FDataUltAtualizacao.year() % 100);
+    bloco[17] = Bcd(FDataUltAtualizacao.month());
+    bloco[18] = Bcd(FDataUltAtualizacao.day());
+    const QDateTime agora = RelogioDispositivo();
+    bloco[20] = Bcd(agora.date().year() % 100);
+    bloco[21] = Bcd(agora.date().month());
+    bloco[22] = Bcd(agora.date().day());
+    bloco[23] = Bcd(agora.time().hour());
+    bloco[24] = Bcd(agora.time().minute());
+    bloco[25] = Bcd(agora.time().second());
+    return bloco;
+}
+
+void TarvikSimulator::GravaRelogio(const QByteArray& dados) {
+    // Year, month, day, hour, minute, second, each in BCD (the order of the information block).
+    if (dados.size() < 6)
+        return;
+    const QDateTime novo(QDate(2000 + DeBcd(dados[0]), DeBcd(dados[1]), DeBcd(dados[2])),
+                         QTime(DeBcd(dados[3]), DeBcd(dados[4]), DeBcd(dados[5])));
+    if (!novo.isValid())
+        return;
+    FRelogioBase = novo;
+    FRelogioBaseMs = FAgora;
+}
+
+void TarvikSimulator::Reinicia(qint64 ocupadoMs, bool saudacao) {
+    FAgenda.clear();
+    EncerraDiagnostico();
+    FCenario.reset();
+    FLeitor.CancelaBrutos();
+    FUploadNome.clear();
+    FUploadDados.clear();
+    FOcupadoAte = FAgora + ocupadoMs;
+    if (saudacao)
+        Agenda(ocupadoMs, [this] { EnviaFrame(0xCC); });
+}
+
+void TarvikSimulator::EncerraDiagnostico() {
+    FModelo.clear();
+    FComunicando = false;
+    FEmContinuo = false;
+    FGeradores.clear();
+    FRotacao = 0;
+    FRespostasInfo.clear();
+    FDialogo.Encerra();
+}
+
+void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
+    const QString nome = Nome(dados.mid(6));
+    if (dados.size() < 7 || nome.size() > 12)
+        return; // not a name the card takes: no acknowledgement
+    const quint32 tamanho = qFromLittleEndian<quint32>(dados.constData() + 2);
+    if (tamanho > TamanhoMaximoArquivo)
+        return;
+    Responde(0xB0);
+    FUploadNome = nome;
+    FUploadDados.clear();
+    if (tamanho == 0)
+        TrataBrutos({}, 0);
+    else
+        FLeitor.EsperaBrutos(tamanho);
+}
+
+// ---- diagnosis --------------------------------------------------------------------------------
+
+void TarvikSimulator::CarregaScript(const QByteArray& dados) {
+    EncerraDiagnostico();
+    FCenario.reset();
+    const QByteArray sistema = dados.left(2);
+    const QString nome = Nome(dados.mid(2));
+    if (!FArmazenamento.Existe(nome)) {
+        EnviaFrame(0x5A, sistema);
+        return;
+    }
+    Responde(0xB3);
+    if (FOpcoes.Injecao.RecusasCarga > 0) {
+        --FOpcoes.Injecao.RecusasCarga;
+        Agenda(100, [this, sistema] { EnviaFrame(0x5A, sistema); });
+        return;
+    }
+    const QByteArray conteudo = FArmazenamento.Le(nome);
+    try {
+        TCenario cenario = LeCenario(conteudo);
+        // Loading takes longer for bigger scripts, as on the device's card.
+        Agenda(150 + conteudo.size() / 2000, [this, cenario = std::move(cenario)] {
+            FCenario = cenario;
+            FFalhas = cenario.Falhas;
+            EnviaFrame(0x00);
+        });
+    } catch (const Falha& erro) {
+        if (FEvent_Log)
+            FEvent_Log(QStringLiteral("# ") + erro.Texto());
+        Agenda(100, [this, sistema] { EnviaFrame(0x5A, sistema); });
+    }
+}
+
+void TarvikSimulator::ProgramaModelo(const QByteArray& dados) {
+    if (dados.size() < 2)
+        return;
+    const QByteArray modelo = dados.left(2);
+    if (!FCenario) {
+        EnviaFrame(0xFE, modelo);
+        return;
+    }
+    if (!FCenario->Modelos.isEmpty() && !FCenario->Modelos.contains(LeDois(modelo, 0))) {
+        EnviaFrame(0xFD, modelo);
+        return;
+    }
+    FModelo = modelo;
+    FComunicando = false;
+    EnviaFrame(0x55, QByteArray("\x11\x01", 2) + FModelo);
+}
+
+void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
+    if (!ModeloConfere(dados))
+        return;
+    Responde(0x12);
+    ++FQtdDiagnosticos;
+    bool respondeu = FCenario->UceResponde;
+    for (const TInfoCenario& info : FCenario->Informacoes)
+        respondeu = respondeu && FRespostasInfo.contains(info.Comando) &&
+                    info.Aceita(FRespostasInfo[info.Comando]);
+    Agenda(FCenario->AtrasoComunicacaoMs, [this, respondeu] {
+        if (!respondeu) {
+            EnviaFrame(FCenario->CodigoInativo, FModelo);
+            return;
+        }
+        FComunicando = true;
+        EnviaFrame(0x40, FModelo);
+        EnviaDisponiveis();
+        if (FCenario->PerdeComunicacaoAposMs >= 0)
+            Agenda(FCenario->PerdeComunicacaoAposMs, [this] {
+                if (!FComunicando)
+                    return;
+                FComunicando = false;
+                FEmContinuo = false;
+                EnviaFrame(0x41, FModelo);
+            });
+    });
+}
+
+void TarvikSimulator::EnviaDisponiveis() {
+    QList<quint16> ids;
+    if (FCenario->Disponiveis)
+        ids = *FCenario->Disponiveis;
+    else
+        for (const TParametroCenario& parametro : FCenario->Parametros)
+            ids.append(parametro.ID);
+    if (ids.isEmpty())
+        return;
+    const auto total =
+        static_cast<int>((ids.size() + IdsPorFrameDisponiveis - 1) / IdsPorFrameDisponiveis);
+    for (int f = 0; f < total; ++f) {
+        QByteArray dados;
+        dados.append(static_cast<char>(total));
+        dados.append(static_cast<char>(f + 1)); // 1 marks the first frame of a list
+        for (quint16 id : ids.mid(f * IdsPorFrameDisponiveis, IdsPorFrameDisponiveis))
+            dados += Dois(id);
+        EnviaFrame(0x1E, dados);
+    }
+}
+
+void TarvikSimulator::SolicitaFalhas(const QByteArray& dados) {
+    if (!ModeloConfere(dados))
+        return;
+    Responde(0x13);
+    if (!FComunicando) {
+        EnviaFrame(0x3E, FModelo);
+        return;
+    }
+    if (FCenario->PausaKeepAliveFalhas)
+        EnviaFrame(0x4A, QByteArray(1, '\x00'));
+    Agenda(FCenario->AtrasoFalhasMs, [this] { EnviaFalhas(); });
+}
+
+void TarvikSimulator::EnviaFalhas() {
+    if (!FComunicando)
+        return;
+    using T = TFalhaCenario::TTipo;
+    // Generic and known faults travel grouped by page; the others one per frame.
+    QMap<quint8, QList<TFalhaCenario>> genericas, conhecidas;
+    QList<TFalhaCenario> novas;
+    for (const TFalhaCenario& falha : FFalhas) {
+        if (falha.Tipo == T::Generico)
+            genericas[falha.Pagina].append(falha);
+        else if (falha.Tipo == T::Conhecido)
+            conhecidas[falha.Pagina].append(falha);
+        else if (falha.Tipo == T::Reservado)
+            EnviaFrame(0x34, FModelo + falha.Codigo);
+        else
+            novas.append(falha);
+    }
+    for (qsizetype i = 0; i < novas.size(); ++i) {
+        const TFalhaCenario& falha = novas[i];
+        QByteArray dados;
+        dados.append(static_cast<char>(novas.size()));
+        dados.append(static_cast<char>(i + 1));
+        dados.append(static_cast<char>(falha.Codigo.size()));
+        dados += falha.Codigo;
+        dados.append(static_cast<char>(falha.Status));
+        dados += falha.Msg;
+        EnviaFrame(static_cast<quint8>(falha.Tipo), dados);
+    }
+    auto enviaPorPagina = [this](const QMap<quint8, QList<TFalhaCenario>>& grupos, quint8 codigo) {
+        for (auto it = grupos.begin(); it != grupos.end(); ++it)
+            for (qsizetype inicio = 0; inicio < it->size(); inicio += FalhasPorFrame) {
+                const QList<TFalhaCenario> lote = it->mid(inicio, FalhasPorFrame);
+                QByteArray dados = FModelo + QByteArray(2, '\0');
+                dados.append(static_cast<char>(it.key()));
+                dados.append(static_cast<char>(lote.size()));
+                for (const TFalhaCenario& falha : lote) {
+                    dados += falha.Codigo;
+                    if (codigo == 0x32) {
+                        dados.append(static_cast<char>(falha.Status));
+                        dados += falha.Msg;
+                    }
+                }
+                EnviaFrame(codigo, dados);
+            }
+    };
+    enviaPorPagina(genericas, 0x32);
+    enviaPorPagina(conhecidas, 0x36);
+    EnviaFrame(
+        0x37, FModelo + QByteArray(1, static_cast<char>(std::min<qsizetype>(FFalhas.size(), 255))));
+    if (FCenario->PausaKeepAliveFalhas)
+        EnviaFrame(0x4A, QByteArray(1, '\x01'));
+}
+
+void TarvikSimulator::ApagaFalhas(const QByteArray& dados) {
+    if (!ModeloConfere(dados))
+        return;
+    Responde(0x15);
+    if (!FComunicando) {
+        EnviaFrame(0x3E, FModelo);
+        return;
+    }
+    Agenda(AtrasoApagaFalhasMs, [this] {
+        FFalhas.removeIf([](const TFalhaCenario& falha) { return !falha.Permanente; });
+        EnviaFrame(0x38, FModelo);
+    });
+}
+
+void TarvikSimulator::AdicionaGerador(const TParametroCenario& parametro) {
+    for (const TGeradorParametro& gerador : FGeradores)
+        if (gerador.ID() == parametro.ID)
+            return;
+    FGeradores.emplace_back(parametro, FOpcoes.Semente);
+}
+
+void TarvikSimulator::ConfiguraParametro(const QByteArray& dados) {
+    if (!ModeloConfere(dados) || dados.size() < 4)
+        return;
+    const TParametroCenario* parametro = FCenario->Parametro(LeDois(dados, 2));
+    if (parametro)
+        AdicionaGerador(*parametro);
+    // The last byte tells whether the vehicle offers the parameter.
+    EnviaFrame(0x55,
+               QByteArray(1, '\x30') + dados.left(4) + QByteArray(1, parametro ? '\x01' : '\x00'));
+}
+
+void TarvikSimulator::ConfiguraTodos() {
+    const QList<quint16> disponiveis = FCenario->Disponiveis.value_or(QList<quint16>{});
+    for (const TParametroCenario& parametro : FCenario->Parametros)
+        if (!FCenario->Disponiveis || disponiveis.contains(parametro.ID))
+            AdicionaGerador(parametro);
+}
+
+void TarvikSimulator::EnviaFrameContinuo() {
+    if (FGeradores.empty())
+        return;
+    const size_t registros =
+        std::min<size_t>(std::max(FOpcoes.RegistrosPorFrame, 1), FGeradores.size());
+    QByteArray dados = FModelo.isEmpty() ? QByteArray(2, '\0') : FModelo;
+    for (size_t r = 0; r < std::min<size_t>(registros, 36); ++r) {
+        TGeradorParametro& gerador = FGeradores[FRotacao % FGeradores.size()];
+        FRotacao = (FRotacao + 1) % FGeradores.size();
+        dados += Dois(gerador.ID());
+        dados.append(static_cast<char>(gerador.Formato()));
+        dados += gerador.ProximoValor(FAgora);
+    }
+    EnviaFrame(0x35, dados);
+    ++FFramesContinuo;
+}
+
+void TarvikSimulator::ComandoTeste(quint8 codigo, const QByteArray& dados) {
+    if (!ModeloConfere(dados) || dados.size() < 4)
+        return;
+    const bool ajuste = codigo >= 0x27 && codigo != 0x2D;
+    const quint16 id = LeDois(dados, 2);
+    const QByteArray modeloId = dados.left(4);
+    if (codigo == 0x20 || codigo == 0x27) {
+        const TTesteCenario* teste = FComunicando ? FCenario->Teste(ajuste, id) : nullptr;
+        if (!teste) {
+            EnviaFrame(0xF4, modeloId);
+            return;
+        }
+        FDialogo.Inicia(ajuste, id, FModelo);
+        for (quint16 idParametro : teste->Parametros)
+            if (const TParametroCenario* parametro = FCenario->Parametro(idParametro))
+                AdicionaGerador(*parametro);
+        EnviaFrame(0x55, QByteArray(1, static_cast<char>(codigo)) +
+                             QByteArray(1, ajuste ? '\x06' : '\x02') + modeloId);
+        FDialogo.Acrescenta(teste->Fases.value(QStringLiteral("configura")), FAgora);
+        return;
+    }
+    static const QMap<quint8, QString> Fases = {
+        {0x21, QStringLiteral("inicia")},     {0x28, QStringLiteral("inicia")},
+        {0x22, QStringLiteral("incrementa")}, {0x29, QStringLiteral("incrementa")},
+        {0x23, QStringLiteral("decrementa")}, {0x2A, QStringLiteral("decrementa")},
+        {0x2D, QStringLiteral("passo")},      {0x2E, QStringLiteral("passo")},
+        {0x24, QStringLiteral("finaliza")},   {0x2B, QStringLiteral("finaliza")}};
+    const QString fase = Fases.value(codigo);
+    const bool finaliza = fase == QStringLiteral("finaliza");
+    const bool esteTeste = FDialogo.Ativo() && FDialogo.Ajuste() == ajuste && FDialogo.ID() == id;
+    if (!esteTeste) {
+        // Finishing a test the device already ended is harmless; anything else is refused.
+        if (finaliza)
+            Responde(codigo);
+        else
+            EnviaFrame(0xF5, modeloId);
+        return;
+    }
+    Responde(codigo);
+    const QList<TPassoDialogo> passos = FCenario->Teste(ajuste, id)->Fases.value(fase);
+    if (finaliza)
+        FDialogo.Substitui(passos, FAgora);
+    else
+        FDialogo.Acrescenta(passos, FAgora);
+}
+
+} // namespace travenix
