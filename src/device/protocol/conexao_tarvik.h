@@ -2,6 +2,7 @@
 
 #include "common/eventos.h"
 #include "device/protocol/hexa_string.h"
+#include "device/protocol/tipo_conexao.h"
 
 #include <QList>
 #include <QStringList>
@@ -9,9 +10,6 @@
 #include <memory>
 
 namespace travenix {
-
-// The transport kind of the device link.
-enum TTypeConexao { tcUSB = 0, tcBluetooth = 1, tcNone = 2 };
 
 // One Tarvik device found by a Bluetooth search.
 struct TItemBTTarvik {

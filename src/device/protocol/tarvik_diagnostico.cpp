@@ -10,6 +10,7 @@ namespace travenix {
 namespace {
 
 constexpr int SistemaScriptApp = 700;
+const QString FimCarga = QStringLiteral("01 00 FF FF");
 
 void TracaErro(const QString& metodo, const QString& erro) {
     DebugText(metodo + QStringLiteral(": ") + erro);
@@ -45,8 +46,10 @@ bool TClass_Tarvik::CarregarFLX(int _SistemaID) {
     QString erro;
     bool carregou = false;
     if (EnviaAguarda(QStringLiteral("B3"), dados, QStringLiteral("55 B3"), 20000, erro)) {
-        // The device announces the end of loading with the frame 01 00 FF FF.
-        if (AguardaComando(QStringLiteral("00"), 30000, erro)) {
+        // The device announces the end of loading with the frame 01 00 FF FF. The whole frame
+        // is awaited: a refusal (5Ah) carries the system number, often with a 00 byte, and
+        // must not pass for the end of loading.
+        if (AguardaComando(FimCarga, 30000, erro)) {
             FRecepcao.LimpaBuffer();
             FRecepcao.ListaFrames().Clear();
             RespondeAck(QStringLiteral("00"));

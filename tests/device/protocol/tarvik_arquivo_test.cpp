@@ -140,6 +140,10 @@ struct CasoNome {
     const char* Nome;
     const char* Mensagem; // empty when the name fits
 };
+void PrintTo(const CasoNome& caso, std::ostream* os) {
+    *os << caso.Nome;
+}
+
 class NomeUpload : public UploadTarvik, public ::testing::WithParamInterface<CasoNome> {};
 
 TEST_P(NomeUpload, DeviceNamesAre83) {

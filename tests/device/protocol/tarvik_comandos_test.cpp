@@ -279,6 +279,9 @@ struct CasoIdioma {
     const char* Byte5;
     const char* Idioma;
 };
+void PrintTo(const CasoIdioma& caso, std::ostream* os) {
+    *os << caso.Byte5;
+}
 class IdiomaInfo : public TarvikFixture, public ::testing::WithParamInterface<CasoIdioma> {};
 TEST_P(IdiomaInfo, ByteFiveNamesTheLanguage) {
     RespondePor({{QStringLiteral("72"),
@@ -299,6 +302,12 @@ TEST_F(DetalheComando, ScriptForSystem700OnAV3DeviceIsTheAppFile) {
         (QStringList{QStringLiteral("72"), QStringLiteral("B3 BC 02 30 30 37 30 30 2E 61 70 70 00"),
                      QStringLiteral("55 00")}));
     EXPECT_EQ(Tarvik->SistemaID(), 700u);
+}
+
+TEST_F(DetalheComando, ARefusalCarryingA00ByteIsNotTheEndOfLoading) {
+    RespondePor({{QStringLiteral("B3"), {QStringLiteral("55 B3"), QStringLiteral("5A 7B 00")}}});
+    EXPECT_FALSE(Tarvik->CarregarFLX(123));
+    EXPECT_EQ(Tarvik->Qtd5ARecebidos(), 1);
 }
 
 TEST_F(DetalheComando, ScriptLoadRefusedTwiceFiresFalhaCarga) {

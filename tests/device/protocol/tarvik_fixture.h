@@ -2,6 +2,7 @@
 
 #include "conexao_falsa.h"
 #include "device/protocol/tarvik.h"
+#include "gravador_eventos.h"
 #include "support/qt_gtest.h"
 
 #include <QMap>
@@ -40,64 +41,7 @@ protected:
         return corpos;
     }
 
-    void GravaEventos() {
-        auto nota = [this](const QString& nome) {
-            return [this, nome] {
-                Eventos.append(nome);
-            };
-        };
-        TClass_Tarvik& t = *Tarvik;
-        t.SetEvent_Conectado(nota(QStringLiteral("Conectado")));
-        t.SetEvent_Desconectado(nota(QStringLiteral("Desconectado")));
-        t.SetEvent_PerdaComunicacao(nota(QStringLiteral("PerdaComunicacao")));
-        t.SetEvent_StartLeitura(nota(QStringLiteral("StartLeitura")));
-        t.SetEvent_EmContinuo(nota(QStringLiteral("EmContinuo")));
-        t.SetEvent_ProtocoloAtivo(nota(QStringLiteral("ProtocoloAtivo")));
-        t.SetEvent_ProtocoloInativo(nota(QStringLiteral("ProtocoloInativo")));
-        t.SetEvent_ProtocoloInativoGen(nota(QStringLiteral("ProtocoloInativoGen")));
-        t.SetEvent_FalhaCarga(nota(QStringLiteral("FalhaCarga")));
-        t.SetEvent_FalhaRecebida(nota(QStringLiteral("FalhaRecebida")));
-        t.SetEvent_FalhasApagadas(nota(QStringLiteral("FalhasApagadas")));
-        t.SetEvent_FimPids(nota(QStringLiteral("FimPids")));
-        t.SetEvent_AtuadorAjusteFinalizado(nota(QStringLiteral("AtuadorAjusteFinalizado")));
-        t.SetEvent_AtuadorAjusteInvalido(nota(QStringLiteral("AtuadorAjusteInvalido")));
-        t.SetEvent_FuncaoIndisp(nota(QStringLiteral("FuncaoIndisp")));
-        t.SetEvent_FechaMsg(nota(QStringLiteral("FechaMsg")));
-        t.SetEvent_StopKeepAlive(nota(QStringLiteral("StopKeepAlive")));
-        t.SetEvent_StartKeepAlive(nota(QStringLiteral("StartKeepAlive")));
-        t.SetEvent_CodigoUCELido(
-            [this](const QString& v) { Eventos.append(QStringLiteral("CodigoUCELido ") + v); });
-        t.SetEvent_DadosFalhasRecebidos([this](quint8 c, const HexaString& v) {
-            Eventos.append(QStringLiteral("DadosFalhasRecebidos %1 %2").arg(c, 2, 16).arg(v));
-        });
-        t.SetEvent_ParamDisp(
-            [this](const HexaString& v) { Eventos.append(QStringLiteral("ParamDisp ") + v); });
-        t.SetEvent_DadosPidsRecebidos([this](const HexaString& v) {
-            Eventos.append(QStringLiteral("DadosPidsRecebidos ") + v);
-        });
-        t.SetEvent_MostraMsgUsuario([this](int texto, int b1, int b2, const QString& extra) {
-            Eventos.append(QStringLiteral("MostraMsgUsuario %1 %2 %3 %4")
-                               .arg(texto)
-                               .arg(b1)
-                               .arg(b2)
-                               .arg(extra));
-        });
-        t.SetEvent_MostraStatusUsuario([this](int texto) {
-            Eventos.append(QStringLiteral("MostraStatusUsuario %1").arg(texto));
-        });
-        t.SetEvent_MostraStatusSinalizacao([this](int texto) {
-            Eventos.append(QStringLiteral("MostraStatusSinalizacao %1").arg(texto));
-        });
-        t.SetEvent_EntradaDados([this](int texto, int qtd) {
-            Eventos.append(QStringLiteral("EntradaDados %1 %2").arg(texto).arg(qtd));
-        });
-        t.SetEvent_MostraMsgTemporizada([this](int texto, int tempo) {
-            Eventos.append(QStringLiteral("MostraMsgTemporizada %1 %2").arg(texto).arg(tempo));
-        });
-        t.SetEvent_StatusTemp([this](const QString& status, quint16 tempo) {
-            Progresso.append(QStringLiteral("%1|%2").arg(status).arg(tempo));
-        });
-    }
+    void GravaEventos() { GravaEventosTarvik(*Tarvik, Eventos, Progresso); }
 
     TConexaoFalsa* Link = nullptr;
     std::unique_ptr<TClass_Tarvik> Tarvik;

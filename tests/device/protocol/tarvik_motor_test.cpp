@@ -201,6 +201,10 @@ struct CasoFrameEspecial {
     const char* Eventos; // the callbacks fired, joined by "|"
 };
 
+void PrintTo(const CasoFrameEspecial& caso, std::ostream* os) {
+    *os << caso.Corpo;
+}
+
 class FrameEspecial : public TarvikFixture,
                       public ::testing::WithParamInterface<CasoFrameEspecial> {};
 
