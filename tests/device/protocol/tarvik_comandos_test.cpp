@@ -414,6 +414,17 @@ TEST_F(DetalheComando, FinalizaDiagnosticoResetsAndSavesTheTraceUnderOk) {
     EXPECT_FALSE(ArquivosDe(Contexto().PastaLogs, QStringLiteral("*_OK_00000.dbg")).isEmpty());
 }
 
+TEST_F(DetalheComando, LinkCheckWaitsLongerOverBluetoothAndNeverOverNoLink) {
+    Link->Tipo = tcBluetooth;
+    EXPECT_FALSE(Tarvik->ConexaoAtiva());
+    EXPECT_GT(Link->Agora(), 5000);
+    EXPECT_LT(Link->Agora(), 5010);
+    Link->Tipo = tcNone;
+    Link->Enviados.clear();
+    EXPECT_FALSE(Tarvik->ConexaoAtiva());
+    EXPECT_TRUE(Link->Enviados.isEmpty());
+}
+
 TEST_F(DetalheComando, DestructorSendsTheHardResetAndTellsNobody) {
     QStringList enviados;
     Link->Responde = [&](const HexaString& frame) {
