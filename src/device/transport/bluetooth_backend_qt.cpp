@@ -1,7 +1,6 @@
 #include "device/transport/bluetooth_backend_qt.h"
 
 #include "common/falha.h"
-#include "device/transport/radio_bluetooth_simulado.h"
 
 #include <QBluetoothServiceDiscoveryAgent>
 #include <QBluetoothSocket>
@@ -60,12 +59,6 @@ QBluetoothAddress Endereco(const TDispositivoBluetooth& dispositivo) {
 }
 
 } // namespace
-
-std::unique_ptr<IBluetoothBackend> CriaBackendBluetooth() {
-    if (qEnvironmentVariable("TRAVENIX_BLUETOOTH") == QStringLiteral("sim"))
-        return std::make_unique<TBackendBluetoothSimulado>();
-    return std::make_unique<TBackendBluetoothQt>();
-}
 
 TBackendBluetoothQt::TBackendBluetoothQt() : FLocal(std::make_unique<QBluetoothLocalDevice>()) {
     FLimiteDescoberta.setSingleShot(true);
