@@ -38,6 +38,15 @@ quint8 LeByte(const QJsonValue& valor, const QString& onde) {
     return static_cast<quint8>(bytes[0]);
 }
 
+// A text that travels inside one frame beside a few other bytes.
+QString LeTextoCurto(const QJsonValue& valor, const QString& onde) {
+    constexpr qsizetype Maximo = 200;
+    const QString texto = valor.toString();
+    if (texto.size() > Maximo)
+        Erro(onde, QStringLiteral("texto acima de 200 caracteres"));
+    return texto;
+}
+
 qint64 LeInteiro(const QJsonValue& valor, const QString& onde, qint64 minimo, qint64 maximo) {
     if (!valor.isDouble())
         Erro(onde, QStringLiteral("esperado número"));
@@ -135,7 +144,8 @@ TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
             Erro(onde + QStringLiteral(".botoes"), QStringLiteral("no máximo dois botões"));
         passo.Botao1 = botoes.value(0);
         passo.Botao2 = botoes.value(1);
-        passo.Texto = objeto[QStringLiteral("texto")].toString();
+        passo.Texto =
+            LeTextoCurto(objeto[QStringLiteral("texto")], onde + QStringLiteral(".texto"));
         passo.Frame = passo.Texto.isEmpty() ? 0x52 : 0x57;
         if (objeto.contains(QStringLiteral("frame")))
             passo.Frame = LeByte(objeto[QStringLiteral("frame")], onde + QStringLiteral(".frame"));
@@ -299,7 +309,7 @@ TCenario LeCenario(const QByteArray& json) {
         Erro(QStringLiteral("formato"), QStringLiteral("esperado \"tarvik-sim/1\""));
 
     TCenario cenario;
-    cenario.Versao = raiz[QStringLiteral("versao")].toString();
+    cenario.Versao = LeTextoCurto(raiz[QStringLiteral("versao")], QStringLiteral("versao"));
     if (raiz.contains(QStringLiteral("sistema")))
         cenario.Sistema = LeId(raiz[QStringLiteral("sistema")], QStringLiteral("sistema"));
     if (raiz.contains(QStringLiteral("modelos")))
@@ -307,7 +317,7 @@ TCenario LeCenario(const QByteArray& json) {
 
     const QJsonObject uce = raiz[QStringLiteral("uce")].toObject();
     cenario.UceResponde = uce[QStringLiteral("responde")].toBool(true);
-    cenario.CodigoUCE = uce[QStringLiteral("codigo")].toString();
+    cenario.CodigoUCE = LeTextoCurto(uce[QStringLiteral("codigo")], QStringLiteral("uce.codigo"));
     if (uce.contains(QStringLiteral("inativo")))
         cenario.CodigoInativo =
             LeByte(uce[QStringLiteral("inativo")], QStringLiteral("uce.inativo"));
@@ -317,6 +327,16 @@ TCenario LeCenario(const QByteArray& json) {
         static_cast<qint64>(LeNumero(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce")));
     cenario.PerdeComunicacaoAposMs = static_cast<qint64>(
         LeNumero(uce, QStringLiteral("perde_apos_ms"), -1, QStringLiteral("uce")));
+    if (uce.contains(QStringLiteral("ao_comunicar"))) {
+        cenario.AoComunicar =
+            LePassos(uce[QStringLiteral("ao_comunicar")], QStringLiteral("uce.ao_comunicar"));
+        // Outside a test there is no test to end.
+        for (const TPassoDialogo& passo : cenario.AoComunicar)
+            if (passo.Tipo == TPassoDialogo::TTipo::Fim ||
+                passo.Tipo == TPassoDialogo::TTipo::Recusa)
+                Erro(QStringLiteral("uce.ao_comunicar"),
+                     QStringLiteral("fim e recusa só existem em testes"));
+    }
 
     const QJsonArray informacoes = raiz[QStringLiteral("informacoes")].toArray();
     for (qsizetype i = 0; i < informacoes.size(); ++i) {

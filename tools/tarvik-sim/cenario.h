@@ -105,6 +105,8 @@ struct TCenario {
     qint64 AtrasoComunicacaoMs = 300;
     QString CodigoUCE;
     qint64 PerdeComunicacaoAposMs = -1; // link drops (41h) this long after it came up
+    // Device messages once the link is up (asking the user to switch the ignition on, say).
+    QList<TPassoDialogo> AoComunicar;
     QList<TInfoCenario> Informacoes;
     // Faults.
     QList<TFalhaCenario> Falhas;

@@ -80,6 +80,7 @@ TarvikSimulator::TarvikSimulator(TOpcoesSimulador opcoes)
     : FOpcoes(std::move(opcoes)), FArmazenamento(FOpcoes.PastaArmazenamento),
       FSaida(FOpcoes.Injecao, FOpcoes.Cadencia57600, FOpcoes.Semente),
       FDialogo([this](quint8 codigo, const QByteArray& dados) { EnviaFrame(codigo, dados); }),
+      FDialogoSessao([this](quint8 codigo, const QByteArray& dados) { EnviaFrame(codigo, dados); }),
       FRelogioBase(FOpcoes.Relogio.isValid() ? FOpcoes.Relogio : QDateTime::currentDateTime()),
       FDataUltAtualizacao(FOpcoes.DataUltAtualizacao), FQtdDiagnosticos(FOpcoes.QtdDiagnosticos) {
     for (const QString& caminho : FOpcoes.ArquivosIniciais) {
@@ -156,6 +157,7 @@ qint64 TarvikSimulator::ProximoEventoMs() const {
     if (!FAgenda.empty())
         considera(FAgenda.begin()->first);
     considera(FDialogo.ProximoMs());
+    considera(FDialogoSessao.ProximoMs());
     considera(FSaida.ProximoMs());
     if (FEmContinuo && FOpcoes.TaxaContinuo > 0 && !FGeradores.empty())
         considera(static_cast<qint64>(FProximoContinuoMs));
@@ -174,11 +176,12 @@ void TarvikSimulator::AvancaPara(qint64 ms) {
     while (true) {
         const qint64 agenda = FAgenda.empty() ? -1 : FAgenda.begin()->first;
         const qint64 dialogo = FDialogo.ProximoMs();
+        const qint64 sessao = FDialogoSessao.ProximoMs();
         const qint64 continuo = FEmContinuo && continuoTemporizado && !FGeradores.empty()
                                     ? static_cast<qint64>(FProximoContinuoMs)
                                     : -1;
         qint64 proximo = -1;
-        for (qint64 t : {agenda, dialogo, continuo})
+        for (qint64 t : {agenda, dialogo, sessao, continuo})
             if (t >= 0 && t <= ms && (proximo < 0 || t < proximo))
                 proximo = t;
         if (proximo < 0)
@@ -190,6 +193,8 @@ void TarvikSimulator::AvancaPara(qint64 ms) {
             acao();
         } else if (proximo == dialogo) {
             FDialogo.Executa(FAgora);
+        } else if (proximo == sessao) {
+            FDialogoSessao.Executa(FAgora);
         } else {
             EnviaFrameContinuo();
             FProximoContinuoMs += 1000.0 / FOpcoes.TaxaContinuo;
@@ -385,12 +390,12 @@ void TarvikSimulator::TrataFrame(const QByteArray& frame) {
         case 0x50:
             Responde(0x50);
             if (dados.size() >= 4)
-                FDialogo.RespostaMensagem(LeDois(dados, 2), FAgora);
+                DialogoAguardando().RespostaMensagem(LeDois(dados, 2), FAgora);
             return;
         case 0x56: {
             Responde(0x56);
             const int qtd = dados.size() >= 3 ? static_cast<quint8>(dados[2]) : 0;
-            FDialogo.RespostaEntrada(dados.mid(3, qtd), FAgora);
+            DialogoAguardando().RespostaEntrada(dados.mid(3, qtd), FAgora);
             return;
         }
         default:
@@ -460,6 +465,12 @@ void TarvikSimulator::EncerraDiagnostico() {
     FRotacao = 0;
     FRespostasInfo.clear();
     FDialogo.Encerra();
+    FDialogoSessao.Encerra();
+}
+
+TDialogoTeste& TarvikSimulator::DialogoAguardando() {
+    return FDialogoSessao.AguardandoResposta() && !FDialogo.AguardandoResposta() ? FDialogoSessao
+                                                                                 : FDialogo;
 }
 
 void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
@@ -481,6 +492,8 @@ void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
 // ---- diagnosis --------------------------------------------------------------------------------
 
 void TarvikSimulator::CarregaScript(const QByteArray& dados) {
+    // Whatever the previous script still had scheduled (a load, a link report) is void now.
+    FAgenda.clear();
     EncerraDiagnostico();
     FCenario.reset();
     const QByteArray sistema = dados.left(2);
@@ -538,6 +551,8 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
         respondeu = respondeu && FRespostasInfo.contains(info.Comando) &&
                     info.Aceita(FRespostasInfo[info.Comando]);
     Agenda(FCenario->AtrasoComunicacaoMs, [this, respondeu] {
+        if (!FCenario || FModelo.isEmpty())
+            return;
         if (!respondeu) {
             EnviaFrame(FCenario->CodigoInativo, FModelo);
             return;
@@ -545,6 +560,10 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
         FComunicando = true;
         EnviaFrame(0x40, FModelo);
         EnviaDisponiveis();
+        if (!FCenario->AoComunicar.isEmpty()) {
+            FDialogoSessao.Inicia(false, 0, FModelo);
+            FDialogoSessao.Acrescenta(FCenario->AoComunicar, FAgora);
+        }
         if (FCenario->PerdeComunicacaoAposMs >= 0)
             Agenda(FCenario->PerdeComunicacaoAposMs, [this] {
                 if (!FComunicando)

@@ -81,6 +81,8 @@ private:
     void TrataFrame(const QByteArray& frame);
     void TrataBrutos(const QByteArray& bytes, qint64 restantes);
     bool ModeloConfere(const QByteArray& dados);
+    // The dialogue an answer (50h, 56h) belongs to: the one with a question open.
+    TDialogoTeste& DialogoAguardando();
 
     // Commands.
     QByteArray BlocoInformacao() const;
@@ -107,7 +109,8 @@ private:
     TArmazenamentoSim FArmazenamento;
     TSaidaSimulador FSaida;
     TLeitorEntrada FLeitor;
-    TDialogoTeste FDialogo;
+    TDialogoTeste FDialogo;       // the actuator test or adjustment running
+    TDialogoTeste FDialogoSessao; // device messages outside tests
     std::multimap<qint64, std::function<void()>> FAgenda;
     qint64 FOcupadoAte = 0;
     std::function<void(const QString&)> FEvent_Log;

@@ -51,7 +51,7 @@ TEST(Cenario, RespostasAceitasPorListaOuFaixa) {
 }
 
 struct CasoInvalido {
-    const char* Json;
+    std::string Json;
     const char* Trecho; // part of the message naming the problem
 };
 
@@ -59,7 +59,7 @@ class CenarioInvalido : public ::testing::TestWithParam<CasoInvalido> {};
 
 TEST_P(CenarioInvalido, RecusaComMensagem) {
     try {
-        LeCenario(GetParam().Json);
+        LeCenario(QByteArray::fromStdString(GetParam().Json));
         FAIL() << "accepted: " << GetParam().Json;
     } catch (const Falha& erro) {
         EXPECT_TRUE(erro.Texto().contains(QString::fromUtf8(GetParam().Trecho))) << erro.Texto();
@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
             "periodo_ms"},
         CasoInvalido{R"({"formato":"tarvik-sim/1","atuadores":[{"id":1,"inicia":[{"pula":1}]}]})",
                      "atuadores[0].inicia[0]"},
+        CasoInvalido{"{\"formato\":\"tarvik-sim/1\",\"versao\":\"" + std::string(201, 'v') + "\"}",
+                     "versao"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"ao_comunicar":[{"fim":true}]}})",
+                     "uce.ao_comunicar"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"inicia":[{"recusa":"F8"}]}]})",
             "recusa"},

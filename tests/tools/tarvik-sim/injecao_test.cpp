@@ -1,5 +1,6 @@
 #include "simulador_fixture.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace travenix {
@@ -103,6 +104,36 @@ TEST(Injecao, CorrupcaoNaSaidaEstragaFramesDoDispositivo) {
     EXPECT_NE(AvaliaFrame(reinterpret_cast<const quint8*>(saudacao.constData()), saudacao.size()),
               TEstadoFrame::Valido)
         << "the greeting arrived with a bad byte";
+}
+
+} // namespace
+} // namespace travenix
+
+namespace travenix {
+namespace {
+
+// Whatever the PC sends, the device neither falls over nor stops answering.
+TEST_F(SimuladorTeste, ResisteAFramesEBytesAleatorios) {
+    PreparaDiagnostico();
+    QRandomGenerator aleatorio(20261212);
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray corpo(1 + aleatorio.bounded(12), '\0');
+        for (char& c : corpo)
+            c = static_cast<char>(aleatorio.bounded(256));
+        if (corpo.size() >= 3 && aleatorio.bounded(2) == 0)
+            corpo.replace(1, 2, QByteArray("\x01\x02", 2)); // the programmed model: deeper paths
+        if (static_cast<quint8>(corpo[0]) == 0xB0)
+            corpo[0] = '\x80'; // an upload would swallow the bytes that follow as its content
+        if (aleatorio.bounded(4) == 0)
+            FPc.EnviaBrutos(corpo); // loose bytes
+        else
+            FPc.Envia(BytesToHexa(corpo.left(1)), BytesToHexa(corpo.mid(1)));
+        FPc.Avanca(aleatorio.bounded(3));
+    }
+    FPc.Avanca(TLeitorEntrada::LimiteEntreBytesMs + 1000);
+    FPc.Frames();
+    // A stream or a test started by chance may be running: look for the answer among the rest.
+    EXPECT_TRUE(Pede(QStringLiteral("80")).contains(QStringLiteral("02 55 80 FF 29")));
 }
 
 } // namespace

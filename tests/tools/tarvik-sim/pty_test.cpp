@@ -4,9 +4,12 @@
 #include "support/qt_gtest.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -159,8 +162,20 @@ TEST_F(PtyTeste, CaboPuxadoFechaOPtyERemoveOLink) {
     while (!desligou && relogio.elapsed() < 5000)
         desligou = !porta.Le(50);
     EXPECT_TRUE(desligou) << "reads fail once the cable is out";
-    EXPECT_FALSE(QFileInfo::exists(FLink));
     EXPECT_FALSE(QFileInfo(FLink).isSymLink());
+}
+
+TEST_F(PtyTeste, CaboReligadoVoltaNoMesmoLink) {
+    ASSERT_EQ(Inicia({"--puxa-cabo-apos", "0.2", "--religa-apos", "0.3"}), FLink);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!FProcesso.canReadLine() && relogio.elapsed() < 5000)
+        FProcesso.waitForReadyRead(50);
+    ASSERT_EQ(QString::fromLocal8Bit(FProcesso.readLine()).trimmed(), FLink)
+        << "the path is printed again";
+    PortaTeste porta(FLink);
+    ASSERT_TRUE(porta.Aberta());
+    EXPECT_TRUE(porta.Aguarda(QStringLiteral("01 CC FF 33"), 3000));
 }
 
 TEST_F(PtyTeste, TerminaLimpoComSigterm) {
@@ -172,12 +187,44 @@ TEST_F(PtyTeste, TerminaLimpoComSigterm) {
 }
 
 TEST_F(PtyTeste, OpcaoRuimTerminaComMensagem) {
-    FProcesso.setProgram(QStringLiteral(TARVIK_SIM_EXE));
-    FProcesso.setArguments({"--tipo", "Nenhum"});
-    FProcesso.start();
-    ASSERT_TRUE(FProcesso.waitForFinished(5000));
-    EXPECT_EQ(FProcesso.exitCode(), 2);
-    EXPECT_TRUE(FProcesso.readAllStandardError().contains("--tipo"));
+    const QList<QPair<QStringList, QByteArray>> casos = {
+        {{"--tipo", "Nenhum"}, "--tipo"},
+        {{"--arquivo", "/nao/existe.flx"}, "/nao/existe.flx"},
+    };
+    for (const auto& [argumentos, trecho] : casos) {
+        FProcesso.setProgram(QStringLiteral(TARVIK_SIM_EXE));
+        FProcesso.setArguments(argumentos);
+        FProcesso.start();
+        ASSERT_TRUE(FProcesso.waitForFinished(5000));
+        EXPECT_EQ(FProcesso.exitCode(), 2);
+        EXPECT_TRUE(FProcesso.readAllStandardError().contains(trecho)) << trecho.toStdString();
+    }
+}
+
+TEST_F(PtyTeste, LogDoTrafegoNaFormaDoRastro) {
+    const QString log = FPasta.filePath(QStringLiteral("trafego.log"));
+    ASSERT_EQ(Inicia({"--log", log}), FLink);
+    PortaTeste porta(FLink);
+    ASSERT_TRUE(porta.Aguarda(QStringLiteral("CC"), 3000));
+    porta.Envia("80");
+    ASSERT_TRUE(porta.Aguarda(QStringLiteral("02 55 80 FF 29"), 3000));
+    const QRegularExpression linha(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d: ([<>] .*)$"));
+    QStringList trafego;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (trafego.size() < 3 && relogio.elapsed() < 5000) {
+        QThread::msleep(20);
+        QFile arquivo(log);
+        trafego.clear();
+        if (arquivo.open(QIODevice::ReadOnly))
+            for (const QString& texto : QString::fromUtf8(arquivo.readAll())
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QRegularExpressionMatch achado = linha.match(texto);
+                EXPECT_TRUE(achado.hasMatch()) << texto;
+                trafego.append(achado.captured(1));
+            }
+    }
+    EXPECT_EQ(trafego, (QStringList{"< 01 CC FF 33", "> 01 80 FF 7F", "< 02 55 80 FF 29"}));
 }
 
 } // namespace

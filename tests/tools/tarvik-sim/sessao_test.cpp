@@ -140,15 +140,21 @@ TEST_F(SimuladorTeste, TestesRecusados) {
         << "another vehicle model";
 }
 
-TEST_F(SimuladorTeste, PausaDoKeepAliveDuranteAsFalhas) {
+TEST_F(SimuladorTeste, MensagemAoComunicarEPausaDoKeepAliveNasFalhas) {
     FPc.Envia(QStringLiteral("B3"), DadosCarga(700, QStringLiteral("00700.v4")));
     ASSERT_TRUE(FPc.Aguarda(QStringLiteral("01 00 FF FF"), 1000));
     Pede(QStringLiteral("11"), QStringLiteral("00 01"));
     Pede(QStringLiteral("43"), QStringLiteral("00 01 07 E3")); // model year 2019
     FPc.Envia(QStringLiteral("12"), QStringLiteral("00 01"));
     ASSERT_TRUE(FPc.Aguarda(Frame("40", "00 01"), 1000));
-    EXPECT_EQ(FPc.Frames().last(), Frame("1E", "01 01 00 64 00 65"))
-        << "only the listed parameters";
+    const QStringList aoComunicar = FPc.Frames();
+    ASSERT_EQ(aoComunicar.size(), 4);
+    EXPECT_EQ(aoComunicar[2], Frame("1E", "01 01 00 64 00 65")) << "only the listed parameters";
+    EXPECT_EQ(aoComunicar[3], Frame("52", "00 01 01 F5 00 01 00 00"))
+        << "a device message once the link is up";
+    EXPECT_TRUE(FPc.Avanca(500).isEmpty()) << "it waits for the user";
+    EXPECT_EQ(Pede(QStringLiteral("50"), QStringLiteral("00 01 00 01")),
+              (QStringList{Frame("55", "50"), Frame("53", "00 01 01 F6 05 DC")}));
     EXPECT_EQ(Pede(QStringLiteral("13"), QStringLiteral("00 01")),
               (QStringList{Frame("55", "13"), Frame("4A", "00")}));
     const QStringList falhas = FPc.Avanca(1600);

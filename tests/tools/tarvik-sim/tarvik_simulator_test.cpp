@@ -265,6 +265,33 @@ TEST_F(SimuladorTeste, ParametrosEmContinuo) {
     EXPECT_FALSE(FSim.EmContinuo());
 }
 
+TEST_F(SimuladorTeste, NovaCargaAnulaOQueOScriptAnteriorTinhaAgendado) {
+    FPc.Envia(QStringLiteral("B3"), DadosCarga(123, QStringLiteral("00123.flx")));
+    ASSERT_TRUE(FPc.Aguarda(QStringLiteral("01 00 FF FF"), 1000));
+    Pede(QStringLiteral("11"), QStringLiteral("01 02"));
+    Pede(QStringLiteral("12"), QStringLiteral("01 02"), 0);
+    // A new load before the link report, and a second one before the first finished.
+    Pede(QStringLiteral("B3"), DadosCarga(124, QStringLiteral("00124.flx")), 0);
+    FPc.Frames();
+    const QStringList frames =
+        Pede(QStringLiteral("B3"), DadosCarga(700, QStringLiteral("00700.v4")), 1000);
+    EXPECT_EQ(frames, (QStringList{Frame("55", "B3"), "01 00 FF FF"}));
+    EXPECT_EQ(Pede(QStringLiteral("0F")).value(0),
+              MontaFrame(QStringLiteral("0F"),
+                         TextoToHexa(QStringLiteral("BSI-V4 3.10")) + QStringLiteral(" 00")));
+}
+
+TEST_F(SimuladorTeste, PortaFechadaParaOContinuo) {
+    PreparaDiagnostico();
+    Pede(QStringLiteral("35"), QStringLiteral("01 02"));
+    Pede(QStringLiteral("31"), QStringLiteral("01 02"), 100);
+    ASSERT_TRUE(FSim.EmContinuo());
+    FSim.PortaFechada();
+    EXPECT_FALSE(FSim.EmContinuo());
+    FSim.PortaAberta();
+    EXPECT_EQ(FPc.Avanca(500), QStringList{"01 CC FF 33"}) << "only the greeting on the new open";
+}
+
 TEST_F(SimuladorTeste, SelecionaTodosUsaADisponibilidade) {
     PreparaDiagnostico();
     Pede(QStringLiteral("36"), QStringLiteral("01 02"));
