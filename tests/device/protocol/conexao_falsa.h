@@ -108,7 +108,8 @@ public:
     void SetEvent_BytesRecebidos(TOnReturnHexaString e) override {
         FEvent_BytesRecebidos = std::move(e);
     }
-    void SetEvent_DebugStatus(TEvent_RetornaStr) override {}
+    void SetEvent_DebugStatus(TEvent_RetornaStr e) override { Event_DebugStatus = std::move(e); }
+    TEvent_RetornaStr Event_DebugStatus; // the test plays the transport's status texts
     void SetEvent_ListaLida(TNotifyEvent) override {}
 
 private:

@@ -287,6 +287,14 @@ TEST_F(MotorTarvik, ConnectedAndDisconnectedEmptyTheQueueAndTellTheOwner) {
     EXPECT_EQ(Eventos, (QStringList{QStringLiteral("Conectado"), QStringLiteral("Desconectado")}));
 }
 
+TEST_F(MotorTarvik, StatusTextsOfTheLinkReachTheOwner) {
+    QStringList textos;
+    Tarvik->SetEvent_DebugStatus([&](const QString& t) { textos.append(t); });
+    ASSERT_TRUE(Link->Event_DebugStatus);
+    Link->Event_DebugStatus(QStringLiteral("Verificando Online BT-1"));
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Verificando Online BT-1")});
+}
+
 TEST_F(MotorTarvik, ReadErrorsOutsideAWaitAreTraced) {
     RastroTeste rastro;
     Link->ErroLeitura = QStringLiteral("EXCP_USB_R_0001");

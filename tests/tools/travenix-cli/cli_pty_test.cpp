@@ -19,8 +19,11 @@ struct ResultadoCli {
 
 class CliPty : public SimPty {
 protected:
-    ResultadoCli Roda(const QStringList& argumentos) {
+    ResultadoCli Roda(const QStringList& argumentos, const QString& portasExtras = {}) {
         QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TRAVENIX_EXTRA_PORTS"), portasExtras);
+        processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(TRAVENIX_CLI_EXE), argumentos);
         processo.waitForFinished(60000);
         return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
@@ -37,6 +40,14 @@ TEST_F(CliPty, InfoPrintsWhatTheDeviceIs) {
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("type: TarvikV4")));
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("firmware: 0312")));
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("uuid: 0123456789ABCDEF")));
+}
+
+TEST_F(CliPty, ScanFindsTheDeviceAmongTheListedPorts) {
+    ASSERT_EQ(Inicia(), FLink);
+    const QString portas = FPasta.filePath(QStringLiteral("nada")) + u':' + FLink;
+    const ResultadoCli r = Roda({QStringLiteral("--scan"), QStringLiteral("reset")}, portas);
+    EXPECT_EQ(r.Codigo, 0) << r.Erros;
+    EXPECT_EQ(r.Saida, QStringLiteral("reset\n"));
 }
 
 TEST_F(CliPty, UploadThenCrcAgree) {
