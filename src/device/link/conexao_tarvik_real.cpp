@@ -1,0 +1,57 @@
+#include "device/link/conexao_tarvik_real.h"
+
+#include "device/link/ponte_tarvik_conexao.h"
+
+namespace travenix {
+
+namespace {
+
+class TConexaoTarvikReal : public IConexaoTarvik {
+public:
+    void Conectar(const QString& _Value, TTypeConexao _Tipo) override { F.Conectar(_Value, _Tipo); }
+    void Desconectar() override { F.Desconectar(); }
+    void EnviaFrame(const HexaString& _Frame) override { F.EnviaFrame(_Frame); }
+    bool LerFrame(QString& _Erro) override { return F.LerFrame(_Erro); }
+    bool Conectado() const override { return F.Conectado(); }
+    TTypeConexao TipoConexao() const override { return static_cast<TTypeConexao>(F.TipoConexao()); }
+    QString DeviceName() const override { return F.DeviceName(); }
+    QString MacAddress() const override { return F.MacAddress(); }
+    bool BTEnabled() const override { return F.BTEnabled(); }
+    QStringList GetUsbPortList() override { return F.GetUsbPortList(); }
+    void LocalizarBTTarvik() override { F.LocalizarBTTarvik(); }
+    void LimpaBTTarvikList() override { F.LimpaBTTarvikList(); }
+    bool DeviceIsOnline(const QString& _DeviceName) override {
+        return F.DeviceIsOnline(_DeviceName);
+    }
+    QList<TItemBTTarvik> BTTarvikList() const override {
+        QList<TItemBTTarvik> lista;
+        for (const auto& [nome, pareado] : F.BTTarvikList())
+            lista.append({nome, pareado});
+        return lista;
+    }
+    void SetEvent_Conectado(TNotifyEvent e) override { F.SetEvent_Conectado(std::move(e)); }
+    void SetEvent_Desconectado(TNotifyEvent e) override { F.SetEvent_Desconectado(std::move(e)); }
+    void SetEvent_BytesEnviados(TOnReturnHexaString e) override {
+        F.SetEvent_BytesEnviados(std::move(e));
+    }
+    void SetEvent_BytesRecebidos(TOnReturnHexaString e) override {
+        F.SetEvent_BytesRecebidos(std::move(e));
+    }
+    void SetEvent_DebugStatus(TEvent_RetornaStr e) override {
+        F.SetEvent_DebugStatus(std::move(e));
+    }
+    void SetEvent_ListaLida(TNotifyEvent e) override { F.SetEvent_ListaLida(std::move(e)); }
+
+private:
+    TPonteTarvikConexao F;
+};
+
+} // namespace
+
+TFabricaConexaoTarvik FabricaConexaoTarvik() {
+    return [] {
+        return std::make_unique<TConexaoTarvikReal>();
+    };
+}
+
+} // namespace travenix

@@ -1,0 +1,74 @@
+#include "opcoes_cli.h"
+#include "support/qt_gtest.h"
+
+#include <gtest/gtest.h>
+
+using namespace travenix;
+
+namespace {
+
+struct CasoOpcoes {
+    const char* Linha;
+    const char* Erro; // empty: accepted
+};
+
+void PrintTo(const CasoOpcoes& caso, std::ostream* os) {
+    *os << caso.Linha;
+}
+
+class OpcoesCli : public ::testing::TestWithParam<CasoOpcoes> {};
+
+TEST_P(OpcoesCli, AcceptsOrExplains) {
+    QString erro;
+    const QStringList argumentos =
+        QStringList{QStringLiteral("travenix-cli")} +
+        QString::fromUtf8(GetParam().Linha).split(u' ', Qt::SkipEmptyParts);
+    const auto opcoes = LeOpcoesCli(argumentos, erro);
+    EXPECT_EQ(erro, QString::fromUtf8(GetParam().Erro));
+    EXPECT_EQ(opcoes.has_value(), erro.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, OpcoesCli,
+    ::testing::Values(
+        CasoOpcoes{"--port /dev/ttyUSB0 info", ""}, CasoOpcoes{"--scan --trace reset", ""},
+        CasoOpcoes{"--port p crc 00123.flx", ""}, CasoOpcoes{"--port p upload a.flx B.FLX", ""},
+        CasoOpcoes{"--port p load 123 --model 258", ""},
+        CasoOpcoes{"--port p params 4660 2 --system 123 --model 0x102 --seconds 2", ""},
+        CasoOpcoes{"--port p params 4660 --model 258", "params needs --system S"},
+        CasoOpcoes{"info", "give either --port PATH or --scan"},
+        CasoOpcoes{"--port p --scan info", "give either --port PATH or --scan"},
+        CasoOpcoes{"--port p", "no command given"},
+        CasoOpcoes{"--port p fly", "unknown command: fly"},
+        CasoOpcoes{"--port p crc", "wrong number of arguments for crc"},
+        CasoOpcoes{"--port p load 123", "load needs --model ID"},
+        CasoOpcoes{"--port p faults --system 1 --model x", "--model: not a valid number: x"},
+        CasoOpcoes{"--port p params 70000 --system 1 --model 1", "not a valid identifier: 70000"},
+        CasoOpcoes{"--port p info --fast", "unknown option: --fast"},
+        CasoOpcoes{"--port p faults --system 1 --model 2 --info 40:1 --info 41:2", ""},
+        CasoOpcoes{"--port p faults --system 1 --model 2 --info 4:1",
+                   "--info: expected CODE:BUTTON, got 4:1"},
+        CasoOpcoes{"--port", "--port needs a value"}));
+
+TEST(OpcoesCliAjuda, HelpIsNotAnError) {
+    QString erro;
+    EXPECT_FALSE(LeOpcoesCli({QStringLiteral("x"), QStringLiteral("--help")}, erro));
+    EXPECT_TRUE(erro.isEmpty());
+    EXPECT_TRUE(UsoCli().contains(QStringLiteral("Exit codes")));
+}
+
+TEST(OpcoesCliValores, KeepsWhatWasGiven) {
+    QString erro;
+    const auto opcoes = LeOpcoesCli(
+        QStringLiteral("x --port /p params 1 2 --system 123 --model 258 --seconds 3").split(u' '),
+        erro);
+    ASSERT_TRUE(opcoes);
+    EXPECT_EQ(opcoes->Porta, QStringLiteral("/p"));
+    EXPECT_EQ(opcoes->Comando, QStringLiteral("params"));
+    EXPECT_EQ(opcoes->Argumentos, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(opcoes->Modelo, 258);
+    EXPECT_EQ(opcoes->Sistema, 123);
+    EXPECT_EQ(opcoes->Segundos, 3);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// travenix-cli: the Tarvik device's commands from a shell, for workshop integrators,
+// scripting and our own checks.
+#include "comandos_cli.h"
+#include "device/link/conexao_tarvik_real.h"
+#include "opcoes_cli.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    QString erro;
+    const auto opcoes = travenix::LeOpcoesCli(app.arguments(), erro);
+    if (!opcoes) {
+        if (!erro.isEmpty())
+            erros << "travenix-cli: " << erro << "\n\n";
+        erros << travenix::UsoCli();
+        return erro.isEmpty() ? travenix::SaidaOk : travenix::SaidaUso;
+    }
+    return travenix::ExecutaCli(*opcoes, travenix::FabricaConexaoTarvik()(), saida, erros);
+}

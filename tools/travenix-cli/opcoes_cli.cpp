@@ -1,0 +1,166 @@
+#include "opcoes_cli.h"
+
+#include <QRegularExpression>
+
+namespace travenix {
+
+namespace {
+
+// Subcommand and how many arguments it takes (minimum, maximum; -1 for any).
+struct TComandoCli {
+    const char* Nome;
+    int Minimo;
+    int Maximo;
+};
+constexpr TComandoCli Comandos[] = {
+    {"info", 0, 0},   {"crc", 1, 1},     {"upload", 1, 2}, {"load", 1, 1},
+    {"faults", 0, 0}, {"params", 1, -1}, {"reset", 0, 0},
+};
+
+std::optional<int> Inteiro(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.toInt(&ok, 0);
+    return ok ? std::optional<int>(valor) : std::nullopt;
+}
+
+} // namespace
+
+QString UsoCli() {
+    return QStringLiteral(
+        "Usage: travenix-cli (--port PATH | --scan) [--trace] COMMAND [ARGS]\n"
+        "\n"
+        "Commands:\n"
+        "  info                      serial, type, firmware, service pack, language, UUID,\n"
+        "                            dates, script version, diagnosis count\n"
+        "  crc NAME                  CRC-64 of a file in the device's storage\n"
+        "  upload FILE [NAME]        store a file on the device (progress on stderr)\n"
+        "  load SYSTEM --model ID    load a system's script and program the model\n"
+        "  faults --system S --model ID [--seconds N]\n"
+        "                            load, start communication, print the raw fault records\n"
+        "                            as they arrive\n"
+        "  params ID... --system S --model ID [--seconds N]\n"
+        "                            load, start communication, stream the parameters' raw\n"
+        "                            values as CSV (time_ms,id,format,raw,value)\n"
+        "  reset                     reset the device\n"
+        "\n"
+        "Options:\n"
+        "  --port PATH     the device's serial port (a device path)\n"
+        "  --scan          try every listed serial port (TRAVENIX_EXTRA_PORTS included)\n"
+        "  --system S      vehicle system whose script is loaded\n"
+        "  --model ID      vehicle model number\n"
+        "  --info CODE:BTN answer to an extra-information question of the system (CODE two\n"
+        "                  hex digits, BTN the button number); repeatable\n"
+        "  --seconds N     how long faults and params listen (default 5)\n"
+        "  --trace         print the traffic: \"> \" sent, \"< \" received\n"
+        "\n"
+        "The device is hard-reset when the program ends: every run starts afresh.\n"
+        "Exit codes: 0 done, 1 the device did not answer or refused, 2 bad command line,\n"
+        "3 no device found.\n");
+}
+
+std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& erro) {
+    TOpcoesCli opcoes;
+    erro.clear();
+    auto valorDe = [&](qsizetype& i, const QString& nome) -> std::optional<QString> {
+        if (i + 1 >= argumentos.size()) {
+            erro = nome + QStringLiteral(" needs a value");
+            return std::nullopt;
+        }
+        return argumentos[++i];
+    };
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString& arg = argumentos[i];
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+            return std::nullopt;
+        if (arg == QStringLiteral("--scan")) {
+            opcoes.Varre = true;
+        } else if (arg == QStringLiteral("--trace")) {
+            opcoes.Rastro = true;
+        } else if (arg == QStringLiteral("--port")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Porta = *valor;
+        } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
+                   arg == QStringLiteral("--seconds")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            const auto numero = Inteiro(*valor);
+            if (!numero || *numero < 0 ||
+                (arg != QStringLiteral("--seconds") && *numero > 0xFFFF)) {
+                erro = arg + QStringLiteral(": not a valid number: ") + *valor;
+                return std::nullopt;
+            }
+            if (arg == QStringLiteral("--model"))
+                opcoes.Modelo = *numero;
+            else if (arg == QStringLiteral("--system"))
+                opcoes.Sistema = *numero;
+            else
+                opcoes.Segundos = *numero;
+        } else if (arg == QStringLiteral("--info")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            static const QRegularExpression formato(
+                QStringLiteral("^([0-9A-Fa-f]{2}):(\\d{1,5})$"));
+            const QRegularExpressionMatch partes = formato.match(*valor);
+            if (!partes.hasMatch() || partes.captured(2).toInt() > 0xFFFF) {
+                erro = QStringLiteral("--info: expected CODE:BUTTON, got ") + *valor;
+                return std::nullopt;
+            }
+            opcoes.Respostas.append({partes.captured(1).toUpper(), partes.captured(2).toInt()});
+        } else if (arg.startsWith(QStringLiteral("--"))) {
+            erro = QStringLiteral("unknown option: ") + arg;
+            return std::nullopt;
+        } else if (opcoes.Comando.isEmpty()) {
+            opcoes.Comando = arg;
+        } else {
+            opcoes.Argumentos.append(arg);
+        }
+    }
+
+    if (opcoes.Porta.isEmpty() == !opcoes.Varre) {
+        erro = QStringLiteral("give either --port PATH or --scan");
+        return std::nullopt;
+    }
+    const TComandoCli* comando = nullptr;
+    for (const TComandoCli& c : Comandos)
+        if (opcoes.Comando == QLatin1String(c.Nome))
+            comando = &c;
+    if (!comando) {
+        erro = opcoes.Comando.isEmpty() ? QStringLiteral("no command given")
+                                        : QStringLiteral("unknown command: ") + opcoes.Comando;
+        return std::nullopt;
+    }
+    const qsizetype qtd = opcoes.Argumentos.size();
+    if (qtd < comando->Minimo || (comando->Maximo >= 0 && qtd > comando->Maximo)) {
+        erro = QStringLiteral("wrong number of arguments for ") + opcoes.Comando;
+        return std::nullopt;
+    }
+    const bool precisaModelo = opcoes.Comando == QStringLiteral("load") ||
+                               opcoes.Comando == QStringLiteral("faults") ||
+                               opcoes.Comando == QStringLiteral("params");
+    if (precisaModelo && !opcoes.Modelo) {
+        erro = opcoes.Comando + QStringLiteral(" needs --model ID");
+        return std::nullopt;
+    }
+    const bool precisaSistema =
+        opcoes.Comando == QStringLiteral("faults") || opcoes.Comando == QStringLiteral("params");
+    if (precisaSistema && !opcoes.Sistema) {
+        erro = opcoes.Comando + QStringLiteral(" needs --system S");
+        return std::nullopt;
+    }
+    if (opcoes.Comando == QStringLiteral("load") || opcoes.Comando == QStringLiteral("params")) {
+        for (const QString& numero : opcoes.Argumentos) {
+            const auto valor = Inteiro(numero);
+            if (!valor || *valor < 0 || *valor > 0xFFFF) {
+                erro = QStringLiteral("not a valid identifier: ") + numero;
+                return std::nullopt;
+            }
+        }
+    }
+    return opcoes;
+}
+
+} // namespace travenix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace travenix {
+
+// Exit codes of travenix-cli.
+enum TSaidaCli {
+    SaidaOk = 0,
+    SaidaFalhaComando = 1,   // the device did not answer or refused
+    SaidaUso = 2,            // bad command line
+    SaidaSemDispositivo = 3, // no device on the port(s)
+};
+
+// What the command line asked for.
+struct TOpcoesCli {
+    QString Porta;              // --port PATH
+    bool Varre = false;         // --scan: try every listed port
+    bool Rastro = false;        // --trace: the "> " / "< " traffic on stderr
+    std::optional<int> Modelo;  // --model ID
+    std::optional<int> Sistema; // --system ID
+    // --info CODE:BUTTON, repeatable: answers to the system's extra-information questions
+    // (question code as two hex digits, button number), sent before communication starts.
+    QList<QPair<QString, int>> Respostas;
+    int Segundos = 5; // --seconds N
+    QString Comando;  // info, crc, upload, load, faults, params, reset
+    QStringList Argumentos;
+};
+
+// Parses the arguments (program name first). On a usage error returns nullopt and fills
+// `erro` with the message; `--help` gives nullopt with an empty message.
+std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& erro);
+
+// The usage text.
+QString UsoCli();
+
+} // namespace travenix
