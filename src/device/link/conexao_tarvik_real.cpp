@@ -1,11 +1,12 @@
 #include "device/link/conexao_tarvik_real.h"
 
-#include "device/link/ponte_tarvik_conexao.h"
+#include "device/transport/tarvik_conexao.h"
 
 namespace travenix {
 
 namespace {
 
+// The engine's link interface over the program's serial/Bluetooth connection.
 class TConexaoTarvikReal : public IConexaoTarvik {
 public:
     void Conectar(const QString& _Value, TTypeConexao _Tipo) override { F.Conectar(_Value, _Tipo); }
@@ -13,7 +14,7 @@ public:
     void EnviaFrame(const HexaString& _Frame) override { F.EnviaFrame(_Frame); }
     bool LerFrame(QString& _Erro) override { return F.LerFrame(_Erro); }
     bool Conectado() const override { return F.Conectado(); }
-    TTypeConexao TipoConexao() const override { return static_cast<TTypeConexao>(F.TipoConexao()); }
+    TTypeConexao TipoConexao() const override { return F.TipoConexao(); }
     QString DeviceName() const override { return F.DeviceName(); }
     QString MacAddress() const override { return F.MacAddress(); }
     bool BTEnabled() const override { return F.BTEnabled(); }
@@ -25,8 +26,8 @@ public:
     }
     QList<TItemBTTarvik> BTTarvikList() const override {
         QList<TItemBTTarvik> lista;
-        for (const auto& [nome, pareado] : F.BTTarvikList())
-            lista.append({nome, pareado});
+        for (const TClass_BTTarvik& item : F.BTTarvikList())
+            lista.append({item.Name, item.Pareado});
         return lista;
     }
     void SetEvent_Conectado(TNotifyEvent e) override { F.SetEvent_Conectado(std::move(e)); }
@@ -43,7 +44,7 @@ public:
     void SetEvent_ListaLida(TNotifyEvent e) override { F.SetEvent_ListaLida(std::move(e)); }
 
 private:
-    TPonteTarvikConexao F;
+    TClass_TarvikConexao F;
 };
 
 } // namespace

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "device/protocol/tipo_conexao.h"
 #include "device/transport/bluetooth_lib.h"
 #include "device/transport/usb.h"
 
 namespace travenix {
-
-enum TTypeConexao { tcUSB, tcBluetooth, tcNone };
 
 // The device connection: the serial and Bluetooth transports behind one object, so the
 // protocol above sees one byte stream whatever the link.
