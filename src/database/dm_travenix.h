@@ -1,0 +1,66 @@
+#pragma once
+
+#include "database/query.h"
+#include "database/sqlite_conexao.h"
+#include "database/transacao_sqlite.h"
+
+#include <QString>
+#include <memory>
+
+namespace travenix {
+
+// The data module: the program's only connection to the catalogue database and its only
+// transaction object. Every statement of the program runs through Search or Exec.
+class TDmTravenix {
+public:
+    TDmTravenix() = default;
+    TDmTravenix(const TDmTravenix&) = delete;
+    TDmTravenix& operator=(const TDmTravenix&) = delete;
+
+    // Keeps the folder (ending in "/") and the description file name. False, without touching
+    // the connection, when _Path + _ConfJson does not exist; otherwise opens the connection
+    // (reconciling the tables with the description) and returns true. Raises Falha
+    // "Falha de Conexão" when the database cannot be opened.
+    bool IniciaDataModule(const QString& _Path, const QString& _ConfJson);
+    // Commits the pending transaction, nested levels included (rolling back silently when that
+    // fails), and closes.
+    void EncerraDataModule();
+
+    // Runs a reading statement into the caller's query object (created when the variable is
+    // empty, or always when _InicializaNil), all rows fetched, cursor on the first.
+    // Database errors propagate.
+    void Search(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil);
+    // The same with a fresh query object.
+    std::unique_ptr<TQuery> Search(const QString& _SQL);
+    // Runs writing statement(s), inside a transaction of its own when _Commit. On any error
+    // the transaction (its own or the caller's) is rolled back and Falha carries the message.
+    void Exec(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil,
+              bool _Commit);
+    static void DestroyQuery(std::unique_ptr<TQuery>& _Query);
+
+    void StartTransaction();
+    // Commits a pending transaction; when that fails, rolls back and raises Falha.
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return fdtSqLite.Active(); }
+
+    // True when the table exists; false on any error (closed connection included).
+    bool TableExists(const QString& _TableName);
+
+    bool Conectado() const { return conSqLite.Aberta(); }
+    const QString& Path() const { return FPath; }
+    const QString& ConfJson() const { return FConfJson; }
+    // FPath + "Travenix.s3db".
+    QString ArquivoBanco() const;
+
+private:
+    void Conecta();
+    void PreparaQuery(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil);
+
+    TConexaoSqlite conSqLite;
+    TTransacaoSqlite fdtSqLite{conSqLite};
+    QString FPath;
+    QString FConfJson;
+};
+
+} // namespace travenix

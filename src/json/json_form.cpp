@@ -1,0 +1,79 @@
+#include "json/json_form.h"
+
+#include <cmath>
+
+namespace travenix {
+
+QString NomeMembroJson(QStringView nomeCampo) {
+    QString nome = (nomeCampo.startsWith(u'F') ? nomeCampo.mid(1) : nomeCampo).toString();
+    if (!nome.isEmpty())
+        nome[0] = nome[0].toLower();
+    return nome;
+}
+
+TEscritorJson& TEscritorJson::Campo(QStringView nomeCampo, const QJsonValue& valor) {
+    FObjeto.insert(NomeMembroJson(nomeCampo), valor);
+    return *this;
+}
+
+TLeitorJson::TLeitorJson(const QJsonValue& valor) {
+    if (!valor.isObject())
+        throw Falha(ErroNaoEObjeto);
+    FObjeto = valor.toObject();
+}
+
+QJsonValue TLeitorJson::Valor(QStringView nomeCampo) const {
+    return FObjeto.value(NomeMembroJson(nomeCampo));
+}
+
+QJsonValue TLeitorJson::Membro(QStringView nomeCampo, QJsonValue::Type tipo) const {
+    const QJsonValue valor = Valor(nomeCampo);
+    if (valor.isUndefined() || valor.isNull() || valor.type() == tipo)
+        return valor;
+    throw Falha(QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(nomeCampo)));
+}
+
+QString TLeitorJson::Texto(QStringView nomeCampo, const QString& padrao) const {
+    return Membro(nomeCampo, QJsonValue::String).toString(padrao);
+}
+
+bool TLeitorJson::Booleano(QStringView nomeCampo, bool padrao) const {
+    return Membro(nomeCampo, QJsonValue::Bool).toBool(padrao);
+}
+
+qint64 TLeitorJson::Inteiro(QStringView nomeCampo, qint64 padrao) const {
+    const QJsonValue valor = Membro(nomeCampo, QJsonValue::Double);
+    if (!valor.isDouble())
+        return padrao;
+    // Integers beyond 2^53 do not survive a JSON number anyway.
+    constexpr double Limite = 9007199254740992.0;
+    const double numero = valor.toDouble();
+    if (!(numero >= -Limite && numero <= Limite) || std::trunc(numero) != numero)
+        throw Falha(
+            QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(nomeCampo)));
+    return static_cast<qint64>(numero);
+}
+
+double TLeitorJson::Real(QStringView nomeCampo, double padrao) const {
+    return Membro(nomeCampo, QJsonValue::Double).toDouble(padrao);
+}
+
+QJsonObject ListaJson(const QJsonArray& itens) {
+    return QJsonObject{
+        {QStringLiteral("ownsObjects"), true},
+        {QStringLiteral("listHelper"), QJsonArray{static_cast<qint64>(itens.size())}},
+        {QStringLiteral("items"), itens}};
+}
+
+QJsonArray ItensListaJson(const QJsonValue& lista) {
+    if (lista.isUndefined() || lista.isNull())
+        return {};
+    if (!lista.isObject())
+        throw Falha(ErroNaoEObjeto);
+    const QJsonValue itens = lista.toObject().value(QStringLiteral("items"));
+    if (!itens.isArray())
+        throw Falha(QStringLiteral("Lista sem \"items\""));
+    return itens.toArray();
+}
+
+} // namespace travenix
