@@ -38,7 +38,7 @@ const QSize TamanhoJanela(1280, 800);
 constexpr double TopoLogo = 90;
 constexpr double LarguraLogo = 300;
 constexpr double AlturaLogo = 95;
-constexpr double AlturaLogoFabricante = 60;
+constexpr double AlturaLogoFabricante = 70;
 constexpr double MargemLogoFabricante = 10;
 constexpr double MargemInferiorLogoFabricante = 30;
 // Side margin of the message dialogs and the status box.
@@ -112,6 +112,9 @@ void TfrmInicial::Exibe() {
         resize(TamanhoJanela);
         show();
     } else {
+        // Without a window manager (kiosk, virtual X server) full screen is only a request.
+        if (const QScreen* tela = QGuiApplication::primaryScreen())
+            setGeometry(tela->geometry());
         showFullScreen();
     }
 }

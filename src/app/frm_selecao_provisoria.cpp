@@ -17,6 +17,7 @@ namespace {
 constexpr double AlturaTitulo = 56;
 constexpr double LarguraBotao = 160;
 constexpr double AlturaBotao = 48;
+constexpr double AlturaAviso = 90;
 
 } // namespace
 
@@ -59,13 +60,15 @@ void TfrmSelecao::Posiciona() {
     escala.AplicaEstiloTexto(lblSair, Tema::CorTextoClaro, 16, true);
     retTitulo->setGeometry(0, 0, width(), escala(AlturaTitulo));
     lblTitulo->setGeometry(retTitulo->rect());
+    // The notice in the middle with the exit button under it, clear of the maker's logo.
     const int margem = escala(24);
     const int larguraBotao = escala(LarguraBotao);
     const int alturaBotao = escala(AlturaBotao);
-    lblAviso->setGeometry(margem, retTitulo->height() + margem, width() - 2 * margem,
-                          height() - retTitulo->height() - alturaBotao - 4 * margem);
-    retSair->setGeometry((width() - larguraBotao) / 2, height() - alturaBotao - 2 * margem,
-                         larguraBotao, alturaBotao);
+    const int alturaAviso = escala(AlturaAviso);
+    const int topo = (height() - alturaAviso - margem - alturaBotao) / 2;
+    lblAviso->setGeometry(margem, topo, width() - 2 * margem, alturaAviso);
+    retSair->setGeometry((width() - larguraBotao) / 2, topo + alturaAviso + margem, larguraBotao,
+                         alturaBotao);
     lblSair->setGeometry(retSair->rect());
 }
 

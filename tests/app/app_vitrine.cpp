@@ -7,6 +7,7 @@
 #include "app/frm_selecao_provisoria.h"
 #include "database/banco_programa.h"
 #include "ui/images/dm_images.h"
+#include "ui/images/imagem_lista.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/input_dados.h"
@@ -99,6 +100,31 @@ int main(int argc, char** argv) {
         ControllerHideMensagens();
         FormMensagemInfo().Fecha();
         LiberaPopupEntradaDados();
+    }
+    // Every list picture at 64 x 64 on the screens' colours.
+    {
+        QWidget folha(frm.LayTelas());
+        folha.setAttribute(Qt::WA_StyledBackground);
+        folha.setStyleSheet(QStringLiteral("background: #006db3;"));
+        folha.setGeometry(frm.rect());
+        int x = 16;
+        int y = 16;
+        for (const TListaImagens lista :
+             {TListaImagens::Menu, TListaImagens::Categorias, TListaImagens::Status}) {
+            for (const QString& nome : DmImages()->Nomes(lista)) {
+                auto* imagem = new TImagemLista(nome, TImagemLista::Modo::Ajusta, &folha);
+                imagem->SetNome(nome);
+                imagem->setGeometry(x, y, 64, 64);
+                x += 80;
+                if (x + 64 > folha.width()) {
+                    x = 16;
+                    y += 80;
+                }
+            }
+        }
+        folha.show();
+        folha.raise();
+        foto(QStringLiteral("imagens"));
     }
     frm.acnFinalizar()->trigger();
     Processa(100);
