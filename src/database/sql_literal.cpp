@@ -31,7 +31,7 @@ QString LiteralInteiro(const QString& texto) {
 QString LiteralReal(QString texto) {
     if (texto.contains(u','))
         texto.replace(u',', u'.');
-    else if (!texto.contains(u'.'))
+    else if (!texto.contains(u'.') && !texto.contains(u'e', Qt::CaseInsensitive))
         texto += QStringLiteral(".0");
     bool ok = false;
     texto.toDouble(&ok);

@@ -67,7 +67,7 @@ TEST_F(CatalogoSistemaTest, DeviceModelCodes) {
     EXPECT_EQ(obd.ModeloCF, 0);
     EXPECT_EQ(obd.ModeloFLX, 1);
     EXPECT_EQ(MensagemDe([&] { ModelosDispositivo(dm, 100, 9999); }),
-              "Modelo CF não encontrado: 9999");
+              QString("Modelo CF não encontrado: 9999"));
 }
 
 TEST_F(CatalogoSistemaTest, AssociationGroupsKeepOnlyGroupsWithContent) {

@@ -79,7 +79,7 @@ TEST_F(QuorvaneTableTest, NullKeyIsRefusedInWhereTexts) {
     for (const QVariant& chave : {QVariant(), QVariant(-1)}) {
         obj.setProperty("ID_MODELO", chave);
         EXPECT_EQ(MensagemDe([&] { return tabela.GetSqlBuscaPK(obj); }),
-                  "O campo ID_MODELO não pode ser nulo.");
+                  QString("O campo ID_MODELO não pode ser nulo."));
     }
 }
 
@@ -102,7 +102,14 @@ TEST_F(QuorvaneTableTest, UpdateSetsFilledColumnsByKey) {
               "UPDATE MODELOS SET NOME = 'Gol ''G5''', ANO = 2010 WHERE ID_MODELO = 7");
     obj.setProperty("ID_MODELO", QVariant());
     EXPECT_EQ(MensagemDe([&] { return tabela.GetSqlUpdate(obj); }),
-              "O campo ID_MODELO não pode ser nulo.");
+              QString("O campo ID_MODELO não pode ser nulo."));
+
+    // Nothing to set is refused rather than sent as a broken statement.
+    QObject vazio;
+    vazio.setProperty("ID_MODELO", 7);
+    tabela.FieldList()[1].SetNotNull(false);
+    EXPECT_EQ(MensagemDe([&] { return tabela.GetSqlUpdate(vazio); }),
+              "Nenhum campo para atualizar");
 }
 
 TEST_F(QuorvaneTableTest, ErrorsListTheColumnBeingWritten) {

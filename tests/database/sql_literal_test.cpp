@@ -30,6 +30,7 @@ TEST(SqlLiteralTest, LiteralsByTypeAndDatabaseKind) {
         {ftFloat, QString("1,5"), "", "1.5"},
         {ftFloat, 2, "", "2.0"},
         {ftFloat, 2.25, "", "2.25"},
+        {ftFloat, 1e20, "", "1e+20"},
         {ftSingle, QString("3.5"), "", "3.5"},
         {ftDate, QDate(2024, 3, 5), "MSSQL", "'2024-03-05'"},
         {ftDate, QDate(2024, 3, 5), "firebird", "'2024-03-05'"},
