@@ -128,7 +128,6 @@ void TfrmInicial::FormCreate() {
             FEtapaOnline = CriaEtapaOnline();
         PreparaContexto(ctx);
         ConfiguraDialogos(ctx.FatorEscala);
-        FPathAutoUpdate = ctx.PastaAutoUpdate;
         if (ctx.EdicaoParceiro)
             imgLogoFabricante->SetNome(LogoParceiro);
     } catch (const std::exception& erro) {

@@ -62,7 +62,6 @@ private:
     QSize TamanhoTela() const;
 
     bool FJanela;
-    QString FPathAutoUpdate;
     QPointer<TfrmSelecao> FFrmSelecao;
     std::unique_ptr<TEtapaOnline> FEtapaOnline;
     std::unique_ptr<TClassProducao> FProducao;
