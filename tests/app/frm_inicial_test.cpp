@@ -22,7 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -161,6 +163,29 @@ TEST_F(FrmInicialTest, OfflineStartReachesTheSelectionScreen) {
     EXPECT_EQ(frm->FrmSelecao()->geometry(), frm->rect());
     EXPECT_EQ(frm->findChild<TImagemLista*>("retFundoVazio")->Nome(), "FundoCarroWide");
     EXPECT_EQ(frm->findChild<TImagemLista*>("imgLogoFabricante")->Nome(), "logo_tarvik");
+}
+
+TEST_F(FrmInicialTest, FullScreenIsBorderlessOnThePrimaryScreenAndScalesByIt) {
+    frm = std::make_unique<TfrmInicial>();
+    frm->Exibe();
+    ASSERT_TRUE(SelecaoMostrada());
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    EXPECT_TRUE(frm->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(frm->geometry(), tela->geometry());
+    EXPECT_EQ(Contexto().LarguraTela, tela->size().width());
+    EXPECT_EQ(Contexto().AlturaTela, tela->size().height());
+    EXPECT_FLOAT_EQ(Contexto().FatorEscala,
+                    CalculaEscala(tela->size().width(), tela->size().height(), 1.0f));
+}
+
+TEST_F(FrmInicialTest, BackgroundFollowsTheWindowsOrientation) {
+    Inicia();
+    auto* fundo = frm->findChild<TImagemLista*>("retFundoVazio");
+    frm->resize(600, 1000);
+    EXPECT_EQ(fundo->Nome(), "FundoCarroPortrait");
+    EXPECT_EQ(fundo->geometry(), frm->rect());
+    frm->resize(1000, 600);
+    EXPECT_EQ(fundo->Nome(), "FundoCarroWide");
 }
 
 TEST_F(FrmInicialTest, PartnerEditionShowsThePartnerLogo) {
