@@ -144,8 +144,15 @@ protected:
 };
 
 TEST_F(FrmInicialTest, OfflineStartReachesTheSelectionScreen) {
+    QStringList chamadas;
+    DefineFabricaEtapaOnline([&] {
+        chamadas.append("criada");
+        return std::make_unique<teste::TEtapaOnlineFalsa>(&chamadas);
+    });
     Inicia();
     ASSERT_TRUE(SelecaoMostrada());
+    // Without the internet the online stage is never made, so nothing is downloaded.
+    EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join(", ");
 
     const TContextoPrograma& ctx = Contexto();
     EXPECT_FALSE(ctx.InternetDisponivel);
@@ -208,6 +215,19 @@ TEST_F(FrmInicialTest, MissingDictionaryEndsTheProgramAfterTheMessage) {
     EXPECT_FALSE(frm->isVisible());
     EXPECT_EQ(frm->FrmSelecao(), nullptr);
     EXPECT_FALSE(DmTravenix()->Conectado());
+}
+
+TEST_F(FrmInicialTest, FolderThatCannotBeMadeStopsTheSequenceWithItsMessage) {
+    teste::GravaArquivo(temp.path() + "/arquivo", "");
+    qputenv("TRAVENIX_BASE_DIR", (temp.path() + "/arquivo/base/").toUtf8());
+    Inicia();
+    ASSERT_TRUE(EsperaAte([] { return ControllerMensagemVisivel(); }));
+    EXPECT_TRUE(TextoMensagem("lblMensagem").startsWith("Não foi possível criar a pasta"))
+        << TextoMensagem("lblMensagem");
+    EXPECT_TRUE(frm->SequenciaParada());
+    ConfirmaMensagem();
+    EXPECT_TRUE(EsperaAte([&] { return frm->Encerrado(); }));
+    EXPECT_EQ(frm->FrmSelecao(), nullptr);
 }
 
 TEST_F(FrmInicialTest, BadSettingsFileIsDeletedAndTheStartGoesOn) {
