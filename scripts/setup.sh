@@ -6,7 +6,7 @@ PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-serialport-dev qt6-connectivity-dev
     qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
-    libsqlite3-dev libzip-dev zlib1g-dev
+    libsqlite3-dev sqlite3 libzip-dev zlib1g-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb

@@ -1,82 +1,60 @@
-#include "app/context/internet_check.h"
-#include "app/context/program_context.h"
-#include "common/falha.h"
+#include "app/frm_inicial.h"
+#include "database/banco_programa.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
+#include "ui/images/dm_images.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QTextStream>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <exception>
+#include <memory>
 
 using namespace travenix;
 
 namespace {
 
-const QString ArquivoDicionario = QStringLiteral("dic_travenix_msgs.ini");
+struct Opcoes {
+    bool Janela = false;
+};
 
-void MostraContexto(const TContextoPrograma& ctx, QTextStream& saida) {
-    const auto simNao = [](bool v) {
-        return v ? QStringLiteral("sim") : QStringLiteral("não");
-    };
-    saida << "Travenix " << QCoreApplication::applicationVersion() << "\n"
-          << "  Idioma:            " << ctx.Idioma << "\n"
-          << "  Internet:          " << simNao(ctx.InternetDisponivel) << "\n"
-          << "  Modo teste:        " << simNao(ctx.ModoTeste) << "\n"
-          << "  Edição parceiro:   " << simNao(ctx.EdicaoParceiro) << "\n"
-          << "  Debug ativo:       " << simNao(ctx.DebugAtivo) << "\n"
-          << "  Pasta base:        " << ctx.PastaBase << "\n"
-          << "  Pasta logs:        " << ctx.PastaLogs << "\n"
-          << "  Pasta dados:       " << ctx.PastaDados << "\n"
-          << "  Scripts de teste:  " << ctx.PastaScriptsTeste << "\n"
-          << "  Pasta zips:        " << ctx.PastaZips << "\n"
-          << "  Pasta autoupdate:  " << ctx.PastaAutoUpdate << "\n"
-          << "  Pasta comum:       " << ctx.PastaComum << "\n"
-          << "  Catálogo:          " << ctx.EnderecoCatalogo << "\n"
-          << "  Programas:         " << ctx.EnderecoProgramas << "\n"
-          << "  Dicionário:        " << TDicionario::IdiomaAtual() << " - "
-          << Traduz(QStringLiteral("Aguarde")) << "\n";
+Opcoes LeOpcoes(const QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Travenix"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption janela(
+        QStringLiteral("windowed"),
+        QStringLiteral("Normal 1280x800 window instead of full screen"));
+    parser.addOption(janela);
+    parser.process(app);
+    return {parser.isSet(janela)};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Travenix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRAVENIX_VERSION));
-    QTextStream saida(stdout);
-    QTextStream erro(stderr);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Travenix"));
+    QApplication::setApplicationVersion(QStringLiteral(TRAVENIX_VERSION));
+    const Opcoes opcoes = LeOpcoes(app);
 
-    TContextoPrograma& ctx = Contexto();
+    std::unique_ptr<TfrmInicial> frmInicial;
     try {
-        ctx.InternetDisponivel = TemInternet();
-        CalculaPastasPrincipais(ctx);
-        VerificaEdicaoParceiro(ctx);
-        CalculaPastasComplementares(ctx);
-        CriaPastas(ctx);
-        ctx.DebugTotal = QFileInfo::exists(ctx.PastaBase + ArquivoMarcadorDebug);
-        ctx.DebugAtivo = ctx.DebugTotal;
-    } catch (const Falha& falha) {
-        DebugText(falha.Texto());
-        DebugSave(QStringLiteral("CreateErro"));
-        erro << falha.Texto() << "\n";
+        CriaDmTravenix();
+        CriaDmImages();
+        frmInicial = std::make_unique<TfrmInicial>(opcoes.Janela);
+        // The update screen and the fault search screen are created here once they exist.
+    } catch (const std::exception& erro) {
+        DebugText(QString::fromUtf8(erro.what()));
+        DebugSave(QStringLiteral("CreatesErro"));
         return 1;
     }
 
-    const QString dicionario = ctx.PastaBase + ArquivoDicionario;
-    if (!QFileInfo::exists(dicionario)) {
-        erro << "Falha ao acessar Dicionário\n";
-        return 1;
-    }
-    try {
-        TDicionario::Inicializa(dicionario, ctx.Idioma);
-    } catch (const Falha& falha) {
-        DebugText(falha.Texto());
-        DebugSave(QStringLiteral("TDicionarioErro"));
-        erro << falha.Texto() << "\n";
-        return 1;
-    }
-
-    MostraContexto(ctx, saida);
-    DebugPrograma().LiberaObjetoDebug();
-    return 0;
+    frmInicial->Exibe();
+    const int resultado = QApplication::exec();
+    frmInicial.reset();
+    LiberaDmImages();
+    LiberaDmTravenix();
+    TDicionario::Finaliza();
+    return resultado;
 }
