@@ -1,7 +1,9 @@
 #include "database/indices_catalogo.h"
 
+#include "common/falha.h"
 #include "database/quorvane_table.h"
 #include "database/sqlite_conexao.h"
+#include "trace/debug.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -24,7 +26,7 @@ const std::vector<TIndice>& Indices() {
         {"MODELOS", {"ID_GRUPO_MODELO", "ID_MODELO", "liberado"}},
         {"SISTEMAS", {"ID_SISTEMA", "ID_SIGLA", "liberado"}},
         {"ASSOCIACAO_MODELO_SISTEMA", {"ID_MODELO", "ID_SISTEMA"}},
-        {"ASSOCIACAO_MODELO_SISTEMA", {"ID_SISTEMA"}},
+        {"ASSOCIACAO_MODELO_SISTEMA", {"ID_SISTEMA", "ID_MODELO"}},
         {"FALHAS", {"ID_GRUPO_FALHAS"}},
         {"FALHAS_OLD", {"ID_GRUPO_FALHAS"}},
         {"PARAMETROS_POR_GRUPO", {"ID_GRUPO_PARAMETROS"}},
@@ -67,8 +69,13 @@ void CriaIndicesCatalogo(TConexaoSqlite& conexao, const TClassQuorvaneTable& tab
 
 void AtualizaEstatisticas(TConexaoSqlite& conexao) {
     // A sampled analysis: a few tens of milliseconds on a catalogue of a million fault rows.
-    conexao.Consulta(QStringLiteral("PRAGMA analysis_limit = 400"));
-    conexao.Consulta(QStringLiteral("ANALYZE"));
+    // Only speed depends on it, so a database that refuses it (read-only, say) still opens.
+    try {
+        conexao.Consulta(QStringLiteral("PRAGMA analysis_limit = 400"));
+        conexao.Consulta(QStringLiteral("ANALYZE"));
+    } catch (const Falha& erro) {
+        DebugText(QStringLiteral("Estatísticas do banco não atualizadas: ") + erro.Texto());
+    }
 }
 
 } // namespace travenix
