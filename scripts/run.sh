@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Travenix and starts it. Without TRAVENIX_BASE_DIR it runs on a demo folder under
-# build/demo/ holding the shipped dictionary and the small demo catalogue of data/demo/.
+# build/demo/ holding the shipped dictionary and the generated demo catalogue and packages;
+# without TRAVENIX_EXTRA_PORTS the device simulator stands in for the device.
 # On a desktop it opens a normal window (--windowed); without a display it runs on a virtual
 # X server (xvfb-run) so the whole start sequence still runs (stop it with Ctrl+C).
 set -euo pipefail
@@ -11,25 +12,40 @@ bash "$ROOT/scripts/setup.sh"
 
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTRAVENIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target travenix
+cmake --build "$BUILD" -j "$(nproc)" --target travenix travenix-demo-data tarvik-sim
 
 if [ -z "${TRAVENIX_BASE_DIR:-}" ]; then
     export TRAVENIX_BASE_DIR="$ROOT/build/demo/base/"
     export TRAVENIX_COMMON_DIR="${TRAVENIX_COMMON_DIR:-$ROOT/build/demo/common/}"
-    DATA="$TRAVENIX_BASE_DIR/files"
-    mkdir -p "$DATA"
+    mkdir -p "$TRAVENIX_BASE_DIR"
     cp "$ROOT/data/i18n/dic_travenix_msgs.ini" "$TRAVENIX_BASE_DIR"
-    # The demo catalogue: a description and a database built from hand-written SQL.
-    cp "$ROOT/data/demo/conf.json" "$DATA/conf.json"
-    if [ ! -f "$DATA/Travenix.s3db" ] || [ "$ROOT/data/demo/travenix_demo.sql" -nt "$DATA/Travenix.s3db" ]; then
-        rm -f "$DATA/Travenix.s3db"
-        sqlite3 "$DATA/Travenix.s3db" < "$ROOT/data/demo/travenix_demo.sql"
+    # The generator rewrites the whole data folder (history included): only on first run.
+    if [ ! -f "$TRAVENIX_BASE_DIR/files/Travenix.s3db" ]; then
+        "$BUILD/tools/demo-data/travenix-demo-data" --out "$TRAVENIX_BASE_DIR"
     fi
+fi
+
+# The device: the simulator on a pseudo-terminal (serial) and a local socket (Bluetooth),
+# unless the caller names real ports.
+if [ -z "${TRAVENIX_EXTRA_PORTS:-}" ]; then
+    SIM_DIR="$ROOT/build/demo/device"
+    mkdir -p "$SIM_DIR/storage"
+    "$BUILD/tools/tarvik-sim/tarvik-sim" --link "$SIM_DIR/tarvik0" \
+        --socket-bt "$SIM_DIR/bluetooth.sock" --armazenamento "$SIM_DIR/storage" \
+        --log "$SIM_DIR/traffic.log" >"$SIM_DIR/sim.out" 2>&1 &
+    SIM_PID=$!
+    trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do [ -e "$SIM_DIR/tarvik0" ] && break; sleep 0.1; done
+    export TRAVENIX_EXTRA_PORTS="$SIM_DIR/tarvik0"
+    export TRAVENIX_BLUETOOTH="${TRAVENIX_BLUETOOTH:-sim}"
+    export TRAVENIX_BLUETOOTH_SIM_SOCKET="$SIM_DIR/bluetooth.sock"
+    echo "run: device simulator on $TRAVENIX_EXTRA_PORTS (traffic in $SIM_DIR/traffic.log)" >&2
 fi
 
 PROGRAM=("$BUILD/src/app/travenix")
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
-    exec "${PROGRAM[@]}" --windowed "$@"
+    "${PROGRAM[@]}" --windowed "$@"
+    exit $?
 fi
 echo "run: no display found; running on a virtual X server (xvfb-run), stop with Ctrl+C" >&2
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "${PROGRAM[@]}" "$@"
+xvfb-run -a -s "-screen 0 1920x1080x24" "${PROGRAM[@]}" "$@"
