@@ -38,18 +38,36 @@ QString FiltroEstado(const TOpcoesCatalogo& opcoes) {
 
 } // namespace
 
-QString FiltroPublicado(const TOpcoesCatalogo& opcoes, const QString& coluna,
-                        std::optional<qint64> modelo) {
+namespace {
+
+QString SubconsultaPublicados(const TOpcoesCatalogo& opcoes, const QString& coluna,
+                              const QString& condicaoPares) {
     return QStringLiteral("(SELECT DISTINCT ") + coluna +
            QStringLiteral(" FROM associacao_modelo_sistema A, modelos M, SISTEMAS S, "
                           "grupo_modelos G, MONTADORAS MT, siglas_sistema SS WHERE (1=1) ") +
            FiltroEstado(opcoes) + FiltroClasse(opcoes, QStringLiteral("MT.ICONE")) +
            QStringLiteral("AND MT.id_montadora != 45 AND MT.id_montadora != 47 "
                           "AND MT.id_montadora != 48 ") +
-           (modelo ? QStringLiteral("AND A.id_modelo = %1 ").arg(*modelo) : QString()) +
+           condicaoPares +
            QStringLiteral("AND M.id_modelo = A.id_modelo AND S.id_sistema = A.id_sistema "
                           "AND G.id_grupo_modelo = M.id_grupo_modelo "
                           "AND MT.id_montadora = G.id_montadora AND SS.id_sigla = S.id_sigla)");
+}
+
+} // namespace
+
+QString FiltroPublicado(const TOpcoesCatalogo& opcoes, const QString& coluna,
+                        std::optional<qint64> modelo) {
+    return SubconsultaPublicados(
+        opcoes, coluna, modelo ? QStringLiteral("AND A.id_modelo = %1 ").arg(*modelo) : QString());
+}
+
+QString FiltroPublicadoSistemasDoModelo(const TOpcoesCatalogo& opcoes, qint64 idModelo) {
+    return SubconsultaPublicados(
+        opcoes, QStringLiteral("S.ID_SISTEMA"),
+        QStringLiteral("AND A.id_sistema IN (SELECT id_sistema FROM associacao_modelo_sistema "
+                       "WHERE id_modelo = %1) ")
+            .arg(idModelo));
 }
 
 QString CondicaoLike(const QString& coluna, const QString& texto) {

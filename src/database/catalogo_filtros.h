@@ -34,6 +34,10 @@ QString FiltroClasse(const TOpcoesCatalogo& opcoes, const QString& coluna);
 // only that model's pairs count.
 QString FiltroPublicado(const TOpcoesCatalogo& opcoes, const QString& coluna,
                         std::optional<qint64> modelo = std::nullopt);
+// The published filter on S.ID_SISTEMA narrowed to the systems paired with a model. Inside a
+// statement that joins that model's pairs it yields the same rows as the plain filter, without
+// walking every published pair of the catalogue (a large catalogue has tens of thousands).
+QString FiltroPublicadoSistemasDoModelo(const TOpcoesCatalogo& opcoes, qint64 idModelo);
 // " LIKE '%texto%'" with the typed text quoted, or "" for an empty text.
 QString CondicaoLike(const QString& coluna, const QString& texto);
 

@@ -20,7 +20,7 @@ QString SqlSistemas(const TOpcoesCatalogo& opcoes, qint64 idModelo, const QStrin
            QStringLiteral(" AS NOME_SIGLA, A.ANO_DE, A.ANO_ATE "
                           "FROM ASSOCIACAO_MODELO_SISTEMA A, MODELOS M, SISTEMAS S, "
                           "SIGLAS_SISTEMA SS WHERE (1=1) AND S.ID_SISTEMA IN ") +
-           FiltroPublicado(opcoes, QStringLiteral("S.ID_SISTEMA")) + condicoes +
+           FiltroPublicadoSistemasDoModelo(opcoes, idModelo) + condicoes +
            QStringLiteral(" AND A.ID_MODELO = ") + Numero(idModelo) +
            QStringLiteral(" AND M.ID_MODELO = A.ID_MODELO AND S.ID_SISTEMA = A.ID_SISTEMA "
                           "AND SS.ID_SIGLA = S.ID_SIGLA ORDER BY ") +

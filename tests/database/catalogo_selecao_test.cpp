@@ -67,6 +67,26 @@ TEST_F(CatalogoSelecaoTest, GroupsModelsCategoriesAndSystems) {
               (QStringList{"ABS BOSCH", "INJEÇÃO ELETRÔNICA IAW 4AF"}));
 }
 
+// The systems lists narrow the published filter to the model's own systems for speed; for
+// every model, published or not, they must list what the plain filter lists.
+TEST_F(CatalogoSelecaoTest, NarrowedPublishedFilterListsWhatThePlainFilterLists) {
+    for (const TOpcoesCatalogo& opcoes : {Normal(), Teste(false), Teste(true)}) {
+        for (const qint64 modelo : {100, 101, 110, 200, 300, 4500, 400, 999}) {
+            const QString referencia =
+                QStringLiteral("SELECT DISTINCT S.ID_SISTEMA FROM ASSOCIACAO_MODELO_SISTEMA A, "
+                               "SISTEMAS S WHERE S.ID_SISTEMA IN ") +
+                FiltroPublicado(opcoes, QStringLiteral("S.ID_SISTEMA")) +
+                QStringLiteral(" AND A.ID_MODELO = %1 AND S.ID_SISTEMA = A.ID_SISTEMA").arg(modelo);
+            QStringList esperados = Coluna(*dm.Search(referencia), "ID_SISTEMA");
+            QStringList listados = Coluna(*ListaTodosSistemas(dm, opcoes, modelo), "ID_SISTEMA");
+            esperados.sort();
+            listados.sort();
+            listados.removeDuplicates();
+            EXPECT_EQ(listados, esperados) << "model " << modelo;
+        }
+    }
+}
+
 TEST_F(CatalogoSelecaoTest, SearchAcrossListsByModel) {
     const auto query = BuscaPorModelo(dm, Normal(), "palio 1.0");
     ASSERT_EQ(query->RecordCount(), 1);
