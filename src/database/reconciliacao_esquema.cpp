@@ -2,6 +2,7 @@
 
 #include "common/falha.h"
 #include "database/db_to_json.h"
+#include "database/indices_catalogo.h"
 #include "database/query.h"
 #include "database/sql_literal.h"
 #include "database/sqlite_conexao.h"
@@ -77,7 +78,9 @@ void ReconciliaEsquema(TConexaoSqlite& conexao, const QString& arquivoDescricao)
             conexao.Consulta(tabela.GetCreateToSqLite());
         else if (Desatualizada(tabela, *createGravado))
             Reconstroi(conexao, tabela);
+        CriaIndicesCatalogo(conexao, tabela);
     }
+    AtualizaEstatisticas(conexao);
 }
 
 } // namespace travenix

@@ -11,7 +11,9 @@ class TConexaoSqlite;
 // described column name (or the word FLOAT for a float column) is dropped and created anew,
 // empty (the next update import refills it). A missing file does nothing; a file that cannot
 // be read as a description is deleted (the next update brings a fresh one) and nothing else
-// happens. Errors of the statements themselves propagate.
+// happens. The catalogue indexes are made for every described table and the planner's
+// statistics refreshed (indices_catalogo.h).
+// Errors of the statements themselves propagate.
 void ReconciliaEsquema(TConexaoSqlite& conexao, const QString& arquivoDescricao);
 
 } // namespace travenix

@@ -96,4 +96,57 @@ TEST_F(ReconciliacaoTest, DescriptionThatCannotBeCreatedRaisesAndKeepsTheOldTabl
     EXPECT_EQ(Conta("MONTADORAS"), 1);
 }
 
+// The group lookups of the catalogue statements need their indexes whether the table was just
+// created, rebuilt (a dropped table loses them) or already in place.
+TEST_F(ReconciliacaoTest, CatalogueIndexesFollowEveryCreationAndRebuild) {
+    const auto indices = [&](const QString& tabela) {
+        QStringList nomes;
+        const auto query = dm.Search("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                     "tbl_name = '" +
+                                     tabela + "' AND sql IS NOT NULL ORDER BY name");
+        for (query->First(); !query->Eof(); query->Next())
+            nomes << query->FieldByName("name").AsString();
+        return nomes;
+    };
+    const auto descricao = [&](TFieldType tipoLimite) {
+        GravaDescricao({Tabela("falhas", {{"ID_FALHA", ftInteger, -1, true, false, true},
+                                          {"ID_GRUPO_FALHAS", ftInteger, -1, false, false, false},
+                                          {"LIMITE", tipoLimite, 0, false, false, false}}),
+                        // the description lacks ID_SISTEMA: only the index it can hold is made
+                        Tabela("ASSOCIACAO_MODELO_SISTEMA",
+                               {{"ID_MODELO", ftInteger, -1, false, false, false}}),
+                        Tabela("SEM_INDICES", {{"ID", ftInteger, -1, false, false, false}})});
+    };
+    descricao(ftInteger);
+    Abre();
+    EXPECT_EQ(indices("FALHAS"), QStringList{"IDX_FALHAS_ID_GRUPO_FALHAS"});
+    EXPECT_TRUE(indices("ASSOCIACAO_MODELO_SISTEMA").isEmpty());
+    EXPECT_TRUE(indices("SEM_INDICES").isEmpty());
+
+    // Dropped by hand: the next opening puts it back on the table in place.
+    Executa("DROP INDEX IDX_FALHAS_ID_GRUPO_FALHAS");
+    dm.EncerraDataModule();
+    Abre();
+    EXPECT_EQ(indices("FALHAS"), QStringList{"IDX_FALHAS_ID_GRUPO_FALHAS"});
+
+    // A float column forces the rebuild; the rebuilt table has its index again.
+    dm.EncerraDataModule();
+    descricao(ftFloat);
+    Abre();
+    EXPECT_TRUE(CreateGravado("FALHAS").contains("FLOAT"));
+    EXPECT_EQ(indices("FALHAS"), QStringList{"IDX_FALHAS_ID_GRUPO_FALHAS"});
+}
+
+// The planner orders the catalogue joins by the statistics taken at every opening, so they
+// follow the rows the last import brought.
+TEST_F(ReconciliacaoTest, OpeningRefreshesThePlannerStatistics) {
+    GravaDescricao({Tabela("FALHAS", {{"ID_FALHA", ftInteger, -1, true, false, true},
+                                      {"ID_GRUPO_FALHAS", ftInteger, -1, false, false, false}})});
+    ReabreDepois([&] { Executa("INSERT INTO FALHAS VALUES (1, 7), (2, 7), (3, 8)"); });
+    const auto estatistica =
+        dm.Search("SELECT stat FROM sqlite_stat1 WHERE idx = 'IDX_FALHAS_ID_GRUPO_FALHAS'");
+    ASSERT_FALSE(estatistica->IsEmpty());
+    EXPECT_TRUE(estatistica->FieldByName("stat").AsString().startsWith("3 ")); // three rows
+}
+
 } // namespace

@@ -1,0 +1,93 @@
+// The demo catalogue as laid out in memory: scale, determinism, the generic entry.
+#include "catalogo_demo.h"
+#include "pacote_demo.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace travenix;
+
+namespace {
+
+const TTextosDemo& Textos() {
+    static const TTextosDemo textos = LeTextosDemo(QStringLiteral(TRAVENIX_DEMO_TEXTOS));
+    return textos;
+}
+
+TEST(CatalogoDemoTest, ScaleMultipliesMakesModelsAndFaultGroups) {
+    const TCatalogoDemo um(Textos(), 1);
+    const TCatalogoDemo tres(Textos(), 3);
+    // The generic entry stands once whatever the scale.
+    EXPECT_EQ(tres.Montadoras().size() - 1, 3 * (um.Montadoras().size() - 1));
+    EXPECT_EQ(tres.Modelos().size() - 1, 3 * (um.Modelos().size() - 1));
+    EXPECT_EQ(tres.Sistemas().size() - 1, 3 * (um.Sistemas().size() - 1));
+    EXPECT_EQ(tres.Associacoes().size() - 1, 3 * (um.Associacoes().size() - 1));
+
+    // Scale 50 is the benchmark's catalogue: about a million fault rows.
+    const TCatalogoDemo cinquenta(Textos(), 50);
+    const auto falhas = cinquenta.Sistemas().size() * FalhasPorSistema;
+    EXPECT_GT(falhas, 800'000u);
+    EXPECT_LT(falhas, 1'200'000u);
+}
+
+TEST(CatalogoDemoTest, IdentifiersAreUniqueAndAvoidTheReservedMakes) {
+    const TCatalogoDemo catalogo(Textos(), 3);
+    std::set<int> montadoras, modelos, sistemas;
+    for (const auto& m : catalogo.Montadoras()) {
+        EXPECT_TRUE(montadoras.insert(m.ID).second) << m.ID;
+        EXPECT_TRUE(m.ID != 45 && m.ID != 47) << m.ID;
+        EXPECT_EQ(m.ID == MontadoraGenerica, m.Nome == QStringLiteral("GENÉRICO"));
+    }
+    for (const auto& m : catalogo.Modelos())
+        EXPECT_TRUE(modelos.insert(m.ID).second) << m.ID;
+    for (const auto& s : catalogo.Sistemas()) {
+        EXPECT_TRUE(sistemas.insert(s.ID).second) << s.ID;
+        const auto falhas = catalogo.FalhasDoSistema(s);
+        std::set<quint16> codigos;
+        for (const auto& f : falhas)
+            EXPECT_TRUE(codigos.insert(f.Dtc).second) << f.FalhaPC.toStdString();
+    }
+    EXPECT_EQ(montadoras.count(MontadoraGenerica), 1u);
+    EXPECT_EQ(modelos.count(ModeloGenerico), 1u);
+    EXPECT_EQ(sistemas.count(SistemaGenerico), 1u);
+}
+
+TEST(CatalogoDemoTest, SameTextsAndScaleGiveTheSameCatalogue) {
+    const TCatalogoDemo a(Textos(), 2);
+    const TCatalogoDemo b(Textos(), 2);
+    ASSERT_EQ(a.Sistemas().size(), b.Sistemas().size());
+    for (size_t i = 0; i < a.Sistemas().size(); ++i) {
+        EXPECT_EQ(PacoteDemo(a, a.Sistemas()[i]), PacoteDemo(b, b.Sistemas()[i]));
+        const auto fa = a.FalhasDoSistema(a.Sistemas()[i]);
+        const auto fb = b.FalhasDoSistema(b.Sistemas()[i]);
+        ASSERT_EQ(fa.size(), fb.size());
+        for (size_t k = 0; k < fa.size(); ++k)
+            EXPECT_TRUE(fa[k].Dtc == fb[k].Dtc && fa[k].Titulo == fb[k].Titulo);
+    }
+}
+
+TEST(CatalogoDemoTest, FaultCodesFollowTheStandardTwoByteForm) {
+    const TCatalogoDemo catalogo(Textos(), 1);
+    struct Caso {
+        const char* codigo;
+        quint16 dtc;
+        const char* hexa;
+    };
+    for (const Caso& caso : {Caso{"P0300", 0x0300, "300"}, Caso{"U0100", 0xC100, "C100"},
+                             Caso{"P2135", 0x2135, "2135"}}) {
+        bool achou = false;
+        for (const auto& f : catalogo.FalhasSae())
+            if (f.FalhaPC == QLatin1String(caso.codigo)) {
+                achou = true;
+                EXPECT_EQ(f.Dtc, caso.dtc) << caso.codigo;
+                EXPECT_EQ(f.CodHexa(), QLatin1String(caso.hexa)) << caso.codigo;
+            }
+        EXPECT_TRUE(achou) << caso.codigo;
+    }
+    EXPECT_EQ(ComandoInfo(1), "40");
+    EXPECT_EQ(ComandoInfo(8), "3E");
+    EXPECT_EQ(ComandoInfo(99), "43");
+    EXPECT_THROW(ComandoInfo(9), std::exception);
+}
+
+} // namespace

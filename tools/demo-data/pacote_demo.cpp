@@ -1,0 +1,164 @@
+#include "pacote_demo.h"
+
+#include "common/falha.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace travenix {
+
+namespace {
+
+QString Hexa(uint valor, int digitos = 2) {
+    return QStringLiteral("%1").arg(valor, digitos, 16, QChar(u'0')).toUpper();
+}
+
+// Status ids of STATUS_FALHA that a stored fault may carry.
+constexpr int StatusFalhas[] = {1, 2, 3, 8, 9};
+
+// The letter a generic fault frame carries in bits 1-3 of its status byte.
+uint BitsLetra(quint16 dtc) {
+    static const uint bits[] = {0x2, 0x4, 0x6, 0x8}; // P C B U
+    return bits[dtc >> 14];
+}
+
+QJsonObject FalhaGenerica(const TFalhaGerada& falha, int statusId, int msg) {
+    return {
+        {QStringLiteral("tipo"), QStringLiteral("generico")},
+        {QStringLiteral("pagina"), falha.Dtc >> 8},
+        {QStringLiteral("codigo"), Hexa(falha.Dtc & 0xFF)},
+        {QStringLiteral("status"), Hexa(static_cast<uint>(statusId) << 4 | BitsLetra(falha.Dtc))},
+        {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
+}
+
+QJsonObject FalhaNova(const TFalhaGerada& falha, int statusId, int msg, bool permanente) {
+    QJsonObject objeto{
+        {QStringLiteral("tipo"), QStringLiteral("novo")},
+        {QStringLiteral("codigo"), Hexa(falha.Dtc >> 8) + u' ' + Hexa(falha.Dtc & 0xFF)},
+        {QStringLiteral("status"), Hexa(static_cast<uint>(statusId))},
+        {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
+    if (permanente)
+        objeto.insert(QStringLiteral("permanente"), true);
+    return objeto;
+}
+
+QJsonArray Falhas(const TCatalogoDemo& catalogo, const TSistemaGerado& sistema) {
+    QJsonArray lista;
+    const int v = sistema.Variante;
+    if (v % 5 == 2)
+        return lista; // a vehicle without stored faults
+    const int quantidade = 1 + v % 3;
+    const auto& sae = catalogo.FalhasSae();
+    if (sistema.GrupoFalhasGen != 0)
+        for (int i = 0; i < quantidade; ++i)
+            lista.append(FalhaGenerica(sae[static_cast<size_t>(v * 7 + i * 13) % sae.size()],
+                                       1 + (v + i) % 3, (v + i) % 6));
+    const auto proprias = catalogo.FalhasDoSistema(sistema);
+    for (int i = 0; i < quantidade && !proprias.empty(); ++i)
+        lista.append(FalhaNova(proprias[static_cast<size_t>(v * 11 + i * 29) % proprias.size()],
+                               StatusFalhas[(v + i) % 5], 1 + (v + i) % 5, i == 0 && v % 2 == 0));
+    return lista;
+}
+
+const TParametroDemo& Parametro(const TTextosDemo& textos, int id) {
+    for (const auto& parametro : textos.Parametros)
+        if (parametro.ID == id)
+            return parametro;
+    throw Falha(QStringLiteral("Parâmetro desconhecido: ") + QString::number(id));
+}
+
+const TAcaoDemo& Acao(const std::vector<TAcaoDemo>& acoes, int id) {
+    for (const auto& acao : acoes)
+        if (acao.ID == id)
+            return acao;
+    throw Falha(QStringLiteral("Atuador ou ajuste desconhecido: ") + QString::number(id));
+}
+
+QJsonArray Testes(const std::vector<TAcaoDemo>& acoes, const QList<int>& ids) {
+    QJsonArray lista;
+    for (int id : ids) {
+        const auto& acao = Acao(acoes, id);
+        QJsonObject teste = acao.Fases;
+        teste.insert(QStringLiteral("id"), id);
+        teste.insert(QStringLiteral("parametros"), QJsonArray::fromVariantList([&] {
+                         QVariantList parametros;
+                         for (int p : acao.Parametros)
+                             parametros << p;
+                         return parametros;
+                     }()));
+        lista.append(teste);
+    }
+    return lista;
+}
+
+} // namespace
+
+QString ComandoInfo(int kind) {
+    static const char* const codigos[] = {"40", "41", "42", "44", "45", "46", "47", "3E"};
+    if (kind >= 1 && kind <= 8)
+        return QLatin1String(codigos[kind - 1]);
+    if (kind == 99)
+        return QStringLiteral("43");
+    throw Falha(QStringLiteral("Código de Info inválido"));
+}
+
+QByteArray PacoteDemo(const TCatalogoDemo& catalogo, const TSistemaGerado& sistema) {
+    const auto& textos = catalogo.Textos();
+    const int v = sistema.Variante;
+
+    QJsonObject uce{{QStringLiteral("responde"), v % 7 != 5},
+                    {QStringLiteral("codigo"), QStringLiteral("UC%1").arg(sistema.ID)},
+                    {QStringLiteral("atraso_ms"), 300}};
+    if (v % 7 == 5)
+        uce.insert(QStringLiteral("inativo"), v % 2 ? QStringLiteral("3D") : QStringLiteral("41"));
+    if (v % 6 == 1)
+        uce.insert(QStringLiteral("ao_comunicar"),
+                   QJsonArray{QJsonObject{{QStringLiteral("mensagem"), 10},
+                                          {QStringLiteral("botoes"), QJsonArray{1, 2}}}});
+
+    QJsonArray informacoes;
+    for (const auto& info : textos.Infos)
+        if (info.ID == sistema.Info)
+            informacoes.append(
+                QJsonObject{{QStringLiteral("comando"), ComandoInfo(info.ID)},
+                            {QStringLiteral("aceitas"), QJsonArray{info.Opcao1, info.Opcao2}}});
+
+    QJsonArray parametros;
+    QJsonArray disponiveis;
+    const QList<int> ids = sistema.Parametros + sistema.ParametrosGrafico;
+    for (int id : ids) {
+        const auto& parametro = Parametro(textos, id);
+        parametros.append(QJsonObject{{QStringLiteral("id"), id},
+                                      {QStringLiteral("formato"), parametro.Formato},
+                                      {QStringLiteral("sinal"), parametro.Sinal}});
+        disponiveis.append(id);
+    }
+
+    QJsonArray modelos;
+    for (int modelo : sistema.ModelosFlx)
+        modelos.append(modelo);
+
+    QJsonObject raiz{
+        {QStringLiteral("formato"), QStringLiteral("tarvik-sim/1")},
+        {QStringLiteral("versao"), QStringLiteral("%1-%2 1.00").arg(sistema.Sigla).arg(sistema.ID)},
+        {QStringLiteral("sistema"), sistema.ID},
+        {QStringLiteral("modelos"), modelos},
+        {QStringLiteral("uce"), uce},
+        {QStringLiteral("informacoes"), informacoes},
+        {QStringLiteral("falhas"),
+         QJsonObject{{QStringLiteral("atraso_ms"), 200},
+                     {QStringLiteral("pausa_keepalive"), v % 3 == 1},
+                     {QStringLiteral("lista"), Falhas(catalogo, sistema)}}},
+        {QStringLiteral("parametros"), parametros},
+        {QStringLiteral("atuadores"), Testes(textos.Atuadores, sistema.Atuadores)},
+        {QStringLiteral("ajustes"), Testes(textos.Ajustes, sistema.Ajustes)}};
+    // Some vehicles offer all but one of the system's parameters.
+    if (v % 4 == 1 && disponiveis.size() > 1) {
+        disponiveis.removeLast();
+        raiz.insert(QStringLiteral("disponiveis"), disponiveis);
+    }
+    return QJsonDocument(raiz).toJson(QJsonDocument::Indented);
+}
+
+} // namespace travenix

@@ -1,0 +1,33 @@
+#include "zip_demo.h"
+
+#include "common/falha.h"
+
+#include <QFile>
+#include <zip.h>
+
+namespace travenix {
+
+void GravaZip(const QString& arquivoZip, const QString& nomeEntrada, const QByteArray& conteudo) {
+    QFile::remove(arquivoZip);
+    int erro = 0;
+    zip_t* zip =
+        zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    if (!zip)
+        throw Falha(QStringLiteral("Falha ao criar ") + arquivoZip);
+    // The buffer belongs to the caller until zip_close has written it.
+    zip_source_t* fonte =
+        zip_source_buffer(zip, conteudo.constData(), static_cast<zip_uint64_t>(conteudo.size()), 0);
+    if (!fonte ||
+        zip_file_add(zip, nomeEntrada.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8) < 0) {
+        if (fonte)
+            zip_source_free(fonte);
+        zip_discard(zip);
+        throw Falha(QStringLiteral("Falha ao criar ") + arquivoZip);
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        throw Falha(QStringLiteral("Falha ao gravar ") + arquivoZip);
+    }
+}
+
+} // namespace travenix
