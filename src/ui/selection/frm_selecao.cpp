@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -63,6 +64,18 @@ QIcon Icone(const QString& nome, int lado) {
     if (!DmImages() || nome.isEmpty())
         return {};
     return QIcon(DmImages()->Imagem(nome, QSize(lado, lado)));
+}
+
+// The search button's magnifier, drawn so that it needs no font glyph.
+QIcon IconeLupa() {
+    QPixmap lupa(64, 64);
+    lupa.fill(Qt::transparent);
+    QPainter pintor(&lupa);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+    pintor.drawEllipse(QRectF(10, 10, 30, 30));
+    pintor.drawLine(QPointF(37, 37), QPointF(54, 54));
+    return QIcon(lupa);
 }
 
 QListWidget* CriaLista(const QString& nome, QWidget* tab) {
@@ -152,7 +165,8 @@ void TfrmSelecao::CriaCabecalho() {
     edtBusca = new QLineEdit(laySearch);
     edtBusca->setObjectName(QStringLiteral("edtBusca"));
     edtBusca->setClearButtonEnabled(true);
-    btnBusca = CriaBotao(QStringLiteral("btnBusca"), QStringLiteral("🔍"), laySearch);
+    btnBusca = CriaBotao(QStringLiteral("btnBusca"), QString(), laySearch);
+    btnBusca->setIcon(IconeLupa());
     connect(edtBusca, &QLineEdit::returnPressed, this, &TfrmSelecao::Buscar);
     connect(btnBusca, &QPushButton::clicked, this, &TfrmSelecao::Buscar);
     connect(btnVoltar, &QPushButton::clicked, this, &TfrmSelecao::Voltar);
@@ -789,10 +803,13 @@ void TfrmSelecao::MostraConector() {
     tbcSistema->setTabVisible(0, true);
     if (local == QStringLiteral("+")) {
         lblLocalizacao->setText(QStringLiteral("A localização do conector depende da carroceria."));
+        imgLocalizacao->hide();
         return;
     }
     const QPixmap imagem(Contexto().PastaDados + QStringLiteral("localizacao/LOC_GEN_") + local +
                          QStringLiteral(".png"));
+    // Without a picture the text takes the whole tab.
+    imgLocalizacao->setVisible(!imagem.isNull());
     if (!imagem.isNull())
         imgLocalizacao->setPixmap(
             imagem.scaled(QSize(480, 320), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -806,6 +823,7 @@ void TfrmSelecao::MostraAdaptadores() {
             adaptador.Arquivo.isEmpty() ? QStringLiteral("OBD.png") : adaptador.Arquivo;
         const QPixmap foto(Contexto().PastaDados + QStringLiteral("adaptadores/") + arquivo);
         imagem->clear();
+        imagem->setVisible(!foto.isNull());
         if (!foto.isNull())
             imagem->setPixmap(
                 foto.scaled(QSize(320, 240), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -1342,7 +1360,7 @@ void TfrmSelecao::Posiciona() {
                        "QPushButton:disabled { background: %2; color: #B0B0B0; }"
                        "#retTitulo QPushButton { background: transparent; font-size: %10px; }"
                        "QLabel, QCheckBox { color: %3; font-size: %6px; }"
-                       "#tbiSistemaSelecionado QLabel, #tbiInfoSistema QLabel { color: %3; }"
+                       "#lstUltSistemas QLabel { color: %5; }"
                        "QLineEdit { background: white; color: black; font-size: %6px; "
                        "padding: %7px; border-radius: %7px; }"
                        "QTabBar::tab { color: %3; background: %1; padding: %7px %11px; "
@@ -1366,18 +1384,18 @@ void TfrmSelecao::Posiciona() {
     int esquerda = 0;
     btnMenu->setGeometry(esquerda, 0, botao, botao);
     esquerda += botao;
-    if (btnVoltar->isVisible()) {
+    if (!btnVoltar->isHidden()) {
         btnVoltar->setGeometry(esquerda, 0, botao, botao);
         esquerda += botao;
     }
     int direita = w;
-    if (btnSair->isVisible()) {
+    if (!btnSair->isHidden()) {
         direita -= botao;
         btnSair->setGeometry(direita, 0, botao, botao);
     }
     direita -= botao;
     imgNorvia->setGeometry(direita, 0, botao, botao);
-    if (btnHome->isVisible()) {
+    if (!btnHome->isHidden()) {
         direita -= botao;
         btnHome->setGeometry(direita, 0, botao, botao);
     }
@@ -1385,20 +1403,21 @@ void TfrmSelecao::Posiciona() {
     lblTitulo->setGeometry(margem, 0, std::max(0, w - 2 * margem), titulo);
     imgLogo->setGeometry(margem, 0, std::max(0, w - 2 * margem), titulo);
     int y = titulo;
-    if (lblBreadcrumb->isVisible()) {
+    if (!lblBreadcrumb->isHidden()) {
         lblBreadcrumb->setGeometry(0, y, w, escala(AlturaBreadcrumb));
         y += escala(AlturaBreadcrumb);
     }
     const int lateral = escala.MargemLateral(16, w, 320);
-    if (laySearch->isVisible()) {
+    if (!laySearch->isHidden()) {
         const int h = escala(AlturaBusca);
         laySearch->setGeometry(lateral, y + escala(4), w - 2 * lateral, h);
         btnBusca->setGeometry(laySearch->width() - h, 0, h, h);
+        btnBusca->setIconSize(QSize(h / 2, h / 2));
         edtBusca->setGeometry(0, 0, laySearch->width() - h - escala(6), h);
         y += h + escala(8);
     }
     int baixo = height();
-    if (retOpcoes->isVisible()) {
+    if (!retOpcoes->isHidden()) {
         const int h = escala(AlturaOpcoes);
         baixo -= h;
         retOpcoes->setGeometry(0, baixo, w, h);
@@ -1413,6 +1432,7 @@ void TfrmSelecao::Posiciona() {
         }
     }
     tbcPrincipal->setGeometry(lateral, y, w - 2 * lateral, std::max(0, baixo - y));
+    btnExecutarDiagnostico->setMinimumHeight(escala(48));
     pnlMenu->setGeometry(0, titulo, std::min(w, escala(LarguraMenu)), height() - titulo);
 }
 
