@@ -1339,6 +1339,12 @@ bool TfrmSelecao::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
+void TfrmSelecao::closeEvent(QCloseEvent* evento) {
+    tmrNorvia->stop();
+    DebugSave(QStringLiteral("OnClose"));
+    QWidget::closeEvent(evento);
+}
+
 void TfrmSelecao::resizeEvent(QResizeEvent*) {
     Posiciona();
 }
@@ -1350,18 +1356,18 @@ void TfrmSelecao::Posiciona() {
                        "#retTitulo { background: %1; }"
                        "#lblBreadcrumb { background: %2; color: %3; font-size: %4px; }"
                        "#retOpcoes, #pnlMenu { background: %1; }"
-                       "QListWidget { background: rgba(255,255,255,235); color: %5; "
+                       "QListWidget { background: rgba(27, 27, 27, 200); color: %3; "
                        "font-size: %6px; border: none; }"
                        "QListWidget::item { border-bottom: 1px solid %2; padding: %7px; }"
-                       "QListWidget::item:selected { background: %8; color: %5; }"
+                       "QListWidget::item:selected { background: %9; color: %3; }"
                        "QPushButton { color: %3; background: qlineargradient(x1:0, y1:0, x2:0, "
                        "y2:1, stop:0 %8, stop:1 %9); border: none; border-radius: %7px; "
                        "font-size: %6px; padding: %7px; }"
                        "QPushButton:disabled { background: %2; color: #B0B0B0; }"
                        "#retTitulo QPushButton { background: transparent; font-size: %10px; }"
                        "QLabel, QCheckBox { color: %3; font-size: %6px; }"
-                       "#lstUltSistemas QLabel { color: %5; }"
-                       "QLineEdit { background: white; color: black; font-size: %6px; "
+
+                       "QLineEdit { background: white; color: %5; font-size: %6px; "
                        "padding: %7px; border-radius: %7px; }"
                        "QTabBar::tab { color: %3; background: %1; padding: %7px %11px; "
                        "font-size: %6px; border-bottom: 3px solid %2; }"

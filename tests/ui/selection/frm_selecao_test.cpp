@@ -1,8 +1,12 @@
 #include "catalogo_selecao_teste.h"
 #include "diagnosis/session/lista_diagnosticos.h"
+#include "settings/conf_locais.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
+#include "ui/toolkit/imagem_icone.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -342,6 +346,44 @@ TEST_F(FrmSelecaoTest, ListsWorkFromTheKeyboard) {
     QTest::keyClick(montadoras, Qt::Key_Return);
     EXPECT_EQ(SelecaoAtual().MontadoraDesc, "FORD");
     EXPECT_EQ(Aba(), "tbiGrupo");
+}
+
+TEST_F(FrmSelecaoTest, GenericObdEntryFillsTheFixedSystemAndWaitsForTheDiagnosis) {
+    Inicia("icon_generico");
+    const TSelecaoAtual& s = SelecaoAtual();
+    EXPECT_EQ(s.MontadoraID, 48);
+    EXPECT_EQ(s.ModeloID, 1107);
+    EXPECT_EQ(s.SistemaID, 700);
+    EXPECT_EQ(s.AdaptadorID, 76);
+    EXPECT_EQ(s.AdaptadorProg, "0x0000000000");
+    EXPECT_EQ(s.De, "09");
+    EXPECT_EQ(s.Ate, QString::number(QDate::currentDate().year() % 100).rightJustified(2, '0'));
+    EXPECT_EQ(frm->OrigemConexao(), TOrigemConexao::ocGenericoAuto);
+    EXPECT_TRUE(Mensagem().contains("não disponível")) << Mensagem();
+}
+
+TEST_F(FrmSelecaoTest, SideMenuSwitchesShowAndWriteTheSettings) {
+    DefineConfLocais(std::make_unique<TClass_JsonIni>());
+    AddBoolean("NAVBAR", "VISIVEL", false);
+    QTest::mouseClick(Filho<QPushButton>("btnMenu"), Qt::LeftButton);
+    ASSERT_TRUE(Filho<QWidget>("pnlMenu")->isVisible());
+    auto* tutorial = Filho<QCheckBox>("swtTutorialNorvia");
+    EXPECT_TRUE(tutorial->isChecked());
+    EXPECT_FALSE(Filho<QCheckBox>("swtBarraNavegacao")->isChecked());
+    QTest::mouseClick(tutorial, Qt::LeftButton, {}, QPoint(5, tutorial->height() / 2));
+    EXPECT_FALSE(ReadBoolean("TUTORIAL_NORVIA", "MOSTRAR_DICAS_FALHA", true));
+    EXPECT_TRUE(QFile::exists(Contexto().PastaBase + ArquivoConfLocais));
+    DefineConfLocais(nullptr);
+}
+
+TEST_F(FrmSelecaoTest, ExitAsksAndThenCallsTheCloseEvent) {
+    bool fechou = false;
+    frm->SetEventClose([&] { fechou = true; });
+    QTest::mouseClick(Filho<QPushButton>("btnSair"), Qt::LeftButton);
+    EXPECT_EQ(Mensagem(), Traduz("ConfirmaFecharSW"));
+    QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>("imgOk"), Qt::LeftButton);
+    EXPECT_TRUE(fechou);
+    EXPECT_FALSE(Filho<QPushButton>("btnSair")->isEnabled());
 }
 
 TEST_F(FrmSelecaoTest, LastTestedSystemsEmptyShowsTheMessage) {
