@@ -2,7 +2,7 @@
 
 #include "app/context/internet_check.h"
 #include "app/context/program_context.h"
-#include "app/frm_selecao_provisoria.h"
+#include "ui/selection/frm_selecao.h"
 #include "app/startup/etapa_online.h"
 #include "app/startup/inicio_programa.h"
 #include "app/startup/liberacao_final.h"

@@ -4,7 +4,7 @@
 //   TRAVENIX_BASE_DIR=<prepared demo base>
 //   xvfb-run -s "-screen 0 1920x1080x24" app_vitrine <output folder> <prefix>
 #include "app/frm_inicial.h"
-#include "app/frm_selecao_provisoria.h"
+#include "ui/selection/frm_selecao.h"
 #include "database/banco_programa.h"
 #include "ui/images/dm_images.h"
 #include "ui/images/imagem_lista.h"

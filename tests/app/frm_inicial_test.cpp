@@ -1,6 +1,6 @@
 #include "app/context/program_context.h"
 #include "app/frm_inicial.h"
-#include "app/frm_selecao_provisoria.h"
+#include "ui/selection/frm_selecao.h"
 #include "app/startup/etapa_online.h"
 #include "app/startup/liberacao_final.h"
 #include "app/startup/producao.h"
@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -395,7 +396,7 @@ TEST_F(FrmInicialTest, FailureDuringExitShowsFalhaOnClose) {
 TEST_F(FrmInicialTest, SelectionScreensExitButtonAsksThenEnds) {
     Inicia();
     ASSERT_TRUE(SelecaoMostrada());
-    QTest::mouseClick(frm->FrmSelecao()->findChild<TRetangulo*>("retSair"), Qt::LeftButton);
+    QTest::mouseClick(frm->FrmSelecao()->findChild<QPushButton*>("btnSair"), Qt::LeftButton);
     ASSERT_TRUE(EsperaAte([] { return ControllerMensagemVisivel(); }));
     EXPECT_EQ(TextoMensagem("lblMensagem"), Traduz("ConfirmaFecharSW"));
     ConfirmaMensagem();

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/context/program_context.h"
+#include "database/banco_programa.h"
+#include "i18n/dicionario.h"
+#include "support/temp_base.h"
+#include "ui/images/dm_images.h"
+#include "ui/selection/selecao_atual.h"
+#include "ui/toolkit/controller_mensagens.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace travenix::teste {
+
+// A small catalogue shaped for the selection screen: three light makes and a heavy one, a
+// model with two systems on the plain OBD adapter and one on an adapter pair, connector
+// locations "+", "--", a picture name and none.
+inline const char* const SqlCatalogoSelecao = R"SQL(
+CREATE TABLE MONTADORAS (ID_MONTADORA INT, NOME_MONTADORA_PT TEXT, ICONE INT, liberado INT);
+CREATE TABLE GRUPO_MODELOS (ID_GRUPO_MODELO INT, ID_MONTADORA INT, NOME_GRUPO_MODELO_PT TEXT, liberado INT);
+CREATE TABLE MODELOS (ID_MODELO INT, ID_GRUPO_MODELO INT, NOME_MODELO_PT TEXT, liberado INT);
+CREATE TABLE SIGLAS_SISTEMA (ID_SIGLA TEXT, TITULO_PT TEXT);
+CREATE TABLE SISTEMAS (ID_SISTEMA INT, NOME_SISTEMA_PT TEXT, ID_SIGLA TEXT, status INT, liberado INT);
+CREATE TABLE ASSOCIACAO_MODELO_SISTEMA (ID_ASSOCIACAO_MODELO_SISTEMA INT, ID_MODELO INT,
+  ID_SISTEMA INT, ANO_DE TEXT, ANO_ATE TEXT, ID_GRUPO_FALHAS INT, ID_GRUPO_FALHAS_GEN INT,
+  ID_GRUPO_PARAMETROS INT, ID_GRUPO_VISUALGRAPH INT, ID_GRUPO_AJUSTES INT, ID_GRUPO_ATUADORES INT,
+  ID_MODELO_CF INT, ID_MODELO_FLX INT, id_adap INT, local_conect TEXT);
+CREATE TABLE ADAPTADORES (id_adaptador INT, nome_adaptador_v3 TEXT, arquivo_adaptador_v3 TEXT,
+  programacao_v3 TEXT, PROGRAMACAO_MA TEXT);
+CREATE TABLE grupo_adaptadores (id_grupo_adaptador INT, id_adaptador_1 INT, id_adaptador_2 INT);
+CREATE TABLE FALHAS (ID_FALHA INT, ID_GRUPO_FALHAS INT, COD_HEXA TEXT, FALHA_PC TEXT, ID_SCANNER INT, ID_TITULO INT);
+CREATE TABLE FALHAS_OLD (ID_FALHA INT, ID_GRUPO_FALHAS INT, COD_HEXA TEXT, FALHA_PC TEXT, ID_SCANNER INT, ID_TITULO INT);
+CREATE TABLE TITULOS_FALHAS (ID_TITULO INT, TITULO_PT TEXT);
+CREATE TABLE PARAMETROS (ID_PARAMETRO INT, TITULO_PT TEXT, ABREV_DIAG_PT TEXT, ID_UNIDADE INT);
+CREATE TABLE UNIDADES (ID_UNIDADE INT, TITULO_PT TEXT);
+CREATE TABLE PARAMETROS_POR_GRUPO (ID_GRUPO_PARAMETROS INT, ID_PARAMETRO INT, CATEGORIA_PARAMETRO TEXT, INDICE_PAINEL INT);
+CREATE TABLE PARAMETROS_POR_GRUPO_OLD (ID_GRUPO_PARAMETROS INT, ID_PARAMETRO INT, CATEGORIA_PARAMETRO TEXT, INDICE_PAINEL INT);
+CREATE TABLE VISUALGRAPH (ID_GRUPO_VISUALGRAPH INT, ID_PARAMETRO INT, LIMITE_INFERIOR REAL, LIMITE_SUPERIOR REAL, INDICE_PAINEL INT);
+CREATE TABLE VISUALGRAPH_OLD (ID_GRUPO_VISUALGRAPH INT, ID_PARAMETRO INT, LIMITE_INFERIOR REAL, LIMITE_SUPERIOR REAL, INDICE_PAINEL INT);
+CREATE TABLE ATUADORES (ID_ATUADOR INT, TITULO_PT TEXT, abrev_kp_PT TEXT);
+CREATE TABLE ASSOCIACAO_GRUPO_ATUADORES (ID_GRUPO_ATUADORES INT, ID_ATUADOR INT, INDICE INT, INICIA_ATUANDO INT, ESPERA_CMD_SAIDA INT, ID_COMANDO INT);
+CREATE TABLE ASSOCIACAO_GRUPO_ATUADORES_OLD (ID_GRUPO_ATUADORES INT, ID_ATUADOR INT, INDICE INT, INICIA_ATUANDO INT, ESPERA_CMD_SAIDA INT, ID_COMANDO INT);
+CREATE TABLE AJUSTES (ID_AJUSTE INT, TITULO_PT TEXT, abrev_kp_PT TEXT);
+CREATE TABLE ASSOCIACAO_GRUPO_AJUSTES (ID_GRUPO_AJUSTES INT, ID_AJUSTE INT, INDICE INT, INICIA_AJUSTANDO INT, ESPERA_CMD_SAIDA INT, ENTRADA_DADOS INT, ID_COMANDO INT);
+CREATE TABLE ASSOCIACAO_GRUPO_AJUSTES_OLD (ID_GRUPO_AJUSTES INT, ID_AJUSTE INT, INDICE INT, INICIA_AJUSTANDO INT, ESPERA_CMD_SAIDA INT, ENTRADA_DADOS INT, ID_COMANDO INT);
+
+INSERT INTO MONTADORAS VALUES (1, 'FIAT', 0, 1), (2, 'VOLKSWAGEN', 3, 1), (3, 'VOLVO (PESADOS)', 1, 1),
+  (4, 'FORD', 0, 1);
+INSERT INTO GRUPO_MODELOS VALUES (10, 1, 'PALIO', 1), (11, 1, 'UNO', 1), (20, 2, 'GOL', 1),
+  (30, 3, 'FH', 1), (40, 4, 'KA', 1);
+INSERT INTO MODELOS VALUES (100, 10, '1.0 FIRE', 1), (101, 10, '1.6 16V', 1), (110, 11, 'MILLE', 1),
+  (200, 20, 'G5', 1), (300, 30, 'FH 440', 1), (400, 40, 'KA 1.0', 1);
+INSERT INTO SIGLAS_SISTEMA VALUES ('IJ', 'INJEÇÃO ELETRÔNICA'), ('AS', 'FREIOS ABS'),
+  ('TA', 'TRANSMISSÃO AUTOMÁTICA');
+INSERT INTO SISTEMAS VALUES (1000, 'INJEÇÃO ELETRÔNICA IAW 4AF', 'IJ', 1, 1),
+  (1001, 'ABS BOSCH', 'AS', 1, 1), (1002, 'AISIN', 'TA', 1, 1), (1003, 'MARELLI 6F', 'IJ', 1, 1);
+INSERT INTO ASSOCIACAO_MODELO_SISTEMA VALUES
+  (1, 100, 1000, '2000', '2005', 1, 0, 5, 6, 7, 8, 33, 44, 3, '+'),
+  (2, 100, 1001, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 101, '--'),
+  (3, 100, 1002, '2010', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, 'A1'),
+  (4, 110, 1000, '1990', '2010', 1, 0, 0, 0, 0, 0, 1, 2, 3, NULL),
+  (5, 200, 1003, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 5, '--'),
+  (6, 300, 1001, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, '--'),
+  (7, 101, 1003, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, '--'),
+  (8, 400, 1000, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, '--');
+INSERT INTO ADAPTADORES VALUES (3, 'OBD', 'obd.png', 'PROG OBD', 'MA OBD'),
+  (5, 'CABO A', 'a.png', 'PROG A', 'MA A'), (6, 'CABO B', '', 'PROG B', 'MA B');
+INSERT INTO grupo_adaptadores VALUES (101, 5, 6);
+INSERT INTO TITULOS_FALHAS VALUES (1, 'falha de ignição'), (2, 'sensor de rotação');
+INSERT INTO FALHAS VALUES (21, 1, 'P0300', 'P0300', 1, 1), (22, 1, 'P0335', 'P0335', 2, 2);
+INSERT INTO UNIDADES VALUES (1, 'RPM');
+INSERT INTO PARAMETROS VALUES (1, 'rotação', 'ROT', 1), (2, 'tensão da bateria', 'BAT', NULL);
+INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 1, 'NOR', 1), (5, 2, NULL, 2);
+INSERT INTO ATUADORES VALUES (1, 'bomba de combustível', 'BC');
+INSERT INTO ASSOCIACAO_GRUPO_ATUADORES VALUES (8, 1, 1, 0, 0, 1);
+INSERT INTO AJUSTES VALUES (1, 'adaptação da borboleta', 'AB');
+INSERT INTO ASSOCIACAO_GRUPO_AJUSTES VALUES (7, 1, 1, 0, 0, 0, 1);
+)SQL";
+
+// The program's modules around a catalogue in a temporary data folder: dictionary, pictures,
+// data module and a clean selection.
+class AmbienteSelecao {
+public:
+    explicit AmbienteSelecao(const QByteArray& sqlCatalogo = SqlCatalogoSelecao) {
+        Contexto() = TContextoPrograma{};
+        Contexto().PastaBase = temp.path() + QStringLiteral("/");
+        Contexto().PastaDados = temp.path() + QStringLiteral("/files/");
+        QDir().mkpath(Contexto().PastaDados);
+        TDicionario::Inicializa(QStringLiteral(TRAVENIX_SOURCE_DIR) +
+                                    QStringLiteral("/data/i18n/dic_travenix_msgs.ini"),
+                                QStringLiteral("PT"));
+        GravaArquivo(Contexto().PastaDados + QStringLiteral("conf.json"),
+                     R"({"listaDeTabelas":{"ownsObjects":true,"listHelper":[1],"items":[]}})");
+        TDmTravenix& dm = CriaDmTravenix();
+        if (!dm.IniciaDataModule(Contexto().PastaDados, QStringLiteral("conf.json")))
+            throw std::runtime_error("catálogo de teste não abriu");
+        std::unique_ptr<TQuery> query;
+        dm.Exec(query, QString::fromUtf8(sqlCatalogo), true, true);
+        CriaDmImages();
+        SelecaoAtual() = TSelecaoAtual{};
+    }
+    ~AmbienteSelecao() {
+        ControllerHideMensagens();
+        LiberaDmTravenix();
+        LiberaDmImages();
+        TDicionario::Finaliza();
+        Contexto() = TContextoPrograma{};
+    }
+    QString Dados() const { return Contexto().PastaDados; }
+
+private:
+    QTemporaryDir temp;
+};
+
+} // namespace travenix::teste
