@@ -2,17 +2,20 @@
 
 #include "app/context/internet_check.h"
 #include "app/context/program_context.h"
-#include "ui/selection/frm_selecao.h"
 #include "app/startup/etapa_online.h"
 #include "app/startup/inicio_programa.h"
 #include "app/startup/liberacao_final.h"
 #include "app/startup/producao.h"
 #include "common/falha.h"
 #include "database/banco_programa.h"
+#include "database/catalogo_filtros.h"
+#include "diagnosis/model/valor_parametro.h"
+#include "diagnosis/session/consulta_status_catalogo.h"
 #include "i18n/dicionario.h"
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/images/imagem_lista.h"
+#include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/execucao_protegida.h"
@@ -250,6 +253,7 @@ void TfrmInicial::AbreBanco() {
         if (!mensagem.isEmpty())
             DebugText(mensagem);
         if (aberto) {
+            InstalaConsultaStatusParametro(*DmTravenix(), OpcoesDoContexto(false, QString()));
             ControllerStatusHide();
             if (!FFrmSelecao) {
                 FFrmSelecao = new TfrmSelecao(layTelas);
@@ -274,6 +278,7 @@ void TfrmInicial::acnFinalizarExecute() {
 
 void TfrmInicial::Finaliza() {
     ControllerHideMensagens();
+    SetConsultaStatusParametro({}); // it reads the database that closes next
     if (TDmTravenix* dm = DmTravenix())
         dm->EncerraDataModule();
     SalvaConfLocais(Contexto().PastaBase);
