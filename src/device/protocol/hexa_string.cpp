@@ -29,14 +29,19 @@ int ValorDigito(QChar c) {
 
 // Value of byte i of a text known to hold it.
 quint8 ValorByte(const HexaString& texto, int i) {
-    const int alto = ValorDigito(texto[3 * i]);
-    const int baixo = ValorDigito(texto[3 * i + 1]);
-    if (alto < 0 || baixo < 0)
+    const int valor = ByteHexaEm(texto.constData(), i);
+    if (valor < 0)
         FalhaHexa(texto);
-    return static_cast<quint8>(alto << 4 | baixo);
+    return static_cast<quint8>(valor);
 }
 
 } // namespace
+
+int ByteHexaEm(const QChar* texto, int i) {
+    const int alto = ValorDigito(texto[3 * i]);
+    const int baixo = ValorDigito(texto[3 * i + 1]);
+    return alto < 0 || baixo < 0 ? -1 : alto << 4 | baixo;
+}
 
 int QtdBytes(const HexaString& texto) {
     return static_cast<int>((texto.size() + 1) / 3);

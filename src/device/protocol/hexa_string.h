@@ -17,6 +17,9 @@ using TOnReturnHexaString = std::function<void(const HexaString& Value)>;
 
 // Byte count: (length + 1) div 3.
 int QtdBytes(const HexaString& texto);
+// Value of byte i read in place (no text cut out: hot decoding loops use it), or -1 when its
+// two characters are no hexadecimal digits. The caller makes sure the text holds byte i.
+int ByteHexaEm(const QChar* texto, int i);
 // The two characters of byte i; empty when i is not a byte position of the text.
 HexaString GetByteHexa(const HexaString& texto, int i);
 // Appends the byte(s) of v, keeping a single blank between bytes. An empty v changes nothing.
