@@ -132,6 +132,24 @@ static void BM_BuscaPorSistema(benchmark::State& s) {
             ->RecordCount();
     });
 }
+// A text found in most composed names: the cost of handing over many rows.
+static void BM_BuscaPorSistemaAmpla(benchmark::State& s) {
+    Mede(s, [](auto& c) {
+        return BuscaPorSistema(c.dm, c.opcoes, QStringLiteral("A"), TPosicaoBusca{})->RecordCount();
+    });
+}
+// The first search after the options changed, which composes the names again: the vehicle
+// class alternates on every run.
+static void BM_BuscaPorSistemaPrimeira(benchmark::State& s) {
+    bool pesados = false;
+    Mede(s, [&pesados](auto& c) {
+        TOpcoesCatalogo opcoes = c.opcoes;
+        pesados = !pesados;
+        opcoes.IconeCategoria =
+            pesados ? QStringLiteral("icon_diesel") : QStringLiteral("icon_auto");
+        return BuscaPorSistema(c.dm, opcoes, QStringLiteral("ME7"), TPosicaoBusca{})->RecordCount();
+    });
+}
 // Everything the diagnosis hub loads for one system.
 static void BM_ConteudoSistema(benchmark::State& s) {
     Mede(s, [](auto& c) {
@@ -156,6 +174,8 @@ TRAVENIX_BENCH_CATALOGO(BM_Sistemas);
 TRAVENIX_BENCH_CATALOGO(BM_TodosSistemas);
 TRAVENIX_BENCH_CATALOGO(BM_BuscaPorModelo);
 TRAVENIX_BENCH_CATALOGO(BM_BuscaPorSistema);
+TRAVENIX_BENCH_CATALOGO(BM_BuscaPorSistemaAmpla);
+TRAVENIX_BENCH_CATALOGO(BM_BuscaPorSistemaPrimeira);
 TRAVENIX_BENCH_CATALOGO(BM_ConteudoSistema);
 
 BENCHMARK_MAIN();

@@ -135,26 +135,33 @@ std::unique_ptr<TQuery> BuscaPorSistema(TDmTravenix& dm, const TOpcoesCatalogo& 
     const QString modelo = opcoes.Coluna(QStringLiteral("NOME_MODELO_"));
     const QString categoria = opcoes.Coluna(QStringLiteral("TITULO_"));
     const QString sistema = opcoes.Coluna(QStringLiteral("NOME_SISTEMA_"));
-    return dm.Search(
-        QStringLiteral("SELECT X.* FROM (SELECT DISTINCT MT.ID_MONTADORA, MT.") + montadora +
-        QStringLiteral(", MT.ICONE, GM.ID_GRUPO_MODELO, GM.") + grupo +
-        QStringLiteral(", MD.ID_MODELO, MD.") + modelo + QStringLiteral(", SS.ID_SIGLA, SS.") +
-        categoria + QStringLiteral(", S.ID_SISTEMA, S.") + sistema +
-        QStringLiteral(", A.ANO_DE, A.ANO_ATE, MT.") + montadora +
-        QStringLiteral(" || ' ' || GM.") + grupo + QStringLiteral(" || ' ' || MD.") + modelo +
-        QStringLiteral(" || ' ' || SS.") + categoria + QStringLiteral(" || ' ' || S.") + sistema +
-        QStringLiteral(" AS NOME_COMPOSTO FROM ASSOCIACAO_MODELO_SISTEMA A, MONTADORAS MT, "
-                       "GRUPO_MODELOS GM, MODELOS MD, SIGLAS_SISTEMA SS, SISTEMAS S "
-                       "WHERE (1=1) AND S.ID_SISTEMA IN ") +
-        FiltroPublicado(opcoes, QStringLiteral("S.ID_SISTEMA")) +
-        FiltroClasse(opcoes, QStringLiteral("MT.ICONE")) +
-        QStringLiteral(" AND MD.ID_MODELO = A.ID_MODELO AND GM.ID_GRUPO_MODELO = "
-                       "MD.ID_GRUPO_MODELO AND MT.ID_MONTADORA = GM.ID_MONTADORA "
-                       "AND S.ID_SISTEMA = A.ID_SISTEMA AND SS.ID_SIGLA = S.ID_SIGLA) X "
-                       "WHERE X.NOME_COMPOSTO LIKE ") +
-        QuotedStr(PadraoSistema(texto, posicao)) + QStringLiteral(" ORDER BY X.") + montadora +
-        QStringLiteral(", X.") + grupo + QStringLiteral(", X.") + modelo + QStringLiteral(", X.") +
-        categoria + QStringLiteral(", X.") + sistema + QStringLiteral(", X.ANO_ATE"));
+    // Composing the name of every published pair costs tens of milliseconds on a large
+    // catalogue, and only the typed text changes from one search to the next: the composed
+    // rows are kept in a temporary table until the catalogue or the options change.
+    const QString pares = dm.TabelaMaterializada(
+        QStringLiteral("BUSCA_POR_SISTEMA"),
+        QStringLiteral("SELECT DISTINCT MT.ID_MONTADORA, MT.") + montadora +
+            QStringLiteral(", MT.ICONE, GM.ID_GRUPO_MODELO, GM.") + grupo +
+            QStringLiteral(", MD.ID_MODELO, MD.") + modelo + QStringLiteral(", SS.ID_SIGLA, SS.") +
+            categoria + QStringLiteral(", S.ID_SISTEMA, S.") + sistema +
+            QStringLiteral(", A.ANO_DE, A.ANO_ATE, MT.") + montadora +
+            QStringLiteral(" || ' ' || GM.") + grupo + QStringLiteral(" || ' ' || MD.") + modelo +
+            QStringLiteral(" || ' ' || SS.") + categoria + QStringLiteral(" || ' ' || S.") +
+            sistema +
+            QStringLiteral(" AS NOME_COMPOSTO FROM ASSOCIACAO_MODELO_SISTEMA A, MONTADORAS MT, "
+                           "GRUPO_MODELOS GM, MODELOS MD, SIGLAS_SISTEMA SS, SISTEMAS S "
+                           "WHERE (1=1) AND S.ID_SISTEMA IN ") +
+            FiltroPublicado(opcoes, QStringLiteral("S.ID_SISTEMA")) +
+            FiltroClasse(opcoes, QStringLiteral("MT.ICONE")) +
+            QStringLiteral(" AND MD.ID_MODELO = A.ID_MODELO AND GM.ID_GRUPO_MODELO = "
+                           "MD.ID_GRUPO_MODELO AND MT.ID_MONTADORA = GM.ID_MONTADORA "
+                           "AND S.ID_SISTEMA = A.ID_SISTEMA AND SS.ID_SIGLA = S.ID_SIGLA"));
+    return dm.Search(QStringLiteral("SELECT X.* FROM ") + pares +
+                     QStringLiteral(" X WHERE X.NOME_COMPOSTO LIKE ") +
+                     QuotedStr(PadraoSistema(texto, posicao)) + QStringLiteral(" ORDER BY X.") +
+                     montadora + QStringLiteral(", X.") + grupo + QStringLiteral(", X.") + modelo +
+                     QStringLiteral(", X.") + categoria + QStringLiteral(", X.") + sistema +
+                     QStringLiteral(", X.ANO_ATE"));
 }
 
 } // namespace travenix

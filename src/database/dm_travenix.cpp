@@ -120,6 +120,10 @@ void TDmTravenix::Rollback() {
     fdtSqLite.Rollback();
 }
 
+QString TDmTravenix::TabelaMaterializada(const QString& _Nome, const QString& _SQL) {
+    return FMaterializadas.Tabela(_Nome, _SQL);
+}
+
 bool TDmTravenix::TableExists(const QString& _TableName) {
     try {
         const auto query =

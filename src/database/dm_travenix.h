@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/consultas_materializadas.h"
 #include "database/query.h"
 #include "database/sqlite_conexao.h"
 #include "database/transacao_sqlite.h"
@@ -44,6 +45,11 @@ public:
     void Rollback();
     bool InTransaction() const { return fdtSqLite.Active(); }
 
+    // "temp.[_Nome]", a temporary table holding the rows of the reading statement _SQL as the
+    // data stands now; filled again only when the statement or the data changed since
+    // (consultas_materializadas.h). Database errors propagate.
+    QString TabelaMaterializada(const QString& _Nome, const QString& _SQL);
+
     // True when the table exists; false on any error (closed connection included).
     bool TableExists(const QString& _TableName);
 
@@ -59,6 +65,7 @@ private:
 
     TConexaoSqlite conSqLite;
     TTransacaoSqlite fdtSqLite{conSqLite};
+    TConsultasMaterializadas FMaterializadas{conSqLite};
     QString FPath;
     QString FConfJson;
 };

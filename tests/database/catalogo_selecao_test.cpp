@@ -120,4 +120,14 @@ TEST_F(CatalogoSelecaoTest, SearchAcrossListsBySystemFollowsThePosition) {
                            "FIAT UNO MILLE INJEÇÃO ELETRÔNICA INJEÇÃO ELETRÔNICA IAW 4AF"}));
 }
 
+// The composed rows are kept between searches: a catalogue change must still show at once.
+TEST_F(CatalogoSelecaoTest, SearchBySystemSeesTheCatalogueAsItIsNow) {
+    EXPECT_EQ(Coluna(*BuscaPorSistema(dm, Normal(), "bosch", {}), "ID_MODELO"),
+              (QStringList{"100", "200"}));
+    Executa("UPDATE SISTEMAS SET NOME_SISTEMA_PT = 'ABS TEVES' WHERE ID_SISTEMA = 1001");
+    EXPECT_TRUE(BuscaPorSistema(dm, Normal(), "bosch", {})->IsEmpty());
+    EXPECT_EQ(Coluna(*BuscaPorSistema(dm, Normal(), "teves", {}), "ID_MODELO"),
+              (QStringList{"100", "200"}));
+}
+
 } // namespace
