@@ -323,6 +323,11 @@ TCenario LeCenario(const QByteArray& json) {
             LeByte(uce[QStringLiteral("inativo")], QStringLiteral("uce.inativo"));
     if (cenario.CodigoInativo != 0x41 && cenario.CodigoInativo != 0x3D)
         Erro(QStringLiteral("uce.inativo"), QStringLiteral("deve ser 41 ou 3D"));
+    if (uce.contains(QStringLiteral("frame_codigo")))
+        cenario.FrameCodigoUCE =
+            LeByte(uce[QStringLiteral("frame_codigo")], QStringLiteral("uce.frame_codigo"));
+    if (cenario.FrameCodigoUCE != 0x14 && cenario.FrameCodigoUCE != 0x15)
+        Erro(QStringLiteral("uce.frame_codigo"), QStringLiteral("deve ser 14 ou 15"));
     cenario.AtrasoComunicacaoMs =
         static_cast<qint64>(LeNumero(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce")));
     cenario.PerdeComunicacaoAposMs = static_cast<qint64>(

@@ -104,6 +104,7 @@ struct TCenario {
     quint8 CodigoInativo = 0x41; // 41h or 3Dh when it does not answer
     qint64 AtrasoComunicacaoMs = 300;
     QString CodigoUCE;
+    quint8 FrameCodigoUCE = 0x14;       // 14h or 15h: the program reads both alike
     qint64 PerdeComunicacaoAposMs = -1; // link drops (41h) this long after it came up
     // Device messages once the link is up (asking the user to switch the ignition on, say).
     QList<TPassoDialogo> AoComunicar;

@@ -299,7 +299,8 @@ void TarvikSimulator::TrataFrame(const QByteArray& frame) {
             if (FComunicando && !FCenario->CodigoUCE.isEmpty())
                 Agenda(AtrasoCodigoUceMs, [this] {
                     if (FComunicando)
-                        EnviaFrame(0x14, FModelo + FCenario->CodigoUCE.toLatin1() + '\0');
+                        EnviaFrame(FCenario->FrameCodigoUCE,
+                                   FModelo + FCenario->CodigoUCE.toLatin1() + '\0');
                 });
             return;
         case 0x77:

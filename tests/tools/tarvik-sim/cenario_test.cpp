@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoInvalido{"{", "JSON"}, CasoInvalido{R"({"formato":"outro"})", "formato"},
         CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"inativo":"42"}})", "uce.inativo"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"frame_codigo":"16"}})",
+                     "uce.frame_codigo"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","falhas":{"lista":[{"tipo":"x","codigo":"01"}]}})",
             "tipo de falha"},

@@ -31,11 +31,24 @@ protected:
     }
     // Script loaded, model 01 02 programmed, the question answered, the vehicle link up.
     void PreparaDiagnostico() {
-        FPc.Envia(QStringLiteral("B3"), DadosCarga(123, QStringLiteral("00123.flx")));
+        Carrega(123, QStringLiteral("00123.flx"));
+        Pede(QStringLiteral("40"), QStringLiteral("01 02 00 01"));
+        Comunica();
+    }
+    // The same with a scenario of the test's own (system 900; model 01 02, no questions).
+    void PreparaCenario(const QByteArray& json) {
+        FSim.Armazenamento().Grava(QStringLiteral("00900.flx"), json);
+        Carrega(900, QStringLiteral("00900.flx"));
+        Comunica();
+    }
+    void Carrega(quint16 sistema, const QString& nome) {
+        FPc.Envia(QStringLiteral("B3"), DadosCarga(sistema, nome));
         ASSERT_TRUE(FPc.Aguarda(QStringLiteral("01 00 FF FF"), 2000));
         Pede(QStringLiteral("55"), QStringLiteral("00"));
         Pede(QStringLiteral("11"), QStringLiteral("01 02"));
-        Pede(QStringLiteral("40"), QStringLiteral("01 02 00 01"));
+    }
+    // Starts communication and returns once the vehicle link is up (40h), its frames read.
+    void Comunica() {
         FPc.Frames();
         FPc.Envia(QStringLiteral("12"), QStringLiteral("01 02"));
         ASSERT_TRUE(FPc.Aguarda(QStringLiteral("03 40 01 02"), 2000));

@@ -208,6 +208,27 @@ TEST_F(SimuladorTeste, CodigoDaUnidadeDeControle) {
     EXPECT_EQ(HexaToTexto(CopiaHexa(DadosDe(frames[1]), 2, 99)), QStringLiteral("0261S04521"));
 }
 
+struct CasoFrameCodigo {
+    const char* Uce;   // members added to "uce"
+    const char* Frame; // the code frame the device sends
+};
+
+class FrameDoCodigoUce : public SimuladorTeste,
+                         public ::testing::WithParamInterface<CasoFrameCodigo> {};
+
+TEST_P(FrameDoCodigoUce, CodigoNoFrameEscolhidoPeloCenario) {
+    PreparaCenario(QByteArray(R"({"formato":"tarvik-sim/1","uce":{"codigo":"AB1")") +
+                   GetParam().Uce + "}}");
+    EXPECT_EQ(Pede(QStringLiteral("14"), QStringLiteral("01 02"), 200),
+              (QStringList{Frame("55", "14"), QString::fromLatin1(GetParam().Frame)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FrameDoCodigoUce,
+    ::testing::Values(CasoFrameCodigo{"", "07 14 01 02 41 42 31 00 FF 2E"},
+                      CasoFrameCodigo{R"(,"frame_codigo":"14")", "07 14 01 02 41 42 31 00 FF 2E"},
+                      CasoFrameCodigo{R"(,"frame_codigo":"15")", "07 15 01 02 41 42 31 00 FF 2D"}));
+
 TEST_F(SimuladorTeste, FalhasPorTipoDeFrameDepoisApagadas) {
     PreparaDiagnostico();
     const QStringList frames = Pede(QStringLiteral("13"), QStringLiteral("01 02"), 400);
