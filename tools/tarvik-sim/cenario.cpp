@@ -119,6 +119,42 @@ TSinalCenario LeSinal(const QJsonObject& objeto, const QString& onde) {
 
 QList<TPassoDialogo> LePassos(const QJsonValue& valor, const QString& onde);
 
+// Only what the program can send counts: hexadecimal digits, or (kind 2) characters whose
+// codes have at most two decimal digits.
+bool EntradaPossivel(const QString& texto, quint8 tipo) {
+    return std::all_of(texto.begin(), texto.end(), [tipo](QChar c) {
+        return tipo == 2 ? c.unicode() <= 99 : c.unicode() < 128 && isxdigit(c.unicode());
+    });
+}
+
+TCriterioEntrada LeCriterioEntrada(const QJsonObject& objeto, const QString& onde) {
+    constexpr qint64 NumeroMaximo = 999999999999999; // fifteen digits
+    TCriterioEntrada criterio;
+    if (objeto.contains(QStringLiteral("tipo")))
+        criterio.Tipo = static_cast<quint8>(
+            LeInteiro(objeto[QStringLiteral("tipo")], onde + QStringLiteral(".tipo"), 1, 2));
+    const QString ondeAceitas = onde + QStringLiteral(".aceitas");
+    if (objeto.contains(QStringLiteral("aceitas"))) {
+        if (!objeto[QStringLiteral("aceitas")].isArray())
+            Erro(ondeAceitas, QStringLiteral("esperada lista"));
+        for (const QJsonValue& valor : objeto[QStringLiteral("aceitas")].toArray()) {
+            if (!valor.isString())
+                Erro(ondeAceitas, QStringLiteral("esperado texto"));
+            const QString texto = valor.toString();
+            if (!EntradaPossivel(texto, criterio.Tipo))
+                Erro(ondeAceitas, QStringLiteral("o programa não envia: ") + texto);
+            criterio.Aceitas.append(criterio.Tipo == 2 ? texto : texto.toUpper());
+        }
+    }
+    if (objeto.contains(QStringLiteral("de")))
+        criterio.De =
+            LeInteiro(objeto[QStringLiteral("de")], onde + QStringLiteral(".de"), 0, NumeroMaximo);
+    if (objeto.contains(QStringLiteral("ate")))
+        criterio.Ate = LeInteiro(objeto[QStringLiteral("ate")], onde + QStringLiteral(".ate"), 0,
+                                 NumeroMaximo);
+    return criterio;
+}
+
 TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
     using T = TPassoDialogo::TTipo;
     TPassoDialogo passo;
@@ -176,6 +212,13 @@ TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
         passo.TextoID = texto(QStringLiteral("entrada"));
         passo.Quantidade = static_cast<quint8>(
             LeInteiro(objeto[QStringLiteral("qtd")], onde + QStringLiteral(".qtd"), 0, 0xFF));
+        passo.Entrada = LeCriterioEntrada(objeto, onde);
+        if (objeto.contains(QStringLiteral("aceita")))
+            passo.Aceita =
+                LePassos(objeto[QStringLiteral("aceita")], onde + QStringLiteral(".aceita"));
+        if (objeto.contains(QStringLiteral("outra")))
+            passo.Outra =
+                LePassos(objeto[QStringLiteral("outra")], onde + QStringLiteral(".outra"));
     } else if (objeto.contains(QStringLiteral("espera_ms"))) {
         passo.Tipo = T::Espera;
         passo.TempoMs = LeInteiro(objeto[QStringLiteral("espera_ms")], onde, 0, 600000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entrada_dados.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -73,8 +75,12 @@ struct TPassoDialogo {
     qint64 TempoMs = 0;    // Temporizada, Espera
     quint8 Quantidade = 0; // Entrada
     bool Ligado = false;   // KeepAlive
-    // Mensagem with buttons: the steps after each answer code, and after any other code.
+    // Mensagem with buttons: the steps after each answer code.
     QMap<quint16, QList<TPassoDialogo>> Respostas;
+    // Entrada: what the typed answer must be, and the steps after an accepted one.
+    TCriterioEntrada Entrada;
+    QList<TPassoDialogo> Aceita;
+    // The steps after any other answer code (Mensagem) or any other typed answer (Entrada).
     QList<TPassoDialogo> Outra;
 };
 

@@ -55,6 +55,8 @@ void TDialogoTeste::RespostaEntrada(const QByteArray& valor, qint64 agoraMs) {
         return;
     FAguardando = TAguardando::Nada;
     FUltimaEntrada = valor;
+    const bool aceita = FPergunta.Entrada.Aceita(valor);
+    FPendentes = (aceita ? FPergunta.Aceita : FPergunta.Outra) + FPendentes;
     Executa(agoraMs);
 }
 
@@ -102,6 +104,7 @@ void TDialogoTeste::ExecutaPasso(const TPassoDialogo& passo, qint64 agoraMs) {
     case T::Entrada:
         Emite(0x56,
               FModelo + Dois(passo.TextoID) + QByteArray(1, static_cast<char>(passo.Quantidade)));
+        FPergunta = passo;
         FAguardando = TAguardando::Entrada;
         break;
     case T::Espera:

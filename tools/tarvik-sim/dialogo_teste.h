@@ -26,7 +26,8 @@ public:
     void Acrescenta(const QList<TPassoDialogo>& passos, qint64 agoraMs);
     // Drops what was still pending (a question included) and runs these steps instead.
     void Substitui(const QList<TPassoDialogo>& passos, qint64 agoraMs);
-    // The PC's answer to a message (50h) and to a data request (56h).
+    // The PC's answer to a message (50h) and to a data request (56h); each picks the branch
+    // of the question waiting.
     void RespostaMensagem(quint16 codigo, qint64 agoraMs);
     void RespostaEntrada(const QByteArray& valor, qint64 agoraMs);
     QByteArray UltimaEntrada() const { return FUltimaEntrada; }

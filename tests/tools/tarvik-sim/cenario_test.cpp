@@ -50,6 +50,25 @@ TEST(Cenario, RespostasAceitasPorListaOuFaixa) {
     EXPECT_TRUE(TInfoCenario{}.Aceita(77)) << "no list and no range: any answer";
 }
 
+TEST(Cenario, EntradaComCriterioERamos) {
+    const TCenario cenario = LeCenario(R"({"formato":"tarvik-sim/1","ajustes":[{"id":3,
+        "configura":[{"entrada":9,"qtd":4,"tipo":2,"aceitas":["AB"],"de":700,"ate":900,
+                      "aceita":[{"status2":10}],"outra":[{"recusa":"F7"}]},
+                     {"entrada":11,"qtd":2,"aceitas":["1a"]}]}]})");
+    const QList<TPassoDialogo> passos =
+        cenario.Teste(true, 3)->Fases.value(QStringLiteral("configura"));
+    ASSERT_EQ(passos.size(), 2);
+    EXPECT_EQ(passos[0].Entrada.Tipo, 2);
+    EXPECT_EQ(passos[0].Entrada.Aceitas, QStringList{"AB"});
+    EXPECT_EQ(passos[0].Entrada.De, 700);
+    EXPECT_EQ(passos[0].Entrada.Ate, 900);
+    EXPECT_EQ(passos[0].Aceita.value(0).Tipo, TPassoDialogo::TTipo::Status2);
+    EXPECT_EQ(passos[0].Outra.value(0).Frame, 0xF7);
+    EXPECT_EQ(passos[1].Entrada.Tipo, 1) << "hexadecimal digits unless told";
+    EXPECT_EQ(passos[1].Entrada.Aceitas, QStringList{"1A"}) << "digits compared in upper case";
+    EXPECT_EQ(passos[1].Entrada.De, -1);
+}
+
 struct CasoInvalido {
     std::string Json;
     const char* Trecho; // part of the message naming the problem
@@ -99,7 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
             "recusa"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","atuadores":[{"id":1,"inicia":[{"mensagem":1,"botoes":[1,2,3]}]}]})",
-            "botões"}));
+            "botões"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"tipo":3}]}]})",
+            "configura[0].tipo"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"aceitas":["1G"]}]}]})",
+            "não envia: 1G"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"tipo":2,"aceitas":["ad"]}]}]})",
+            "não envia: ad"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"aceitas":"12"}]}]})",
+            "aceitas"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"de":-1}]}]})",
+            "configura[0].de"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"configura":[{"entrada":1,"qtd":2,"outra":[{"x":1}]}]}]})",
+            "configura[0].outra[0]"}));
 
 } // namespace
 } // namespace travenix

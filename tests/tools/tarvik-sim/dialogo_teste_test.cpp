@@ -125,5 +125,35 @@ TEST_F(DialogoTeste, EsperaEEntradaESubstituicao) {
         << "finishing drops the question and what followed";
 }
 
+TEST_F(DialogoTeste, EntradaSegueORamoDoValorDigitado) {
+    using T = TPassoDialogo::TTipo;
+    TPassoDialogo entrada = Passo(T::Entrada, 0x0040);
+    entrada.Quantidade = 3;
+    entrada.Entrada = {.Tipo = 1, .Aceitas = {"1A"}};
+    entrada.Aceita = {Passo(T::Status, 0x0041)};
+    TPassoDialogo recusa = Passo(T::Recusa);
+    recusa.Frame = 0xF7;
+    entrada.Outra = {Mensagem(0x57, "X"), recusa};
+    struct Caso {
+        QByteArray Resposta;
+        QStringList Frames;
+    };
+    const QList<Caso> casos = {
+        {QByteArray("\x01\x0A", 2), {"46 01 02 00 07 00 41", "46 01 02 00 07 00 42"}},
+        {QByteArray("\x01\x0B", 2), {"57 01 02 01 23 00 00 00 00 58 00", "F7 01 02 00 07"}},
+        {QByteArray(), {"57 01 02 01 23 00 00 00 00 58 00", "F7 01 02 00 07"}},
+    };
+    for (const Caso& caso : casos) {
+        FDialogo.Inicia(false, 0x0007, QByteArray("\x01\x02", 2));
+        FDialogo.Acrescenta({entrada, Passo(T::Status, 0x0042)}, 0);
+        EXPECT_EQ(Frames(), QStringList{"56 01 02 00 40 03"});
+        FDialogo.RespostaMensagem(1, 5); // a button is no answer to a data request
+        EXPECT_TRUE(Frames().isEmpty());
+        FDialogo.RespostaEntrada(caso.Resposta, 10);
+        EXPECT_EQ(Frames(), caso.Frames) << caso.Resposta.toHex().toStdString();
+    }
+    EXPECT_FALSE(FDialogo.Ativo()) << "the refusal ended the test";
+}
+
 } // namespace
 } // namespace travenix

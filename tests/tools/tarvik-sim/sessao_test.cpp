@@ -127,6 +127,47 @@ TEST_F(SimuladorTeste, AjusteComEntradaDeDados) {
     EXPECT_EQ(FPc.Avanca(1000), QStringList{Frame("45", "01 02 00 15")});
 }
 
+// An adjustment that asks for an idle speed in decimal (kind 2) between 700 and 900: an
+// accepted value goes on to the adjustment, any other one gets a message and the refusal.
+constexpr char CenarioMarchaLenta[] = R"({"formato":"tarvik-sim/1","ajustes":[{"id":30,
+    "configura":[{"entrada":400,"qtd":4,"tipo":2,"de":700,"ate":900,
+                  "aceita":[{"status2":401}],
+                  "outra":[{"mensagem":402,"texto":"Fora"},{"recusa":"F7"}]}],
+    "inicia":[{"fim":true}]}]})";
+
+struct CasoEntrada {
+    const char* Resposta; // data of the PC's 56h after the model
+    QStringList Frames;   // what the device sends after its 55 56
+};
+
+class AjusteComCriterio : public SimuladorTeste,
+                          public ::testing::WithParamInterface<CasoEntrada> {};
+
+TEST_P(AjusteComCriterio, RespostaDigitadaEscolheORamo) {
+    PreparaCenario(CenarioMarchaLenta);
+    EXPECT_EQ(Pede(QStringLiteral("27"), QStringLiteral("01 02 00 1E")),
+              (QStringList{Frame("55", "27 06 01 02 00 1E"), Frame("56", "01 02 01 90 04")}));
+    QStringList esperado{Frame("55", "56")};
+    esperado += GetParam().Frames;
+    EXPECT_EQ(Pede(QStringLiteral("56"),
+                   QStringLiteral("01 02 ") + QString::fromLatin1(GetParam().Resposta)),
+              esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AjusteComCriterio,
+                         ::testing::Values(
+                             // "0850": the characters' codes 48, 56, 53, 48 in BCD.
+                             CasoEntrada{"04 48 56 53 48", {"07 47 01 02 00 1E 01 91 FE FF"}},
+                             // "900", the upper bound.
+                             CasoEntrada{"03 57 48 48", {"07 47 01 02 00 1E 01 91 FE FF"}},
+                             // "0950" is out of range; a cancelled entry (count 0) too.
+                             CasoEntrada{"04 48 57 53 48",
+                                         {"0E 57 01 02 01 92 00 00 00 00 46 6F 72 61 00 FD 7D",
+                                          "05 F7 01 02 00 1E FE E3"}},
+                             CasoEntrada{"00",
+                                         {"0E 57 01 02 01 92 00 00 00 00 46 6F 72 61 00 FD 7D",
+                                          "05 F7 01 02 00 1E FE E3"}}));
+
 TEST_F(SimuladorTeste, TestesRecusados) {
     PreparaDiagnostico();
     EXPECT_EQ(Pede(QStringLiteral("27"), QStringLiteral("01 02 00 16")),
