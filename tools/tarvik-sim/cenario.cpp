@@ -254,6 +254,39 @@ QList<TPassoDialogo> LePassos(const QJsonValue& valor, const QString& onde) {
     return passos;
 }
 
+// Outside a test there is no test to end, in any branch.
+void RecusaFimForaDeTeste(const QList<TPassoDialogo>& passos, const QString& onde) {
+    for (const TPassoDialogo& passo : passos) {
+        if (passo.Tipo == TPassoDialogo::TTipo::Fim || passo.Tipo == TPassoDialogo::TTipo::Recusa)
+            Erro(onde, QStringLiteral("fim e recusa só existem em testes"));
+        for (const QList<TPassoDialogo>& ramo : passo.Respostas)
+            RecusaFimForaDeTeste(ramo, onde);
+        RecusaFimForaDeTeste(passo.Aceita, onde);
+        RecusaFimForaDeTeste(passo.Outra, onde);
+    }
+}
+
+QList<TMensagemAgendada> LeMensagensAgendadas(const QJsonValue& valor, const QString& onde) {
+    constexpr qint64 DiaMs = 24 * 60 * 60 * 1000;
+    if (!valor.isArray())
+        Erro(onde, QStringLiteral("esperada lista"));
+    QList<TMensagemAgendada> mensagens;
+    const QJsonArray lista = valor.toArray();
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString ondeMensagem =
+            onde + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
+        const QJsonObject objeto = lista[i].toObject();
+        TMensagemAgendada mensagem;
+        mensagem.AposMs = LeInteiro(objeto[QStringLiteral("apos_ms")],
+                                    ondeMensagem + QStringLiteral(".apos_ms"), 0, DiaMs);
+        mensagem.Passos =
+            LePassos(objeto[QStringLiteral("passos")], ondeMensagem + QStringLiteral(".passos"));
+        RecusaFimForaDeTeste(mensagem.Passos, ondeMensagem + QStringLiteral(".passos"));
+        mensagens.append(mensagem);
+    }
+    return mensagens;
+}
+
 QList<TTesteCenario> LeTestes(const QJsonValue& valor, const QString& onde) {
     static const QStringList Fases = {QStringLiteral("configura"),  QStringLiteral("inicia"),
                                       QStringLiteral("incrementa"), QStringLiteral("decrementa"),
@@ -378,13 +411,11 @@ TCenario LeCenario(const QByteArray& json) {
     if (uce.contains(QStringLiteral("ao_comunicar"))) {
         cenario.AoComunicar =
             LePassos(uce[QStringLiteral("ao_comunicar")], QStringLiteral("uce.ao_comunicar"));
-        // Outside a test there is no test to end.
-        for (const TPassoDialogo& passo : cenario.AoComunicar)
-            if (passo.Tipo == TPassoDialogo::TTipo::Fim ||
-                passo.Tipo == TPassoDialogo::TTipo::Recusa)
-                Erro(QStringLiteral("uce.ao_comunicar"),
-                     QStringLiteral("fim e recusa só existem em testes"));
+        RecusaFimForaDeTeste(cenario.AoComunicar, QStringLiteral("uce.ao_comunicar"));
     }
+    if (uce.contains(QStringLiteral("mensagens")))
+        cenario.Mensagens =
+            LeMensagensAgendadas(uce[QStringLiteral("mensagens")], QStringLiteral("uce.mensagens"));
 
     const QJsonArray informacoes = raiz[QStringLiteral("informacoes")].toArray();
     for (qsizetype i = 0; i < informacoes.size(); ++i) {

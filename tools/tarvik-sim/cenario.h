@@ -84,6 +84,12 @@ struct TPassoDialogo {
     QList<TPassoDialogo> Outra;
 };
 
+// Device messages a given time after the vehicle link came up.
+struct TMensagemAgendada {
+    qint64 AposMs = 0;
+    QList<TPassoDialogo> Passos;
+};
+
 // One actuator test or adjustment, by its identifier.
 struct TTesteCenario {
     quint16 ID = 0;
@@ -114,6 +120,8 @@ struct TCenario {
     qint64 PerdeComunicacaoAposMs = -1; // link drops (41h) this long after it came up
     // Device messages once the link is up (asking the user to switch the ignition on, say).
     QList<TPassoDialogo> AoComunicar;
+    // And later in the diagnosis, on the device's clock, while that link lasts.
+    QList<TMensagemAgendada> Mensagens;
     QList<TInfoCenario> Informacoes;
     // Faults.
     QList<TFalhaCenario> Falhas;

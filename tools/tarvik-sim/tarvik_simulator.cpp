@@ -559,21 +559,32 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
             return;
         }
         FComunicando = true;
+        const quint64 ligacao = ++FLigacao;
         EnviaFrame(0x40, FModelo);
         EnviaDisponiveis();
-        if (!FCenario->AoComunicar.isEmpty()) {
-            FDialogoSessao.Inicia(false, 0, FModelo);
-            FDialogoSessao.Acrescenta(FCenario->AoComunicar, FAgora);
-        }
+        IniciaMensagensSessao();
         if (FCenario->PerdeComunicacaoAposMs >= 0)
-            Agenda(FCenario->PerdeComunicacaoAposMs, [this] {
-                if (!FComunicando)
+            Agenda(FCenario->PerdeComunicacaoAposMs, [this, ligacao] {
+                if (!FComunicando || FLigacao != ligacao)
                     return;
                 FComunicando = false;
                 FEmContinuo = false;
                 EnviaFrame(0x41, FModelo);
             });
     });
+}
+
+void TarvikSimulator::IniciaMensagensSessao() {
+    if (FCenario->AoComunicar.isEmpty() && FCenario->Mensagens.isEmpty())
+        return;
+    FDialogoSessao.Inicia(false, 0, FModelo);
+    FDialogoSessao.Acrescenta(FCenario->AoComunicar, FAgora);
+    // A message due while a question is open waits behind it, as on the device's screen.
+    for (const TMensagemAgendada& mensagem : FCenario->Mensagens)
+        Agenda(mensagem.AposMs, [this, ligacao = FLigacao, passos = mensagem.Passos] {
+            if (FComunicando && FLigacao == ligacao)
+                FDialogoSessao.Acrescenta(passos, FAgora);
+        });
 }
 
 void TarvikSimulator::EnviaDisponiveis() {

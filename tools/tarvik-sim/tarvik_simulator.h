@@ -93,6 +93,7 @@ private:
     void ProgramaModelo(const QByteArray& dados);
     void IniciaComunicacao(const QByteArray& dados);
     void EnviaDisponiveis();
+    void IniciaMensagensSessao();
     void SolicitaFalhas(const QByteArray& dados);
     void EnviaFalhas();
     void ApagaFalhas(const QByteArray& dados);
@@ -130,6 +131,7 @@ private:
     std::optional<TCenario> FCenario;
     QByteArray FModelo;
     bool FComunicando = false;
+    quint64 FLigacao = 0; // counts the vehicle links, so a timer of an earlier one stays quiet
     QMap<quint8, int> FRespostasInfo;
     QList<TFalhaCenario> FFalhas;
 

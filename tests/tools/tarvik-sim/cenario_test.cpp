@@ -69,6 +69,18 @@ TEST(Cenario, EntradaComCriterioERamos) {
     EXPECT_EQ(passos[1].Entrada.De, -1);
 }
 
+TEST(Cenario, MensagensAgendadas) {
+    const TCenario cenario = LeCenario(R"({"formato":"tarvik-sim/1","uce":{"mensagens":[
+        {"apos_ms":0,"passos":[]},
+        {"apos_ms":90000,"passos":[{"mensagem":5,"botoes":[1],"respostas":{"1":[{"status":6}]}}]}]}})");
+    ASSERT_EQ(cenario.Mensagens.size(), 2);
+    EXPECT_EQ(cenario.Mensagens[0].AposMs, 0);
+    EXPECT_TRUE(cenario.Mensagens[0].Passos.isEmpty());
+    EXPECT_EQ(cenario.Mensagens[1].AposMs, 90000);
+    EXPECT_EQ(cenario.Mensagens[1].Passos.value(0).Respostas.value(1).size(), 1);
+    EXPECT_TRUE(LeCenario(R"({"formato":"tarvik-sim/1"})").Mensagens.isEmpty());
+}
+
 struct CasoInvalido {
     std::string Json;
     const char* Trecho; // part of the message naming the problem
@@ -113,6 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "versao"},
         CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"ao_comunicar":[{"fim":true}]}})",
                      "uce.ao_comunicar"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","uce":{"ao_comunicar":[{"mensagem":1,"botoes":[1],"respostas":{"1":[{"recusa":"F6"}]}}]}})",
+            "uce.ao_comunicar: fim e recusa"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"mensagens":[{"passos":[]}]}})",
+                     "uce.mensagens[0].apos_ms"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","uce":{"mensagens":[{"apos_ms":-1,"passos":[]}]}})",
+            "uce.mensagens[0].apos_ms"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"mensagens":[{"apos_ms":1}]}})",
+                     "uce.mensagens[0].passos"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","uce":{"mensagens":[{"apos_ms":1,"passos":[{"entrada":1,"qtd":1,"outra":[{"fim":true}]}]}]}})",
+            "uce.mensagens[0].passos: fim e recusa"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"mensagens":{}}})", "uce.mensagens"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"inicia":[{"recusa":"F8"}]}]})",
             "recusa"},

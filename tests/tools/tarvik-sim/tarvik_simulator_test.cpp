@@ -229,6 +229,40 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFrameCodigo{R"(,"frame_codigo":"14")", "07 14 01 02 41 42 31 00 FF 2E"},
                       CasoFrameCodigo{R"(,"frame_codigo":"15")", "07 15 01 02 41 42 31 00 FF 2D"}));
 
+TEST_F(SimuladorTeste, MensagensDoDispositivoNoTempoDoCenario) {
+    PreparaCenario(R"({"formato":"tarvik-sim/1","uce":{"mensagens":[
+        {"apos_ms":5000,"passos":[{"temporizada":601,"tempo_ms":2000}]},
+        {"apos_ms":2000,"passos":[{"mensagem":600,"botoes":[1,0]},{"fecha_mensagem":true}]}]}})");
+    EXPECT_TRUE(FPc.Avanca(1999).isEmpty());
+    EXPECT_EQ(FPc.Avanca(1), QStringList{Frame("52", "01 02 02 58 00 01 00 00")});
+    EXPECT_TRUE(FPc.Avanca(4000).isEmpty()) << "the notice due at 5 s waits behind the question";
+    EXPECT_EQ(
+        Pede(QStringLiteral("50"), QStringLiteral("01 02 00 01"), 0),
+        (QStringList{Frame("55", "50"), Frame("54", "01 02"), Frame("53", "01 02 02 59 07 D0")}));
+}
+
+TEST_F(SimuladorTeste, MensagensEQuedaSoDaLigacaoQueAsAgendou) {
+    PreparaCenario(R"({"formato":"tarvik-sim/1","uce":{"perde_apos_ms":3000,
+        "mensagens":[{"apos_ms":2000,"passos":[{"sinalizacao":602}]}]}})");
+    FPc.Avanca(1000);
+    // Programming the model again ends the link; a new one comes up 300 ms after 12h.
+    Pede(QStringLiteral("11"), QStringLiteral("01 02"));
+    FPc.Envia(QStringLiteral("12"), QStringLiteral("01 02"));
+    ASSERT_TRUE(FPc.Aguarda(QStringLiteral("03 40 01 02"), 1000));
+    FPc.Frames();
+    EXPECT_TRUE(FPc.Avanca(1999).isEmpty()) << "the first link's message and drop stay quiet";
+    EXPECT_EQ(FPc.Avanca(1), QStringList{Frame("4F", "01 02 02 5A")});
+    EXPECT_EQ(FPc.Avanca(1000), QStringList{Frame("41", "01 02")});
+    EXPECT_TRUE(FPc.Avanca(5000).isEmpty());
+}
+
+TEST_F(SimuladorTeste, SemLigacaoNaoHaMensagens) {
+    PreparaCenario(R"({"formato":"tarvik-sim/1","uce":{"perde_apos_ms":1000,
+        "mensagens":[{"apos_ms":2000,"passos":[{"sinalizacao":602}]}]}})");
+    EXPECT_EQ(FPc.Avanca(1000), QStringList{Frame("41", "01 02")});
+    EXPECT_TRUE(FPc.Avanca(5000).isEmpty()) << "the link dropped before the message was due";
+}
+
 TEST_F(SimuladorTeste, FalhasPorTipoDeFrameDepoisApagadas) {
     PreparaDiagnostico();
     const QStringList frames = Pede(QStringLiteral("13"), QStringLiteral("01 02"), 400);
