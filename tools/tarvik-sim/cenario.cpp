@@ -7,10 +7,14 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace travenix {
 
 namespace {
+
+constexpr qint64 DiaMs = 24 * 60 * 60 * 1000;
+constexpr qint64 AnoMs = 365 * DiaMs; // no delay or period of a scenario is longer
 
 [[noreturn]] void Erro(const QString& onde, const QString& problema) {
     throw Falha(QStringLiteral("Cenário inválido: ") + onde + QStringLiteral(": ") + problema);
@@ -23,7 +27,7 @@ QByteArray LeBytes(const QJsonValue& valor, const QString& onde) {
     QString digitos = valor.toString();
     digitos.remove(QLatin1Char(' '));
     const bool soHexa = std::all_of(digitos.begin(), digitos.end(), [](QChar c) {
-        return isxdigit(c.unicode()) && c.unicode() < 128;
+        return c.unicode() < 128 && isxdigit(c.unicode());
     });
     const QByteArray bytes = QByteArray::fromHex(digitos.toLatin1());
     if (!soHexa || digitos.size() % 2 != 0)
@@ -50,11 +54,20 @@ QString LeTextoCurto(const QJsonValue& valor, const QString& onde) {
 qint64 LeInteiro(const QJsonValue& valor, const QString& onde, qint64 minimo, qint64 maximo) {
     if (!valor.isDouble())
         Erro(onde, QStringLiteral("esperado número"));
+    // The range first: a number too big for 64 bits must not be converted at all.
     const double numero = valor.toDouble();
-    if (numero != static_cast<double>(static_cast<qint64>(numero)) || numero < minimo ||
-        numero > maximo)
+    if (!(numero >= static_cast<double>(minimo) && numero <= static_cast<double>(maximo)) ||
+        numero != std::trunc(numero))
         Erro(onde, QStringLiteral("número fora da faixa: ") + QString::number(numero));
     return static_cast<qint64>(numero);
+}
+
+// A whole number that may be left out.
+qint64 LeInteiroOpcional(const QJsonObject& objeto, const QString& chave, qint64 padrao,
+                         const QString& onde, qint64 minimo, qint64 maximo) {
+    if (!objeto.contains(chave))
+        return padrao;
+    return LeInteiro(objeto[chave], onde + QLatin1Char('.') + chave, minimo, maximo);
 }
 
 quint16 LeId(const QJsonValue& valor, const QString& onde) {
@@ -100,10 +113,7 @@ TSinalCenario LeSinal(const QJsonObject& objeto, const QString& onde) {
     sinal.Passo = LeNumero(objeto, QStringLiteral("passo"), 1, onde);
     sinal.Min = LeNumero(objeto, QStringLiteral("min"), sinal.Valor, onde);
     sinal.Max = LeNumero(objeto, QStringLiteral("max"), sinal.Valor, onde);
-    sinal.PeriodoMs =
-        static_cast<qint64>(LeNumero(objeto, QStringLiteral("periodo_ms"), 1000, onde));
-    if (sinal.PeriodoMs <= 0)
-        Erro(onde + QStringLiteral(".periodo_ms"), QStringLiteral("deve ser positivo"));
+    sinal.PeriodoMs = LeInteiroOpcional(objeto, QStringLiteral("periodo_ms"), 1000, onde, 1, AnoMs);
     if (sinal.Tipo == T::Texto) {
         if (!objeto[QStringLiteral("valor")].isString())
             Erro(onde + QStringLiteral(".valor"), QStringLiteral("esperado texto"));
@@ -267,7 +277,6 @@ void RecusaFimForaDeTeste(const QList<TPassoDialogo>& passos, const QString& ond
 }
 
 QList<TMensagemAgendada> LeMensagensAgendadas(const QJsonValue& valor, const QString& onde) {
-    constexpr qint64 DiaMs = 24 * 60 * 60 * 1000;
     if (!valor.isArray())
         Erro(onde, QStringLiteral("esperada lista"));
     QList<TMensagemAgendada> mensagens;
@@ -405,9 +414,9 @@ TCenario LeCenario(const QByteArray& json) {
     if (cenario.FrameCodigoUCE != 0x14 && cenario.FrameCodigoUCE != 0x15)
         Erro(QStringLiteral("uce.frame_codigo"), QStringLiteral("deve ser 14 ou 15"));
     cenario.AtrasoComunicacaoMs =
-        static_cast<qint64>(LeNumero(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce")));
-    cenario.PerdeComunicacaoAposMs = static_cast<qint64>(
-        LeNumero(uce, QStringLiteral("perde_apos_ms"), -1, QStringLiteral("uce")));
+        LeInteiroOpcional(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce"), 0, AnoMs);
+    cenario.PerdeComunicacaoAposMs = LeInteiroOpcional(uce, QStringLiteral("perde_apos_ms"), -1,
+                                                       QStringLiteral("uce"), 0, AnoMs);
     if (uce.contains(QStringLiteral("ao_comunicar"))) {
         cenario.AoComunicar =
             LePassos(uce[QStringLiteral("ao_comunicar")], QStringLiteral("uce.ao_comunicar"));
@@ -426,14 +435,17 @@ TCenario LeCenario(const QByteArray& json) {
         if (objeto.contains(QStringLiteral("aceitas")))
             for (quint16 codigo : LeIds(objeto[QStringLiteral("aceitas")], onde))
                 info.Aceitas.append(codigo);
-        info.De = static_cast<int>(LeNumero(objeto, QStringLiteral("de"), -1, onde));
-        info.Ate = static_cast<int>(LeNumero(objeto, QStringLiteral("ate"), -1, onde));
+        // Answers travel as two bytes.
+        info.De =
+            static_cast<int>(LeInteiroOpcional(objeto, QStringLiteral("de"), -1, onde, 0, 0xFFFF));
+        info.Ate =
+            static_cast<int>(LeInteiroOpcional(objeto, QStringLiteral("ate"), -1, onde, 0, 0xFFFF));
         cenario.Informacoes.append(info);
     }
 
     const QJsonObject falhas = raiz[QStringLiteral("falhas")].toObject();
-    cenario.AtrasoFalhasMs = static_cast<qint64>(
-        LeNumero(falhas, QStringLiteral("atraso_ms"), 200, QStringLiteral("falhas")));
+    cenario.AtrasoFalhasMs = LeInteiroOpcional(falhas, QStringLiteral("atraso_ms"), 200,
+                                               QStringLiteral("falhas"), 0, AnoMs);
     cenario.PausaKeepAliveFalhas = falhas[QStringLiteral("pausa_keepalive")].toBool();
     const QJsonArray listaFalhas = falhas[QStringLiteral("lista")].toArray();
     for (qsizetype i = 0; i < listaFalhas.size(); ++i)

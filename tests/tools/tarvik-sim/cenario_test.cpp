@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"formato":"tarvik-sim/1","uce":{"mensagens":[{"apos_ms":1,"passos":[{"entrada":1,"qtd":1,"outra":[{"fim":true}]}]}]}})",
             "uce.mensagens[0].passos: fim e recusa"},
         CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"mensagens":{}}})", "uce.mensagens"},
+        // Numbers too big for 64 bits are refused before any conversion.
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"atraso_ms":1e300}})", "uce.atraso_ms"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","uce":{"perde_apos_ms":-1e300}})",
+                     "uce.perde_apos_ms"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","falhas":{"atraso_ms":2.5}})",
+                     "falhas.atraso_ms"},
+        CasoInvalido{R"({"formato":"tarvik-sim/1","informacoes":[{"comando":"40","de":1e12}]})",
+                     "informacoes[0].de"},
+        CasoInvalido{
+            R"({"formato":"tarvik-sim/1","parametros":[{"id":1,"formato":"12","sinal":{"tipo":"seno","periodo_ms":1e300}}]})",
+            "periodo_ms"},
+        CasoInvalido{"{\"formato\":\"tarvik-sim/1\",\"uce\":{\"frame_codigo\":\"\u4e00\u4e00\"}}",
+                     "hexadecimal"},
         CasoInvalido{
             R"({"formato":"tarvik-sim/1","ajustes":[{"id":1,"inicia":[{"recusa":"F8"}]}]})",
             "recusa"},
