@@ -20,6 +20,11 @@ mkdir -p "$CORPUS" "$ARTIFACTS"
 SEEDS="$ROOT/tests/fixtures/fuzz/$NAME"
 [ -d "$SEEDS" ] && cp -n "$SEEDS"/* "$CORPUS"/ 2>/dev/null || true
 
+# A target with a text format may bring a dictionary of its words: fuzz/NAME.dict.
+DICT=()
+[ -f "$ROOT/fuzz/$NAME.dict" ] && DICT=(-dict="$ROOT/fuzz/$NAME.dict")
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-exec "$BUILD/fuzz/${NAME}_fuzz" "$CORPUS" -max_total_time="$SECONDS_TO_RUN" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=20000 -artifact_prefix="$ARTIFACTS" -print_final_stats=1
+exec "$BUILD/fuzz/${NAME}_fuzz" "$CORPUS" "${DICT[@]}" -max_total_time="$SECONDS_TO_RUN" \
+    -timeout=10 -rss_limit_mb=2048 -max_len=20000 -artifact_prefix="$ARTIFACTS" \
+    -print_final_stats=1
