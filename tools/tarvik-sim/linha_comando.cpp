@@ -1,6 +1,8 @@
 #include "linha_comando.h"
 
 #include "common/falha.h"
+#include "texto_injecao.h"
+#include "valores_opcao.h"
 
 #include <QCommandLineParser>
 
@@ -14,34 +16,17 @@ const QStringList TiposEquipamento = {QStringLiteral("VersaoDesc"),  QStringLite
                                       QStringLiteral("TarvikRDS"),   QStringLiteral("TarvikPad"),
                                       QStringLiteral("TarvikV4"),    QStringLiteral("TarvikPad2")};
 
-[[noreturn]] void Invalida(const QString& opcao, const QString& valor) {
-    throw Falha(QStringLiteral("Valor inválido para --") + opcao + QStringLiteral(": ") + valor);
+QString Rotulo(const QString& opcao) {
+    return QStringLiteral("--") + opcao;
 }
 
 qint64 Inteiro(const QCommandLineParser& leitor, const QString& opcao, qint64 minimo,
                qint64 maximo) {
-    bool ok = false;
-    const QString texto = leitor.value(opcao);
-    const qint64 valor = texto.toLongLong(&ok, 0);
-    if (!ok || valor < minimo || valor > maximo)
-        Invalida(opcao, texto);
-    return valor;
-}
-
-double Probabilidade(const QCommandLineParser& leitor, const QString& opcao) {
-    bool ok = false;
-    const double valor = leitor.value(opcao).toDouble(&ok);
-    if (!ok || valor < 0 || valor > 1)
-        Invalida(opcao, leitor.value(opcao));
-    return valor;
+    return LeInteiro(Rotulo(opcao), leitor.value(opcao), minimo, maximo);
 }
 
 qint64 Segundos(const QCommandLineParser& leitor, const QString& opcao) {
-    bool ok = false;
-    const double valor = leitor.value(opcao).toDouble(&ok);
-    if (!ok || valor < 0)
-        Invalida(opcao, leitor.value(opcao));
-    return static_cast<qint64>(valor * 1000);
+    return LeSegundos(Rotulo(opcao), leitor.value(opcao));
 }
 
 } // namespace
@@ -63,6 +48,9 @@ TOpcoesLinhaComando LeLinhaComando(const QStringList& argumentos) {
           QStringLiteral("Arquivo do tráfego (\"> \" do PC, \"< \" do dispositivo)."),
           QStringLiteral("arquivo"));
     opcao(QStringLiteral("socket-bt"), QStringLiteral("Socket local do rádio Bluetooth simulado."),
+          QStringLiteral("caminho"));
+    opcao(QStringLiteral("controle"),
+          QStringLiteral("Socket local de comandos: injeção de falhas e cabo durante a execução."),
           QStringLiteral("caminho"));
     opcao(QStringLiteral("nr-serie"), QStringLiteral("Número de série."), QStringLiteral("n"));
     opcao(QStringLiteral("tipo"), QStringLiteral("Tipo do equipamento (nome ou 0 a 9)."),
@@ -115,6 +103,7 @@ TOpcoesLinhaComando LeLinhaComando(const QStringList& argumentos) {
     resultado.Link = leitor.value(QStringLiteral("link"));
     resultado.Log = leitor.value(QStringLiteral("log"));
     resultado.SocketBT = leitor.value(QStringLiteral("socket-bt"));
+    resultado.Controle = leitor.value(QStringLiteral("controle"));
     TOpcoesSimulador& sim = resultado.Simulador;
     if (leitor.isSet(QStringLiteral("nr-serie")))
         sim.NrSerie =
@@ -131,7 +120,8 @@ TOpcoesLinhaComando LeLinhaComando(const QStringList& argumentos) {
         bool ok1 = false, ok2 = false;
         const uint maior = partes.value(0).toUInt(&ok1), menor = partes.value(1).toUInt(&ok2);
         if (partes.size() != 2 || !ok1 || !ok2 || maior > 99 || menor > 99)
-            Invalida(QStringLiteral("firmware"), leitor.value(QStringLiteral("firmware")));
+            ValorInvalido(Rotulo(QStringLiteral("firmware")),
+                          leitor.value(QStringLiteral("firmware")));
         sim.FirmwareMaior = static_cast<quint8>(maior);
         sim.FirmwareMenor = static_cast<quint8>(menor);
     }
@@ -143,7 +133,7 @@ TOpcoesLinhaComando LeLinhaComando(const QStringList& argumentos) {
             QStringList{QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("EN")}.indexOf(
                 leitor.value(QStringLiteral("idioma")).toUpper());
         if (idioma < 0)
-            Invalida(QStringLiteral("idioma"), leitor.value(QStringLiteral("idioma")));
+            ValorInvalido(Rotulo(QStringLiteral("idioma")), leitor.value(QStringLiteral("idioma")));
         sim.Idioma = static_cast<quint8>(idioma);
     }
     if (leitor.isSet(QStringLiteral("empresa")))
@@ -163,25 +153,11 @@ TOpcoesLinhaComando LeLinhaComando(const QStringList& argumentos) {
 
     TInjecaoFalhas& injecao = sim.Injecao;
     injecao.DivideBlocos = leitor.isSet(QStringLiteral("divide-blocos"));
-    if (leitor.isSet(QStringLiteral("corrompe")))
-        injecao.ProbCorrompe = Probabilidade(leitor, QStringLiteral("corrompe"));
-    if (leitor.isSet(QStringLiteral("descarta")))
-        injecao.ProbDescarta = Probabilidade(leitor, QStringLiteral("descarta"));
-    if (leitor.isSet(QStringLiteral("lixo")))
-        injecao.ProbLixo = Probabilidade(leitor, QStringLiteral("lixo"));
+    for (const QString& nome : NomesInjecaoComValor())
+        if (leitor.isSet(nome))
+            DefineInjecao(injecao, nome, leitor.value(nome), Rotulo(nome));
     if (leitor.isSet(QStringLiteral("silencio-apos")))
         injecao.SilencioAposMs = Segundos(leitor, QStringLiteral("silencio-apos"));
-    for (const QString& codigo :
-         leitor.value(QStringLiteral("sem-resposta")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const uint valor = codigo.trimmed().toUInt(&ok, 16);
-        if (!ok || valor > 0xFF)
-            Invalida(QStringLiteral("sem-resposta"), codigo);
-        injecao.ComandosSemResposta.insert(static_cast<quint8>(valor));
-    }
-    if (leitor.isSet(QStringLiteral("recusa-carga")))
-        injecao.RecusasCarga =
-            static_cast<int>(Inteiro(leitor, QStringLiteral("recusa-carga"), 0, 255));
     if (leitor.isSet(QStringLiteral("puxa-cabo-apos")))
         resultado.PuxaCaboAposMs = Segundos(leitor, QStringLiteral("puxa-cabo-apos"));
     if (leitor.isSet(QStringLiteral("religa-apos")))

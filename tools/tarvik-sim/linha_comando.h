@@ -13,6 +13,7 @@ struct TOpcoesLinhaComando {
     QString Link;               // symbolic link to the pty's slave
     QString Log;                // traffic log file
     QString SocketBT;           // local socket of the simulated Bluetooth radio
+    QString Controle;           // local socket taking commands while it runs
     qint64 PuxaCaboAposMs = -1; // cable pull: the pty closes this long after start
     qint64 ReligaAposMs = -1;   // and comes back (a new pty on the same link) this long after
     bool Ajuda = false;

@@ -1,9 +1,12 @@
 // tarvik-sim: the Tarvik device on a pseudo-terminal (and on a local socket for the simulated
-// Bluetooth radio). Prints the path to open, then serves until SIGINT or SIGTERM.
+// Bluetooth radio, and a control socket that switches faults and the cable while it runs).
+// Prints the path to open, then serves until SIGINT or SIGTERM.
 
 #include "bomba_simulador.h"
+#include "comandos_controle.h"
 #include "common/falha.h"
 #include "linha_comando.h"
+#include "servidor_controle.h"
 #include "servidor_pty.h"
 #include "servidor_socket.h"
 #include "tarvik_simulator.h"
@@ -75,16 +78,30 @@ int main(int argc, char** argv) {
             socket = std::make_unique<TServidorSocket>(bomba);
             socket->Escuta(opcoes.SocketBT);
         }
+        // The cable, pulled and put back on a timer or on command.
+        const auto puxaCabo = [&] {
+            pty.Fecha();
+            Escreve(stderr, QStringLiteral("tarvik-sim: cabo puxado"));
+        };
+        const auto religa = [&] {
+            Escreve(stdout, pty.Abre());
+        };
+        TComandosControle comandos(simulador, {[&] { return pty.Ativo(); }, puxaCabo, religa});
+        std::unique_ptr<TServidorControle> controle;
+        if (!opcoes.Controle.isEmpty()) {
+            controle = std::make_unique<TServidorControle>(
+                [&comandos](const QString& linha) { return comandos.Executa(linha); });
+            controle->Escuta(opcoes.Controle);
+        }
         // The printed path tells whoever started us that every link is ready.
         Escreve(stdout, caminho);
         if (opcoes.PuxaCaboAposMs >= 0)
             QTimer::singleShot(opcoes.PuxaCaboAposMs, &app, [&] {
-                pty.Fecha();
-                Escreve(stderr, QStringLiteral("tarvik-sim: cabo puxado"));
+                puxaCabo();
                 if (opcoes.ReligaAposMs >= 0)
                     QTimer::singleShot(opcoes.ReligaAposMs, &app, [&] {
                         try {
-                            Escreve(stdout, pty.Abre());
+                            religa();
                         } catch (const Falha& erro) {
                             Escreve(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
                             app.exit(1);

@@ -18,6 +18,10 @@ public:
     // Starts it with --link and the given options; returns the path it printed, empty when it
     // did not start or print within the time limit.
     QString Inicia(const QString& link, const QStringList& opcoes = {}, int limiteMs = 10000);
+    // Sends one line to the control socket named by "--controle PATH" among the options and
+    // returns the answer ("ok", "erro: ...", or the estado line); empty when there is no such
+    // socket or no answer within the time limit.
+    QString Comando(const QString& linha, int limiteMs = 3000);
     void Para();
     QProcess& Processo() { return FProcesso; }
 

@@ -18,6 +18,8 @@ TEST(LinhaComando, PadroesSemArgumentos) {
 TEST(LinhaComando, IdentidadeComportamentoEFalhas) {
     const TOpcoesLinhaComando opcoes = LeLinhaComando({"--link",
                                                        "/tmp/x",
+                                                       "--controle",
+                                                       "/tmp/c",
                                                        "--nr-serie",
                                                        "4242",
                                                        "--tipo",
@@ -50,6 +52,7 @@ TEST(LinhaComando, IdentidadeComportamentoEFalhas) {
                                                        "2"});
     const TOpcoesSimulador& sim = opcoes.Simulador;
     EXPECT_EQ(opcoes.Link, QStringLiteral("/tmp/x"));
+    EXPECT_EQ(opcoes.Controle, QStringLiteral("/tmp/c"));
     EXPECT_EQ(sim.NrSerie, 4242u);
     EXPECT_EQ(sim.TipoEquipamento, 4);
     EXPECT_EQ(sim.FirmwareMaior, 4);
@@ -79,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QStringList{"--tipo", "TarvikV9"}, QStringList{"--firmware", "3"},
                       QStringList{"--idioma", "FR"}, QStringList{"--corrompe", "2"},
                       QStringList{"--sem-resposta", "XYZ"}, QStringList{"--nada"},
-                      QStringList{"solto"}, QStringList{"--registros-por-frame", "40"}));
+                      QStringList{"solto"}, QStringList{"--registros-por-frame", "40"},
+                      // Checked before any conversion: NaN passes no range test, and infinity
+                      // or a huge time does not fit in 64 bits.
+                      QStringList{"--corrompe", "nan"}, QStringList{"--lixo", "-0.5"},
+                      QStringList{"--silencio-apos", "inf"},
+                      QStringList{"--puxa-cabo-apos", "1e300"}, QStringList{"--religa-apos", "nan"},
+                      QStringList{"--recusa-carga", "256"}));
 
 } // namespace
 } // namespace travenix

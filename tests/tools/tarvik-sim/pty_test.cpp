@@ -1,5 +1,4 @@
-#include "device/protocol/frame.h"
-#include "device/protocol/hexa_string.h"
+#include "porta_teste.h"
 #include "processo_tarvik_sim.h"
 #include "support/qt_gtest.h"
 
@@ -10,90 +9,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cerrno>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <poll.h>
-#include <unistd.h>
 
 namespace travenix {
 namespace {
 
-// The program's end of the pty, with plain POSIX calls.
-class PortaTeste {
-public:
-    explicit PortaTeste(const QString& caminho) {
-        FFd = ::open(caminho.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    }
-    ~PortaTeste() { Fecha(); }
-    bool Aberta() const { return FFd >= 0; }
-    void Fecha() {
-        if (FFd >= 0)
-            ::close(FFd);
-        FFd = -1;
-    }
-    void Envia(const char* comando, const char* dados = "") {
-        const QByteArray frame =
-            HexaToBytes(MontaFrame(QString::fromLatin1(comando), QString::fromLatin1(dados)));
-        ASSERT_EQ(::write(FFd, frame.constData(), frame.size()), frame.size());
-    }
-    // Reads frames until one contains the text or the deadline passes; false on a hang-up.
-    bool Aguarda(const QString& texto, int limiteMs) {
-        QElapsedTimer relogio;
-        relogio.start();
-        while (relogio.elapsed() < limiteMs) {
-            if (!Le(20))
-                return false;
-            while (!FFrames.isEmpty())
-                if (FFrames.takeFirst().contains(texto))
-                    return true;
-        }
-        return false;
-    }
-    // One read of whatever is there (waiting up to ms); frames go to the list.
-    bool Le(int ms) {
-        pollfd estado{FFd, POLLIN, 0};
-        if (::poll(&estado, 1, ms) > 0) {
-            char bytes[65536];
-            const ssize_t lidos = ::read(FFd, bytes, sizeof bytes);
-            // The master gone: end of file or an error, and a hang-up.
-            if ((lidos < 0 && errno != EAGAIN) || (lidos == 0 && (estado.revents & POLLHUP)))
-                return false;
-            if (lidos > 0)
-                FBuffer.append(bytes, lidos);
-        }
-        Corta();
-        return true;
-    }
-    QStringList& Frames() { return FFrames; }
-    qint64 Contagem35 = 0;
-
-private:
-    void Corta() {
-        qsizetype inicio = 0;
-        while (inicio < FBuffer.size()) {
-            const auto* bytes = reinterpret_cast<const quint8*>(FBuffer.constData()) + inicio;
-            const TEstadoFrame estado = AvaliaFrame(bytes, FBuffer.size() - inicio);
-            if (estado == TEstadoFrame::Incompleto)
-                break;
-            if (estado != TEstadoFrame::Valido) {
-                ++inicio;
-                continue;
-            }
-            const qsizetype tamanho = qsizetype{bytes[0]} + 3;
-            if (bytes[1] == 0x35)
-                ++Contagem35; // data frames are only counted
-            else
-                FFrames.append(BytesToHexa(FBuffer.mid(inicio, tamanho)));
-            inicio += tamanho;
-        }
-        FBuffer.remove(0, inicio);
-    }
-    int FFd = -1;
-    QByteArray FBuffer;
-    QStringList FFrames;
-};
+using teste::PortaTeste;
 
 class PtyTeste : public ::testing::Test {
 protected:
