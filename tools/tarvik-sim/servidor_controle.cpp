@@ -70,6 +70,9 @@ void TServidorControle::Responde(QLocalSocket& socket, const QString& resposta) 
         return;
     }
     socket.write(resposta.toUtf8() + '\n');
+    // Out now: a client that half-closes after its line (echo ... | socat) makes the socket
+    // close at the end of input, and whatever was still buffered would be lost.
+    socket.flush();
 }
 
 } // namespace travenix

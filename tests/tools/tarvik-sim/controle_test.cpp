@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace travenix {
 namespace {
@@ -142,6 +147,38 @@ TEST_F(ControleTeste, ComandoRuimRespondeErroESimuladorSegue) {
 
     ASSERT_EQ(FSim.Comando(QStringLiteral("corrompe 0")), QStringLiteral("ok"));
     ContinuaServindo(porta);
+}
+
+// As `echo estado | socat - UNIX-CONNECT:PATH` does: the lines, then end of input at once.
+TEST_F(ControleTeste, ClienteQueFechaAEscritaRecebeAsRespostas) {
+    ASSERT_EQ(Inicia(), FLink);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const QByteArray caminho = QFile::encodeName(FControle);
+    ASSERT_LT(size_t(caminho.size()), sizeof endereco.sun_path);
+    std::memcpy(endereco.sun_path, caminho.constData(), size_t(caminho.size()));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0);
+    const QByteArray linhas = "lixo 0.5\nestado\n";
+    ASSERT_EQ(::write(fd, linhas.constData(), size_t(linhas.size())), linhas.size());
+    ::shutdown(fd, SHUT_WR);
+    QByteArray respostas;
+    QElapsedTimer relogio;
+    relogio.start();
+    pollfd estado{fd, POLLIN, 0};
+    while (relogio.elapsed() < 3000 && ::poll(&estado, 1, 20) >= 0) {
+        char bytes[1024];
+        const ssize_t lidos =
+            (estado.revents & (POLLIN | POLLHUP)) ? ::read(fd, bytes, sizeof bytes) : -1;
+        if (lidos == 0)
+            break;
+        if (lidos > 0)
+            respostas.append(bytes, lidos);
+    }
+    ::close(fd);
+    EXPECT_EQ(respostas, "ok\ncabo ligado; divide-blocos off; corrompe 0; descarta 0; lixo 0.5; "
+                         "sem-resposta; recusa-carga 0; silencio off\n");
 }
 
 TEST_F(ControleTeste, CaminhoQueNaoEhSocketFicaIntacto) {
