@@ -1,7 +1,9 @@
 // The demo catalogue as laid out in memory: scale, determinism, the generic entry.
 #include "catalogo_demo.h"
 #include "pacote_demo.h"
+#include "zip_demo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -142,6 +144,26 @@ TEST(CatalogoDemoTest, AdjustmentDataRequestMustMatchItsRowsEntradaDados) {
         else
             EXPECT_THROW(LeTextosDemo(pasta.path()), std::exception);
     }
+}
+
+// The same catalogue gives the same archives: the entry's time (local header, DOS form) is
+// the fixed one, whenever the archive is written.
+TEST(ZipDemoTest, EntriesCarryTheFixedTime) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/a.zip");
+    GravaZip(arquivo, QStringLiteral("a.flx"), QByteArray("conteudo"));
+    QFile zip(arquivo);
+    ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+    const QByteArray cabecalho = zip.read(14);
+    ASSERT_EQ(cabecalho.left(4), QByteArray("PK\x03\x04"));
+    const auto palavra = [&](int i) {
+        return quint8(cabecalho[i]) | quint8(cabecalho[i + 1]) << 8;
+    };
+    const QDateTime hora = QDateTime::fromSecsSinceEpoch(HoraEntradaZip).toLocalTime();
+    EXPECT_EQ(palavra(10),
+              hora.time().hour() << 11 | hora.time().minute() << 5 | hora.time().second() / 2);
+    EXPECT_EQ(palavra(12),
+              (hora.date().year() - 1980) << 9 | hora.date().month() << 5 | hora.date().day());
 }
 
 } // namespace
