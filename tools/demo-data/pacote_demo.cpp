@@ -75,21 +75,70 @@ const TAcaoDemo& Acao(const std::vector<TAcaoDemo>& acoes, int id) {
     throw Falha(QStringLiteral("Atuador ou ajuste desconhecido: ") + QString::number(id));
 }
 
-QJsonArray Testes(const std::vector<TAcaoDemo>& acoes, const QList<int>& ids) {
+// Spreads consecutive variants: the systems of one category come every so many variants, and
+// a plain remainder would give them all the same choice.
+quint32 Espalha(int variante) {
+    return static_cast<quint32>(variante) * 2654435761u >> 8;
+}
+
+QJsonArray Inteiros(const QList<int>& numeros) {
+    QJsonArray lista;
+    for (int numero : numeros)
+        lista.append(numero);
+    return lista;
+}
+
+// A device message; one with buttons waits for the answer, one without stays shown a while.
+QJsonArray PassosMensagem(const TMensagemDemo& mensagem) {
+    QJsonObject passo{{QStringLiteral("mensagem"), mensagem.Mensagem}};
+    if (!mensagem.Botoes.isEmpty()) {
+        passo.insert(QStringLiteral("botoes"), Inteiros(mensagem.Botoes));
+        return {passo};
+    }
+    return {passo, QJsonObject{{QStringLiteral("espera_ms"), 4000}},
+            QJsonObject{{QStringLiteral("fecha_mensagem"), true}}};
+}
+
+// The data request that opens an adjustment's start: the vehicle's choice of what it accepts
+// and of how it refuses; an accepted value goes on with the written start, any other names
+// the problem and refuses the adjustment.
+QJsonObject PassoEntrada(const TAcaoDemo& acao, int variante) {
+    const TEntradaDemo& entrada = *acao.Entrada;
+    const quint32 sorteio = Espalha(variante);
+    QJsonObject passo = entrada.Criterios[sorteio % entrada.Criterios.size()];
+    const TRecusaDemo& recusa = entrada.Recusas[(sorteio >> 4) % entrada.Recusas.size()];
+    QJsonArray outra = PassosMensagem(recusa.Mensagem);
+    outra.append(QJsonObject{{QStringLiteral("recusa"), recusa.Frame}});
+    passo.insert(QStringLiteral("entrada"), entrada.Texto);
+    passo.insert(QStringLiteral("qtd"), entrada.Quantidade);
+    passo.insert(QStringLiteral("tipo"), acao.EntradaDados);
+    passo.insert(QStringLiteral("aceita"), acao.Fases[QStringLiteral("inicia")]);
+    passo.insert(QStringLiteral("outra"), outra);
+    return passo;
+}
+
+QJsonArray Testes(const std::vector<TAcaoDemo>& acoes, const QList<int>& ids, int variante) {
     QJsonArray lista;
     for (int id : ids) {
         const auto& acao = Acao(acoes, id);
         QJsonObject teste = acao.Fases;
+        if (acao.Entrada)
+            teste.insert(QStringLiteral("inicia"), QJsonArray{PassoEntrada(acao, variante)});
         teste.insert(QStringLiteral("id"), id);
-        teste.insert(QStringLiteral("parametros"), QJsonArray::fromVariantList([&] {
-                         QVariantList parametros;
-                         for (int p : acao.Parametros)
-                             parametros << p;
-                         return parametros;
-                     }()));
+        teste.insert(QStringLiteral("parametros"), Inteiros(acao.Parametros));
         lista.append(teste);
     }
     return lista;
+}
+
+// Some vehicles send a device message some seconds into the diagnosis.
+QJsonArray MensagensAgendadas(const TTextosDemo& textos, int variante) {
+    if (variante % 5 != 3 || textos.AvisosDiagnostico.empty())
+        return {};
+    const auto& aviso =
+        textos.AvisosDiagnostico[Espalha(variante) % textos.AvisosDiagnostico.size()];
+    return {QJsonObject{{QStringLiteral("apos_ms"), 5000 + variante % 4 * 5000},
+                        {QStringLiteral("passos"), PassosMensagem(aviso)}}};
 }
 
 } // namespace
@@ -116,6 +165,11 @@ QByteArray PacoteDemo(const TCatalogoDemo& catalogo, const TSistemaGerado& siste
         uce.insert(QStringLiteral("ao_comunicar"),
                    QJsonArray{QJsonObject{{QStringLiteral("mensagem"), 10},
                                           {QStringLiteral("botoes"), QJsonArray{1, 2}}}});
+    // Some control units give their code in frame 15h.
+    if (v % 3 == 2)
+        uce.insert(QStringLiteral("frame_codigo"), QStringLiteral("15"));
+    if (const QJsonArray mensagens = MensagensAgendadas(textos, v); !mensagens.isEmpty())
+        uce.insert(QStringLiteral("mensagens"), mensagens);
 
     QJsonArray informacoes;
     for (const auto& info : textos.Infos)
@@ -151,8 +205,8 @@ QByteArray PacoteDemo(const TCatalogoDemo& catalogo, const TSistemaGerado& siste
                      {QStringLiteral("pausa_keepalive"), v % 3 == 1},
                      {QStringLiteral("lista"), Falhas(catalogo, sistema)}}},
         {QStringLiteral("parametros"), parametros},
-        {QStringLiteral("atuadores"), Testes(textos.Atuadores, sistema.Atuadores)},
-        {QStringLiteral("ajustes"), Testes(textos.Ajustes, sistema.Ajustes)}};
+        {QStringLiteral("atuadores"), Testes(textos.Atuadores, sistema.Atuadores, v)},
+        {QStringLiteral("ajustes"), Testes(textos.Ajustes, sistema.Ajustes, v)}};
     // Some vehicles offer all but one of the system's parameters.
     if (v % 4 == 1 && disponiveis.size() > 1) {
         disponiveis.removeLast();

@@ -55,6 +55,38 @@ std::vector<TMontadoraDemo> Montadoras(const QJsonArray& lista, bool pesado) {
     return montadoras;
 }
 
+TMensagemDemo MensagemDemo(const QJsonValue& valor) {
+    return {valor[QStringLiteral("mensagem")].toInt(), Inteiros(valor[QStringLiteral("botoes")])};
+}
+
+// An adjustment's data request; its kind is the catalogue's EntradaDados, so the two agree or
+// the texts are refused.
+std::optional<TEntradaDemo> Entrada(const QJsonValue& valor, const TAcaoDemo& acao) {
+    const bool pedeDados = acao.EntradaDados == 1 || acao.EntradaDados == 2;
+    const QString erro =
+        QStringLiteral("acoes.json: ajuste ") + QString::number(acao.ID) + QStringLiteral(": ");
+    if (acao.EntradaDados != 0 && !pedeDados)
+        throw Falha(erro + QStringLiteral("entrada_dados deve ser 0, 1 ou 2"));
+    if (!valor.isObject()) {
+        if (pedeDados)
+            throw Falha(erro + QStringLiteral("entrada_dados sem entrada"));
+        return std::nullopt;
+    }
+    if (!pedeDados)
+        throw Falha(erro + QStringLiteral("entrada sem entrada_dados"));
+    TEntradaDemo entrada;
+    entrada.Texto = valor[QStringLiteral("texto")].toInt();
+    entrada.Quantidade = valor[QStringLiteral("qtd")].toInt();
+    for (const auto& criterio : valor[QStringLiteral("criterios")].toArray())
+        entrada.Criterios.push_back(criterio.toObject());
+    for (const auto& recusa : valor[QStringLiteral("recusas")].toArray())
+        entrada.Recusas.push_back(
+            {MensagemDemo(recusa), recusa[QStringLiteral("frame")].toString()});
+    if (entrada.Criterios.empty() || entrada.Recusas.empty())
+        throw Falha(erro + QStringLiteral("entrada sem critérios ou sem recusas"));
+    return entrada;
+}
+
 std::vector<TAcaoDemo> Acoes(const QJsonArray& lista, const QString& colunaInicia) {
     std::vector<TAcaoDemo> acoes;
     for (const auto& a : lista) {
@@ -68,6 +100,7 @@ std::vector<TAcaoDemo> Acoes(const QJsonArray& lista, const QString& colunaInici
         acao.IniciaExecutando = a[colunaInicia].toInt();
         acao.EsperaCmdSaida = a[QStringLiteral("espera_cmd_saida")].toInt();
         acao.EntradaDados = a[QStringLiteral("entrada_dados")].toInt();
+        acao.Entrada = Entrada(a[QStringLiteral("entrada")], acao);
         acao.Fases = a[QStringLiteral("fases")].toObject();
         acoes.push_back(std::move(acao));
     }
@@ -132,6 +165,8 @@ TTextosDemo LeTextosDemo(const QString& pasta) {
     textos.StatusFalha = IdTextos(mensagens[QStringLiteral("status_falha")]);
     textos.MsgAdicFalhas = IdTextos(mensagens[QStringLiteral("msg_adic_falhas")]);
     textos.OpcoesInfo = IdTextos(mensagens[QStringLiteral("opcoes_info")]);
+    for (const auto& aviso : mensagens[QStringLiteral("avisos_diagnostico")].toArray())
+        textos.AvisosDiagnostico.push_back(MensagemDemo(aviso));
     for (const auto& i : mensagens[QStringLiteral("info_solicitada")].toArray()) {
         const auto opcoes = Inteiros(i[QStringLiteral("opcoes")]);
         textos.Infos.push_back({i[QStringLiteral("id")].toInt(),

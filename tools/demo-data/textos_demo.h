@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace travenix {
@@ -64,6 +65,29 @@ struct TInfoDemo {
     int Opcao1 = 0, Opcao2 = 0;
 };
 
+// A device message (MSG_USUARIO ids): its text and the buttons it offers, if any.
+struct TMensagemDemo {
+    int Mensagem = 0;
+    QList<int> Botoes;
+};
+
+// What the device does when a typed value is refused: names the problem, then refuses the
+// adjustment with this frame (F4..FC).
+struct TRecusaDemo {
+    TMensagemDemo Mensagem;
+    QString Frame;
+};
+
+// The data request of an adjustment whose catalogue row asks for typed data: the prompt, the
+// number of characters, and the choices a vehicle may make of what it accepts (an "aceitas"
+// list or a "de"/"ate" range, as the simulator reads them) and of how it refuses the rest.
+struct TEntradaDemo {
+    int Texto = 0;
+    int Quantidade = 0;
+    std::vector<QJsonObject> Criterios;
+    std::vector<TRecusaDemo> Recusas;
+};
+
 // An actuator test or an adjustment with its command texts and the device dialogue.
 struct TAcaoDemo {
     int ID = 0;
@@ -75,7 +99,10 @@ struct TAcaoDemo {
     int IniciaExecutando = 0;
     int EsperaCmdSaida = 0;
     int EntradaDados = 0;
-    QJsonObject Fases; // the simulator's phases, as written there
+    std::optional<TEntradaDemo> Entrada; // present exactly when EntradaDados is 1 or 2
+    // The simulator's phases, as written there; with Entrada, "inicia" is what follows an
+    // accepted value.
+    QJsonObject Fases;
 };
 
 struct TAdaptadorDemo {
@@ -101,6 +128,8 @@ struct TTextosDemo {
     std::vector<TStatusParametroDemo> StatusParametros;
     std::vector<TParametroDemo> Parametros;
     std::vector<TIdTexto> MsgUsuario, StatusFalha, MsgAdicFalhas, OpcoesInfo;
+    // Device messages a vehicle may send some time into the diagnosis.
+    std::vector<TMensagemDemo> AvisosDiagnostico;
     std::vector<TInfoDemo> Infos;
     QString DataCriacao;
     std::vector<TAcaoDemo> Atuadores, Ajustes;

@@ -17,10 +17,16 @@ void GravaZip(const QString& arquivoZip, const QString& nomeEntrada, const QByte
     // The buffer belongs to the caller until zip_close has written it.
     zip_source_t* fonte =
         zip_source_buffer(zip, conteudo.constData(), static_cast<zip_uint64_t>(conteudo.size()), 0);
-    if (!fonte ||
-        zip_file_add(zip, nomeEntrada.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t indice =
+        fonte ? zip_file_add(zip, nomeEntrada.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8) : -1;
+    if (indice < 0) {
         if (fonte)
             zip_source_free(fonte);
+        zip_discard(zip);
+        throw Falha(QStringLiteral("Falha ao criar ") + arquivoZip);
+    }
+    // A fixed entry time: the same catalogue gives the same archive bytes on every run.
+    if (zip_file_set_mtime(zip, static_cast<zip_uint64_t>(indice), HoraEntradaZip, 0) != 0) {
         zip_discard(zip);
         throw Falha(QStringLiteral("Falha ao criar ") + arquivoZip);
     }

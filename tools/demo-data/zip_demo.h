@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ctime>
 
 namespace travenix {
+
+// The time every entry carries: 2026-11-30 08:00:00 UTC, the catalogue's creation.
+inline constexpr std::time_t HoraEntradaZip = 1796025600;
 
 // Writes a zip archive holding one file (the file server's form of every SQL file and script
 // package). Throws Falha when the archive cannot be written.

@@ -1,7 +1,14 @@
 // The demo catalogue as laid out in memory: scale, determinism, the generic entry.
 #include "catalogo_demo.h"
 #include "pacote_demo.h"
+#include "zip_demo.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -88,6 +95,75 @@ TEST(CatalogoDemoTest, FaultCodesFollowTheStandardTwoByteForm) {
     EXPECT_EQ(ComandoInfo(8), "3E");
     EXPECT_EQ(ComandoInfo(99), "43");
     EXPECT_THROW(ComandoInfo(9), std::exception);
+}
+
+// The kind of an adjustment's data request is its catalogue row's: texts where the two part
+// ways are refused before anything is generated.
+TEST(CatalogoDemoTest, AdjustmentDataRequestMustMatchItsRowsEntradaDados) {
+    struct Caso {
+        const char* nome;
+        int entradaDados;
+        bool comEntrada;
+        bool aceito;
+    };
+    const QString origem = QStringLiteral(TRAVENIX_DEMO_TEXTOS);
+    for (const Caso& caso :
+         {Caso{"tipo 2 com entrada", 2, true, true}, Caso{"tipo 1 com entrada", 1, true, true},
+          Caso{"sem dados, sem entrada", 0, false, true},
+          Caso{"tipo 2 sem entrada", 2, false, false},
+          Caso{"sem dados com entrada", 0, true, false},
+          Caso{"tipo desconhecido", 3, true, false}}) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir pasta;
+        for (const QString& nome : QDir(origem).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(origem + u'/' + nome, pasta.path() + u'/' + nome));
+        QFile arquivo(pasta.path() + QStringLiteral("/acoes.json"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+        QJsonObject acoes = QJsonDocument::fromJson(arquivo.readAll()).object();
+        QJsonArray ajustes = acoes[QStringLiteral("ajustes")].toArray();
+        QJsonObject ajuste = ajustes[0].toObject();
+        ajuste[QStringLiteral("entrada_dados")] = caso.entradaDados;
+        if (caso.comEntrada)
+            ajuste[QStringLiteral("entrada")] = QJsonObject{
+                {QStringLiteral("texto"), 15},
+                {QStringLiteral("qtd"), 4},
+                {QStringLiteral("criterios"),
+                 QJsonArray{QJsonObject{{QStringLiteral("de"), 1}, {QStringLiteral("ate"), 9}}}},
+                {QStringLiteral("recusas"),
+                 QJsonArray{QJsonObject{{QStringLiteral("mensagem"), 21},
+                                        {QStringLiteral("frame"), QStringLiteral("F7")}}}}};
+        else
+            ajuste.remove(QStringLiteral("entrada"));
+        ajustes[0] = ajuste;
+        acoes[QStringLiteral("ajustes")] = ajustes;
+        arquivo.resize(0);
+        arquivo.write(QJsonDocument(acoes).toJson());
+        arquivo.close();
+        if (caso.aceito)
+            EXPECT_EQ(LeTextosDemo(pasta.path()).Ajustes[0].Entrada.has_value(), caso.comEntrada);
+        else
+            EXPECT_THROW(LeTextosDemo(pasta.path()), std::exception);
+    }
+}
+
+// The same catalogue gives the same archives: the entry's time (local header, DOS form) is
+// the fixed one, whenever the archive is written.
+TEST(ZipDemoTest, EntriesCarryTheFixedTime) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/a.zip");
+    GravaZip(arquivo, QStringLiteral("a.flx"), QByteArray("conteudo"));
+    QFile zip(arquivo);
+    ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+    const QByteArray cabecalho = zip.read(14);
+    ASSERT_EQ(cabecalho.left(4), QByteArray("PK\x03\x04"));
+    const auto palavra = [&](int i) {
+        return quint8(cabecalho[i]) | quint8(cabecalho[i + 1]) << 8;
+    };
+    const QDateTime hora = QDateTime::fromSecsSinceEpoch(HoraEntradaZip).toLocalTime();
+    EXPECT_EQ(palavra(10),
+              hora.time().hour() << 11 | hora.time().minute() << 5 | hora.time().second() / 2);
+    EXPECT_EQ(palavra(12),
+              (hora.date().year() - 1980) << 9 | hora.date().month() << 5 | hora.date().day());
 }
 
 } // namespace

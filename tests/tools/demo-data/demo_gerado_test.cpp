@@ -3,31 +3,23 @@
 // simulator and holds only what the catalogue describes, and the file lists name real files.
 #include "catalogo_demo.h"
 #include "cenario.h"
-#include "database/banco_programa.h"
-#include "database/catalogo_selecao.h"
 #include "database/catalogo_sessao.h"
 #include "database/catalogo_sistema.h"
 #include "database/catalogo_textos.h"
+#include "demo_gerado_fixture.h"
 #include "device/protocol/crc64.h"
-#include "gerador_demo.h"
 #include "pacote_demo.h"
 
 #include "json/json_form.h"
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace travenix;
+using namespace travenix::teste;
 
 namespace {
-
-QByteArray Le(const QString& arquivo) {
-    QFile file(arquivo);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Coluna(TQuery& query, const QString& nome) {
     QStringList valores;
@@ -36,38 +28,6 @@ QStringList Coluna(TQuery& query, const QString& nome) {
     query.First();
     return valores;
 }
-
-class DemoGeradoTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        temp = new QTemporaryDir;
-        resumo = GeraDemo(temp->path(), QStringLiteral(TRAVENIX_DEMO_TEXTOS), 1);
-    }
-    static void TearDownTestSuite() {
-        delete temp;
-        temp = nullptr;
-    }
-    static QString Dados() { return temp->path() + QStringLiteral("/files/"); }
-
-    void SetUp() override {
-        QString mensagem;
-        ASSERT_TRUE(AbreBancoDados(Dados(), mensagem, &dm)) << mensagem.toStdString();
-    }
-
-    qint64 PrimeiroModeloDe(qint64 sistema) {
-        return dm
-            .Search(QStringLiteral("SELECT MIN(ID_MODELO) AS M FROM ASSOCIACAO_MODELO_SISTEMA "
-                                   "WHERE ID_SISTEMA = %1")
-                        .arg(sistema))
-            ->FieldByName(QStringLiteral("M"))
-            .AsInteger();
-    }
-
-    static inline QTemporaryDir* temp = nullptr;
-    static inline TResumoDemo resumo;
-    TDmTravenix dm;
-    TOpcoesCatalogo opcoes;
-};
 
 TEST_F(DemoGeradoTest, DatabaseOpensWithItsCatalogueAndVersion) {
     EXPECT_TRUE(CatalogoPresente(&dm));
