@@ -1,10 +1,8 @@
 // The command engine against the device simulator in process, on the simulator's clock.
-#include "conexao_simulador.h"
 #include "device/protocol/crc64.h"
-#include "device/protocol/gravador_eventos.h"
-#include "device/protocol/tarvik.h"
 #include "support/qt_gtest.h"
 #include "support/temp_base.h"
+#include "tarvik_no_simulador.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,16 +26,12 @@ TOpcoesSimulador Opcoes() {
     return opcoes;
 }
 
-class TarvikSimulado : public ::testing::Test {
+class TarvikSimulado : public ::testing::Test, protected TTarvikNoSimulador {
 protected:
-    explicit TarvikSimulado(TOpcoesSimulador opcoes = Opcoes()) : Sim(std::move(opcoes)) {
+    explicit TarvikSimulado(TOpcoesSimulador opcoes = Opcoes())
+        : TTarvikNoSimulador(std::move(opcoes)) {
         Sim.Armazenamento().Grava(QStringLiteral("00123.flx"),
                                   Cenario(QStringLiteral("00123.flx")));
-        auto conexao = std::make_unique<TConexaoSimulador>(Sim);
-        Link = conexao.get();
-        Tarvik = std::make_unique<TClass_Tarvik>(QStringLiteral("/tmp/"), std::move(conexao),
-                                                 [this] { return Sim.Agora(); });
-        GravaEventosTarvik(*Tarvik, Eventos, Progresso);
         if (qEnvironmentVariableIsSet("TARVIK_LOG"))
             Sim.SetEvent_Log([](const QString& t) { qInfo().noquote() << t; });
         Tarvik->SetEvent_BytesEnviados([this](const HexaString& t) { Enviados.append(t); });
@@ -58,23 +52,7 @@ protected:
         Eventos.clear();
     }
 
-    // Reads outside any wait until the condition holds or ms milliseconds of the device's
-    // clock have passed.
-    bool LerAte(const std::function<bool()>& condicao, qint64 ms) {
-        const qint64 fim = Sim.Agora() + ms;
-        QString erro;
-        while (!condicao() && Sim.Agora() < fim)
-            Tarvik->FazerLeitura(erro);
-        return condicao();
-    }
-    void Ler(qint64 ms) {
-        LerAte([] { return false; }, ms);
-    }
-
-    TarvikSimulator Sim;
-    TConexaoSimulador* Link = nullptr;
-    std::unique_ptr<TClass_Tarvik> Tarvik;
-    QStringList Eventos, Progresso, Enviados;
+    QStringList Enviados;
 };
 
 TEST_F(TarvikSimulado, FindsTheDeviceAndReadsWhatItIs) {

@@ -8,9 +8,7 @@
 #include "database/catalogo_sistema.h"
 #include "database/catalogo_textos.h"
 #include "demo_gerado_fixture.h"
-#include "device/link/conexao_simulador.h"
-#include "device/protocol/gravador_eventos.h"
-#include "device/protocol/tarvik.h"
+#include "device/link/tarvik_no_simulador.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -197,14 +195,10 @@ TEST_F(DemoDialogosTest, EveryShownTextAndTimedMessageComesFromTheCatalogue) {
 
 // A generated package in the simulator, driven by the program's device object on the
 // simulator's clock.
-class VeiculoDemo {
+class VeiculoDemo : public TTarvikNoSimulador {
 public:
     VeiculoDemo(const TSistemaGerado& sistema, const QByteArray& pacote) {
-        FSim.Armazenamento().Grava(sistema.ArquivoScript(), pacote);
-        Tarvik = std::make_unique<TClass_Tarvik>(QStringLiteral("/tmp/"),
-                                                 std::make_unique<TConexaoSimulador>(FSim),
-                                                 [this] { return FSim.Agora(); });
-        GravaEventosTarvik(*Tarvik, Eventos, FProgresso);
+        Sim.Armazenamento().Grava(sistema.ArquivoScript(), pacote);
     }
 
     // Package loaded, its model programmed, the vehicle link up.
@@ -218,27 +212,7 @@ public:
         Eventos.clear();
         return ativo;
     }
-    // Reads outside any wait until the condition holds or ms of the device's clock passed.
-    bool LerAte(const std::function<bool()>& condicao, qint64 ms) {
-        const qint64 fim = FSim.Agora() + ms;
-        QString erro;
-        while (!condicao() && FSim.Agora() < fim)
-            Tarvik->FazerLeitura(erro);
-        return condicao();
-    }
-    bool Aguarda(const QString& evento, qint64 ms) {
-        return LerAte([&] { return Eventos.contains(evento); }, ms);
-    }
-    qint64 Agora() const { return FSim.Agora(); }
-
-private:
-    // The device outlives the device object that talks to it.
-    TarvikSimulator FSim;
-    QStringList FProgresso;
-
-public:
-    QStringList Eventos;
-    std::unique_ptr<TClass_Tarvik> Tarvik;
+    qint64 Agora() const { return Sim.Agora(); }
 };
 
 // A vehicle the diagnosis reaches without questions or messages in the way.
