@@ -6,11 +6,8 @@
 namespace travenix {
 namespace {
 
+using teste::Frame;
 using teste::SimuladorTeste;
-
-HexaString Frame(const char* comando, const char* dados = "") {
-    return MontaFrame(QString::fromLatin1(comando), QString::fromLatin1(dados));
-}
 
 struct CasoRecusa {
     int Recusas;

@@ -1,5 +1,5 @@
+#include "device/link/sim_pty.h"
 #include "porta_teste.h"
-#include "processo_tarvik_sim.h"
 #include "support/qt_gtest.h"
 
 #include <QElapsedTimer>
@@ -17,19 +17,8 @@ namespace {
 
 using teste::PortaTeste;
 
-class PtyTeste : public ::testing::Test {
+class PtyTeste : public teste::SimPty {
 protected:
-    QString Inicia(const QStringList& extras) {
-        FLink = FPasta.filePath(QStringLiteral("tarvik"));
-        return FSim.Inicia(
-            FLink, QStringList{"--arquivo",
-                               QStringLiteral(TRAVENIX_SOURCE_DIR "/data/scenarios/00123.flx")} +
-                       extras);
-    }
-
-    QTemporaryDir FPasta;
-    QString FLink;
-    TProcessoTarvikSim FSim{QStringLiteral(TARVIK_SIM_EXE)};
     QProcess& FProcesso = FSim.Processo();
 };
 

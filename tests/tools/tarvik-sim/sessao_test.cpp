@@ -7,11 +7,8 @@ namespace travenix {
 namespace {
 
 using teste::DadosDe;
+using teste::Frame;
 using teste::SimuladorTeste;
-
-HexaString Frame(const char* comando, const char* dados = "") {
-    return MontaFrame(QString::fromLatin1(comando), QString::fromLatin1(dados));
-}
 
 // The whole road of one diagnosis, in the order the program drives it.
 TEST(SessaoCompleta, DaConexaoAoFim) {

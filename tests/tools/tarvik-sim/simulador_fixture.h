@@ -59,6 +59,11 @@ protected:
     TPcTeste FPc;
 };
 
+// A frame the PC sends, from the command and data bytes written as hex text.
+inline HexaString Frame(const char* comando, const char* dados = "") {
+    return MontaFrame(QString::fromLatin1(comando), QString::fromLatin1(dados));
+}
+
 // The data bytes of a frame text (after length and code, before the checksum).
 inline HexaString DadosDe(const QString& frame) {
     return CopiaHexa(frame, 2, QtdBytes(frame) - 3);
