@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/falha.h"
-#include "device/protocol/conexao_tarvik.h"
+#include "device/protocol/conexao_teste_base.h"
 #include "tarvik_simulator.h"
 
 namespace travenix::teste {
@@ -9,12 +9,13 @@ namespace travenix::teste {
 // The command engine's link straight into an in-process simulator. Time is the simulator's
 // clock: a read that finds nothing moves it 1 ms (the serial read wait), so the engine's
 // time limits and the device's delays run on the same virtual clock, in an instant.
-class TConexaoSimulador : public IConexaoTarvik {
+class TConexaoSimulador : public TConexaoTesteBase {
 public:
-    explicit TConexaoSimulador(TarvikSimulator& simulador) : FSim(simulador) {}
+    explicit TConexaoSimulador(TarvikSimulator& simulador) : FSim(simulador) {
+        PortasListadas = {QStringLiteral("/dev/ttyUSB0")};
+    }
 
     qint64 Agora() const { return FSim.Agora(); }
-    QStringList PortasListadas{QStringLiteral("/dev/ttyUSB0")};
     QString PortaDoDispositivo = QStringLiteral("/dev/ttyUSB0");
 
     void Conectar(const QString& _Value, TTypeConexao _Tipo) override {
@@ -63,33 +64,12 @@ public:
     TTypeConexao TipoConexao() const override { return FTipo; }
     QString DeviceName() const override { return FConectado ? FNome : QString(); }
     QString MacAddress() const override { return FTipo == tcBluetooth ? DeviceName() : QString(); }
-    bool BTEnabled() const override { return true; }
-    QStringList GetUsbPortList() override { return PortasListadas; }
-    void LocalizarBTTarvik() override {}
-    void LimpaBTTarvikList() override {}
-    bool DeviceIsOnline(const QString&) override { return false; }
-    QList<TItemBTTarvik> BTTarvikList() const override { return {}; }
-
-    void SetEvent_Conectado(TNotifyEvent e) override { FEvent_Conectado = std::move(e); }
-    void SetEvent_Desconectado(TNotifyEvent e) override { FEvent_Desconectado = std::move(e); }
-    void SetEvent_BytesEnviados(TOnReturnHexaString e) override {
-        FEvent_BytesEnviados = std::move(e);
-    }
-    void SetEvent_BytesRecebidos(TOnReturnHexaString e) override {
-        FEvent_BytesRecebidos = std::move(e);
-    }
-    void SetEvent_DebugStatus(TEvent_RetornaStr) override {}
-    void SetEvent_ListaLida(TNotifyEvent) override {}
 
 private:
     TarvikSimulator& FSim;
     bool FConectado = false;
     TTypeConexao FTipo = tcUSB;
     QString FNome;
-    TNotifyEvent FEvent_Conectado;
-    TNotifyEvent FEvent_Desconectado;
-    TOnReturnHexaString FEvent_BytesEnviados;
-    TOnReturnHexaString FEvent_BytesRecebidos;
 };
 
 } // namespace travenix::teste

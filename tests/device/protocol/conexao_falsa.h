@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/falha.h"
-#include "device/protocol/conexao_tarvik.h"
+#include "device/protocol/conexao_teste_base.h"
 #include "device/protocol/frame.h"
 
 #include <QList>
@@ -13,15 +13,14 @@ namespace travenix::teste {
 // An in-memory device link with its own clock: every read that finds nothing moves the
 // clock 1 ms (the transport's read wait), so waits of many seconds run in an instant.
 // What the device answers is up to the test (Responde), delivered at a later read.
-class TConexaoFalsa : public IConexaoTarvik {
+class TConexaoFalsa : public TConexaoTesteBase {
 public:
     // Called with every text written; the test queues answers with Entrega.
     std::function<void(const HexaString& enviado)> Responde;
     QStringList Enviados;   // every text written, in order
     int Leituras = 0;       // reads made
     QStringList PortasBoas; // the ports that open
-    QStringList PortasListadas;
-    QString ErroLeitura; // a read error to report (once)
+    QString ErroLeitura;    // a read error to report (once)
     bool FalhaEscrita = false;
     TTypeConexao Tipo = tcUSB;
 
@@ -93,24 +92,6 @@ public:
     TTypeConexao TipoConexao() const override { return Tipo; }
     QString DeviceName() const override { return FNome; }
     QString MacAddress() const override { return Tipo == tcBluetooth ? FNome : QString(); }
-    bool BTEnabled() const override { return true; }
-    QStringList GetUsbPortList() override { return PortasListadas; }
-    void LocalizarBTTarvik() override {}
-    void LimpaBTTarvikList() override {}
-    bool DeviceIsOnline(const QString&) override { return false; }
-    QList<TItemBTTarvik> BTTarvikList() const override { return {}; }
-
-    void SetEvent_Conectado(TNotifyEvent e) override { FEvent_Conectado = std::move(e); }
-    void SetEvent_Desconectado(TNotifyEvent e) override { FEvent_Desconectado = std::move(e); }
-    void SetEvent_BytesEnviados(TOnReturnHexaString e) override {
-        FEvent_BytesEnviados = std::move(e);
-    }
-    void SetEvent_BytesRecebidos(TOnReturnHexaString e) override {
-        FEvent_BytesRecebidos = std::move(e);
-    }
-    void SetEvent_DebugStatus(TEvent_RetornaStr e) override { Event_DebugStatus = std::move(e); }
-    TEvent_RetornaStr Event_DebugStatus; // the test plays the transport's status texts
-    void SetEvent_ListaLida(TNotifyEvent) override {}
 
 private:
     struct TPendente {
@@ -121,10 +102,6 @@ private:
     QString FNome;
     qint64 FAgora = 0;
     QList<TPendente> FPendentes;
-    TNotifyEvent FEvent_Conectado;
-    TNotifyEvent FEvent_Desconectado;
-    TOnReturnHexaString FEvent_BytesEnviados;
-    TOnReturnHexaString FEvent_BytesRecebidos;
 };
 
 } // namespace travenix::teste
