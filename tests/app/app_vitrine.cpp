@@ -4,10 +4,11 @@
 //   TRAVENIX_BASE_DIR=<prepared demo base>
 //   xvfb-run -s "-screen 0 1920x1080x24" app_vitrine <output folder> <prefix>
 #include "app/frm_inicial.h"
-#include "ui/selection/frm_selecao.h"
 #include "database/banco_programa.h"
+#include "support/espera_eventos.h"
 #include "ui/images/dm_images.h"
 #include "ui/images/imagem_lista.h"
+#include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/input_dados.h"
@@ -15,23 +16,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QTextStream>
 #include <functional>
 
 using namespace travenix;
 
-namespace {
-
-void Processa(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-} // namespace
+using teste::EsperaAte;
+using teste::ProcessaEventos;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,7 +32,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(pasta);
     QTextStream saida(stdout);
     const auto foto = [&](const QString& nome) {
-        Processa(300);
+        ProcessaEventos(300);
         const QString arquivo = QStringLiteral("%1/%2_%3.png").arg(pasta, prefixo, nome);
         QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo);
         saida << arquivo << "\n";
@@ -51,10 +43,7 @@ int main(int argc, char** argv) {
     CriaDmImages();
     TfrmInicial frm;
     frm.Exibe();
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!(frm.FrmSelecao() && frm.FrmSelecao()->isVisible()) && relogio.elapsed() < 10000)
-        Processa(20);
+    EsperaAte([&] { return frm.FrmSelecao() && frm.FrmSelecao()->isVisible(); }, 10000);
     if (!frm.FrmSelecao()) {
         foto(QStringLiteral("falha_inicio"));
         return 1;
@@ -127,7 +116,7 @@ int main(int argc, char** argv) {
         foto(QStringLiteral("imagens"));
     }
     frm.acnFinalizar()->trigger();
-    Processa(100);
+    ProcessaEventos(100);
     LiberaDmImages();
     LiberaDmTravenix();
     return 0;

@@ -1,6 +1,5 @@
 #include "app/context/program_context.h"
 #include "app/frm_inicial.h"
-#include "ui/selection/frm_selecao.h"
 #include "app/startup/etapa_online.h"
 #include "app/startup/liberacao_final.h"
 #include "app/startup/producao.h"
@@ -9,10 +8,12 @@
 #include "i18n/dicionario.h"
 #include "settings/conf_locais.h"
 #include "startup/etapa_online_falsa.h"
+#include "support/espera_eventos.h"
 #include "support/temp_base.h"
 #include "support/zip_teste.h"
 #include "ui/images/dm_images.h"
 #include "ui/images/imagem_lista.h"
+#include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/imagem_icone.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,17 +39,7 @@ namespace {
 
 const QString Fonte = QStringLiteral(TRAVENIX_SOURCE_DIR);
 
-bool EsperaAte(const std::function<bool()>& condicao, int limiteMs = 5000) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao()) {
-        if (relogio.elapsed() > limiteMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
+using teste::EsperaAte;
 
 // Answers every request with an empty 200, standing in for the internet.
 class ServidorInternet : public QTcpServer {

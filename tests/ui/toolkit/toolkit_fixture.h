@@ -2,13 +2,13 @@
 
 #include "app/context/program_context.h"
 #include "i18n/dicionario.h"
+#include "support/espera_eventos.h"
 #include "support/temp_base.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/input_dados.h"
 #include "ui/toolkit/overlay.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -16,20 +16,6 @@
 #include <memory>
 
 namespace travenix::teste {
-
-// Runs the event loop until the condition holds or the deadline passes.
-inline bool EsperaAte(const std::function<bool()>& condicao, int limiteMs = 3000) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao()) {
-        if (relogio.elapsed() > limiteMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // The tests run outside exec(): deferred deletions are flushed by hand.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 // A shown main-window stand-in that hosts the overlays, a small dictionary, and the
 // program's dialogs back to their defaults afterwards.

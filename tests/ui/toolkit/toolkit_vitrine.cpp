@@ -3,6 +3,7 @@
 //   toolkit_vitrine <output folder>
 #include "app/context/program_context.h"
 #include "i18n/dicionario.h"
+#include "support/espera_eventos.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/frame_entrada_dados.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTextStream>
 #include <functional>
@@ -25,13 +25,7 @@ using namespace travenix;
 
 namespace {
 
-void Processa(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using teste::ProcessaEventos;
 
 struct Tamanho {
     const char* Nome;
@@ -90,21 +84,21 @@ int main(int argc, char** argv) {
          [&](QWidget* tela) {
              InputPlaca(tela, "Placa", "Digite a placa do veículo:", 100, Tema::CorPrimariaEscura,
                         Tema::CorPrimaria, {});
-             Processa(400);
+             ProcessaEventos(400);
              PopupEntradaDados()->Frame()->Edit()->setText("ABC1D23");
          }},
         {"popup_email",
          [&](QWidget* tela) {
              InputEmail(tela, "Email", "Digite o e-mail para onde enviar o relatório:", 100,
                         Tema::CorPrimariaEscura, Tema::CorPrimaria, {});
-             Processa(400);
+             ProcessaEventos(400);
              PopupEntradaDados()->Frame()->Edit()->setText("oficina@exemplo.com.br");
          }},
         {"popup_aviso",
          [&](QWidget* tela) {
              InputAno(tela, "Ano", "Digite o ano do veículo:", 100, Tema::CorPrimariaEscura,
                       Tema::CorPrimaria, {});
-             Processa(400);
+             ProcessaEventos(400);
              PopupEntradaDados()->Frame()->Edit()->setText("1989");
              PopupEntradaDados()->Frame()->ImgOkClick();
          }},
@@ -137,7 +131,7 @@ int main(int argc, char** argv) {
             janela.show();
             DefineHospedeOverlays(&janela);
             cena.Monta(tela);
-            Processa(400);
+            ProcessaEventos(400);
             const QString arquivo =
                 QStringLiteral("%1/%2_%3.png").arg(pasta, tamanho.Nome, cena.Nome);
             janela.grab().save(arquivo);
@@ -146,7 +140,7 @@ int main(int argc, char** argv) {
             FormMensagemInfo().Fecha();
             LiberaPopupEntradaDados();
             LiberaFrameFloatButton();
-            Processa(10);
+            ProcessaEventos(10);
         }
     }
     return 0;
