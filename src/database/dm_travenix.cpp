@@ -13,9 +13,9 @@ QString TDmTravenix::ArquivoBanco() const {
     return FPath + QStringLiteral("Travenix.s3db");
 }
 
-bool TDmTravenix::IniciaDataModule(const QString& _Path, const QString& _ConfJson) {
-    FPath = _Path;
-    FConfJson = _ConfJson;
+bool TDmTravenix::IniciaDataModule(const QString& APath, const QString& AConfJson) {
+    FPath = APath;
+    FConfJson = AConfJson;
     if (!QFile::exists(FPath + FConfJson))
         return false;
     if (!conSqLite.Aberta())
@@ -54,33 +54,33 @@ void TDmTravenix::EncerraDataModule() {
     conSqLite.Fecha();
 }
 
-void TDmTravenix::PreparaQuery(std::unique_ptr<TQuery>& _Query, const QString& _SQL,
-                               bool _InicializaNil) {
-    if (_InicializaNil || !_Query)
-        _Query = std::make_unique<TQuery>(conSqLite);
-    _Query->SetSQL(_SQL);
+void TDmTravenix::PreparaQuery(std::unique_ptr<TQuery>& AQuery, const QString& ASQL,
+                               bool AInicializaNil) {
+    if (AInicializaNil || !AQuery)
+        AQuery = std::make_unique<TQuery>(conSqLite);
+    AQuery->SetSQL(ASQL);
 }
 
-void TDmTravenix::Search(std::unique_ptr<TQuery>& _Query, const QString& _SQL,
-                         bool _InicializaNil) {
-    PreparaQuery(_Query, _SQL, _InicializaNil);
-    _Query->Open();
+void TDmTravenix::Search(std::unique_ptr<TQuery>& AQuery, const QString& ASQL,
+                         bool AInicializaNil) {
+    PreparaQuery(AQuery, ASQL, AInicializaNil);
+    AQuery->Open();
 }
 
-std::unique_ptr<TQuery> TDmTravenix::Search(const QString& _SQL) {
+std::unique_ptr<TQuery> TDmTravenix::Search(const QString& ASQL) {
     std::unique_ptr<TQuery> query;
-    Search(query, _SQL, true);
+    Search(query, ASQL, true);
     return query;
 }
 
-void TDmTravenix::Exec(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil,
-                       bool _Commit) {
+void TDmTravenix::Exec(std::unique_ptr<TQuery>& AQuery, const QString& ASQL, bool AInicializaNil,
+                       bool ACommit) {
     try {
-        PreparaQuery(_Query, _SQL, _InicializaNil);
-        if (_Commit)
+        PreparaQuery(AQuery, ASQL, AInicializaNil);
+        if (ACommit)
             fdtSqLite.StartTransaction();
-        _Query->ExecSQL();
-        if (_Commit)
+        AQuery->ExecSQL();
+        if (ACommit)
             fdtSqLite.Commit();
     } catch (const std::exception& erro) {
         const QString mensagem = QString::fromUtf8(erro.what());
@@ -93,10 +93,10 @@ void TDmTravenix::Exec(std::unique_ptr<TQuery>& _Query, const QString& _SQL, boo
     }
 }
 
-void TDmTravenix::DestroyQuery(std::unique_ptr<TQuery>& _Query) {
-    if (_Query)
-        _Query->Close();
-    _Query.reset();
+void TDmTravenix::DestroyQuery(std::unique_ptr<TQuery>& AQuery) {
+    if (AQuery)
+        AQuery->Close();
+    AQuery.reset();
 }
 
 void TDmTravenix::StartTransaction() {
@@ -120,15 +120,15 @@ void TDmTravenix::Rollback() {
     fdtSqLite.Rollback();
 }
 
-QString TDmTravenix::TabelaMaterializada(const QString& _Nome, const QString& _SQL) {
-    return FMaterializadas.Tabela(_Nome, _SQL);
+QString TDmTravenix::TabelaMaterializada(const QString& ANome, const QString& ASQL) {
+    return FMaterializadas.Tabela(ANome, ASQL);
 }
 
-bool TDmTravenix::TableExists(const QString& _TableName) {
+bool TDmTravenix::TableExists(const QString& ATableName) {
     try {
         const auto query =
             Search(QStringLiteral("SELECT * FROM sqlite_master WHERE TYPE = %1 AND TBL_NAME = %2")
-                       .arg(QuotedStr(QStringLiteral("table")), QuotedStr(_TableName)));
+                       .arg(QuotedStr(QStringLiteral("table")), QuotedStr(ATableName)));
         return !query->IsEmpty();
     } catch (const Falha&) {
         return false;

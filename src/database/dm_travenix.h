@@ -19,25 +19,25 @@ public:
     TDmTravenix& operator=(const TDmTravenix&) = delete;
 
     // Keeps the folder (ending in "/") and the description file name. False, without touching
-    // the connection, when _Path + _ConfJson does not exist; otherwise opens the connection
+    // the connection, when APath + AConfJson does not exist; otherwise opens the connection
     // (reconciling the tables with the description) and returns true. Raises Falha
     // "Falha de Conexão" when the database cannot be opened.
-    bool IniciaDataModule(const QString& _Path, const QString& _ConfJson);
+    bool IniciaDataModule(const QString& APath, const QString& AConfJson);
     // Commits the pending transaction, nested levels included (rolling back silently when that
     // fails), and closes.
     void EncerraDataModule();
 
     // Runs a reading statement into the caller's query object (created when the variable is
-    // empty, or always when _InicializaNil), all rows fetched, cursor on the first.
+    // empty, or always when AInicializaNil), all rows fetched, cursor on the first.
     // Database errors propagate.
-    void Search(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil);
+    void Search(std::unique_ptr<TQuery>& AQuery, const QString& ASQL, bool AInicializaNil);
     // The same with a fresh query object.
-    std::unique_ptr<TQuery> Search(const QString& _SQL);
-    // Runs writing statement(s), inside a transaction of its own when _Commit. On any error
+    std::unique_ptr<TQuery> Search(const QString& ASQL);
+    // Runs writing statement(s), inside a transaction of its own when ACommit. On any error
     // the transaction (its own or the caller's) is rolled back and Falha carries the message.
-    void Exec(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil,
-              bool _Commit);
-    static void DestroyQuery(std::unique_ptr<TQuery>& _Query);
+    void Exec(std::unique_ptr<TQuery>& AQuery, const QString& ASQL, bool AInicializaNil,
+              bool ACommit);
+    static void DestroyQuery(std::unique_ptr<TQuery>& AQuery);
 
     void StartTransaction();
     // Commits a pending transaction; when that fails, rolls back and raises Falha.
@@ -45,13 +45,13 @@ public:
     void Rollback();
     bool InTransaction() const { return fdtSqLite.Active(); }
 
-    // "temp.[_Nome]", a temporary table holding the rows of the reading statement _SQL as the
+    // "temp.[ANome]", a temporary table holding the rows of the reading statement ASQL as the
     // data stands now; filled again only when the statement or the data changed since
     // (consultas_materializadas.h). Database errors propagate.
-    QString TabelaMaterializada(const QString& _Nome, const QString& _SQL);
+    QString TabelaMaterializada(const QString& ANome, const QString& ASQL);
 
     // True when the table exists; false on any error (closed connection included).
-    bool TableExists(const QString& _TableName);
+    bool TableExists(const QString& ATableName);
 
     bool Conectado() const { return conSqLite.Aberta(); }
     const QString& Path() const { return FPath; }
@@ -61,7 +61,7 @@ public:
 
 private:
     void Conecta();
-    void PreparaQuery(std::unique_ptr<TQuery>& _Query, const QString& _SQL, bool _InicializaNil);
+    void PreparaQuery(std::unique_ptr<TQuery>& AQuery, const QString& ASQL, bool AInicializaNil);
 
     TConexaoSqlite conSqLite;
     TTransacaoSqlite fdtSqLite{conSqLite};

@@ -76,9 +76,9 @@ TClassQuorvaneField TClassQuorvaneField::DeJson(const QJsonValue& json) {
     return campo;
 }
 
-void TListaQuorvaneFields::AddField(const QString& _Field, int _Size, TFieldType _Tipo, bool _IsPK,
-                                    bool _IsAutoInc, bool _NotNull) {
-    emplace_back(_Field, _Tipo, _Size, _IsPK, _IsAutoInc, _NotNull);
+void TListaQuorvaneFields::AddField(const QString& AField, int ASize, TFieldType ATipo, bool AIsPK,
+                                    bool AIsAutoInc, bool ANotNull) {
+    emplace_back(AField, ATipo, ASize, AIsPK, AIsAutoInc, ANotNull);
 }
 
 QString TListaQuorvaneFields::GetListPKNames() const {

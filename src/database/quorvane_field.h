@@ -47,8 +47,8 @@ private:
 // The columns of a table, in column order.
 class TListaQuorvaneFields : public std::vector<TClassQuorvaneField> {
 public:
-    void AddField(const QString& _Field, int _Size, TFieldType _Tipo, bool _IsPK, bool _IsAutoInc,
-                  bool _NotNull);
+    void AddField(const QString& AField, int ASize, TFieldType ATipo, bool AIsPK, bool AIsAutoInc,
+                  bool ANotNull);
     // Key column names joined by ", " ("" without a key).
     QString GetListPKNames() const;
 };

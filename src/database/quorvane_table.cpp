@@ -76,8 +76,8 @@ TDetalheCampo DetalheDe(const TClassQuorvaneField& campo, const QVariant& valor)
 
 } // namespace
 
-TClassQuorvaneTable::TClassQuorvaneTable(QString _TableName, QString _TipoDTB)
-    : FTableName(std::move(_TableName)), FTipoDTB(std::move(_TipoDTB)) {}
+TClassQuorvaneTable::TClassQuorvaneTable(QString ATableName, QString ATipoDTB)
+    : FTableName(std::move(ATableName)), FTipoDTB(std::move(ATipoDTB)) {}
 
 QString TClassQuorvaneTable::GetCreateToSqLite() const {
     QStringList campos;
@@ -127,9 +127,9 @@ QString TClassQuorvaneTable::GetSqlBuscaPK(const QObject& obj) const {
 }
 
 QString TClassQuorvaneTable::GetSqlBuscaByFields(const QObject& obj,
-                                                 const QStringList& _Fields) const {
+                                                 const QStringList& AFields) const {
     QStringList condicoes;
-    for (const QString& nome : _Fields)
+    for (const QString& nome : AFields)
         for (const auto& campo : FFieldList)
             if (campo.NomeField() == nome) {
                 condicoes << nome + QStringLiteral(" = ") +
@@ -138,13 +138,13 @@ QString TClassQuorvaneTable::GetSqlBuscaByFields(const QObject& obj,
             }
     if (condicoes.isEmpty())
         throw Falha(QStringLiteral("Nenhum campo da tabela ") + FTableName +
-                    QStringLiteral(" para a busca: ") + _Fields.join(Separador));
+                    QStringLiteral(" para a busca: ") + AFields.join(Separador));
     return QStringLiteral("SELECT ") + FFieldList.GetListPKNames() + QStringLiteral(" FROM ") +
            FTableName + QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
 }
 
-QString TClassQuorvaneTable::GetSqlBuscaByFields(const QObject& obj, const QString& _Field) const {
-    return GetSqlBuscaByFields(obj, QStringList{_Field});
+QString TClassQuorvaneTable::GetSqlBuscaByFields(const QObject& obj, const QString& AField) const {
+    return GetSqlBuscaByFields(obj, QStringList{AField});
 }
 
 QString TClassQuorvaneTable::GetSqlInsert(const QObject& obj) const {
@@ -211,9 +211,9 @@ TClassQuorvaneTable TClassQuorvaneTable::DeJson(const QJsonValue& json) {
     return tabela;
 }
 
-const TClassQuorvaneTable* TListaQuorvaneTables::GetTableByName(const QString& _Name) const {
+const TClassQuorvaneTable* TListaQuorvaneTables::GetTableByName(const QString& AName) const {
     for (const auto& tabela : *this)
-        if (tabela.TableName() == _Name)
+        if (tabela.TableName() == AName)
             return &tabela;
     return nullptr;
 }

@@ -15,7 +15,7 @@ namespace travenix {
 // property, a null value or an integer -1 counts as null.
 class TClassQuorvaneTable {
 public:
-    explicit TClassQuorvaneTable(QString _TableName = {}, QString _TipoDTB = {});
+    explicit TClassQuorvaneTable(QString ATableName = {}, QString ATipoDTB = {});
 
     const QString& TableName() const { return FTableName; }
     void SetTableName(const QString& v) { FTableName = v; }
@@ -34,8 +34,8 @@ public:
     // SELECT of the key columns WHERE the key equals the object's key.
     QString GetSqlBuscaPK(const QObject& obj) const;
     // SELECT of the key columns WHERE the given described columns equal the object's values.
-    QString GetSqlBuscaByFields(const QObject& obj, const QStringList& _Fields) const;
-    QString GetSqlBuscaByFields(const QObject& obj, const QString& _Field) const;
+    QString GetSqlBuscaByFields(const QObject& obj, const QStringList& AFields) const;
+    QString GetSqlBuscaByFields(const QObject& obj, const QString& AField) const;
     QString GetSqlInsert(const QObject& obj) const;
     // UPDATE of the object's set columns by its key.
     QString GetSqlUpdate(const QObject& obj) const;
@@ -54,8 +54,8 @@ private:
 
 class TListaQuorvaneTables : public std::vector<TClassQuorvaneTable> {
 public:
-    // The table whose name equals _Name exactly, or none.
-    const TClassQuorvaneTable* GetTableByName(const QString& _Name) const;
+    // The table whose name equals AName exactly, or none.
+    const TClassQuorvaneTable* GetTableByName(const QString& AName) const;
 };
 
 } // namespace travenix

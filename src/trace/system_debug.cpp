@@ -12,7 +12,7 @@ constexpr char FimLinha[] = "\r\n";
 
 } // namespace
 
-TClassSystemDebug::TClassSystemDebug(const QString& _FilePath) : FFilePath(_FilePath) {
+TClassSystemDebug::TClassSystemDebug(const QString& AFilePath) : FFilePath(AFilePath) {
     AbreArquivo();
 }
 
@@ -37,19 +37,19 @@ void TClassSystemDebug::FechaArquivo() {
     FArquivo.reset();
 }
 
-void TClassSystemDebug::AddText(const QString& _Text) {
+void TClassSystemDebug::AddText(const QString& AText) {
     if (!FArquivo)
         return;
-    const QByteArray linha = (CarimboLinha() + QStringLiteral(": ") + _Text).toUtf8() + FimLinha;
+    const QByteArray linha = (CarimboLinha() + QStringLiteral(": ") + AText).toUtf8() + FimLinha;
     if (FArquivo->write(linha) != linha.size())
         throw Falha(QStringLiteral("Falha ao gravar o arquivo de debug %1: %2")
                         .arg(FArquivo->fileName(), FArquivo->errorString()));
 }
 
-void TClassSystemDebug::AddInfo(const QString& _Text) {
+void TClassSystemDebug::AddInfo(const QString& AText) {
     if (!FInfo)
         FInfo = std::make_unique<QStringList>();
-    FInfo->append(_Text);
+    FInfo->append(AText);
 }
 
 void TClassSystemDebug::LimpaInfo() {
@@ -57,7 +57,7 @@ void TClassSystemDebug::LimpaInfo() {
         FInfo->clear();
 }
 
-void TClassSystemDebug::SaveDebug(const QString& _Tag) {
+void TClassSystemDebug::SaveDebug(const QString& ATag) {
     if (FArquivo) {
         if (FInfo) {
             AddText(QStringLiteral("*************** INFOS ADICIONAIS"));
@@ -68,7 +68,7 @@ void TClassSystemDebug::SaveDebug(const QString& _Tag) {
         QFile arquivo(FFilePath + FFileName);
         // A failed rename keeps the untagged name; the new stream opens all the same.
         if (arquivo.exists())
-            arquivo.rename(FFilePath + CarimboArquivo() + u'_' + _Tag + QStringLiteral(".ndbg"));
+            arquivo.rename(FFilePath + CarimboArquivo() + u'_' + ATag + QStringLiteral(".ndbg"));
     }
     AbreArquivo();
 }

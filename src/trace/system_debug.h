@@ -11,15 +11,15 @@ namespace travenix {
 // a crash loses nothing. Each save tags the file by renaming it and starts a fresh one.
 class TClassSystemDebug {
 public:
-    explicit TClassSystemDebug(const QString& _FilePath);
+    explicit TClassSystemDebug(const QString& AFilePath);
     ~TClassSystemDebug();
     TClassSystemDebug(const TClassSystemDebug&) = delete;
     TClassSystemDebug& operator=(const TClassSystemDebug&) = delete;
 
-    void AddText(const QString& _Text);
-    void AddInfo(const QString& _Text);
+    void AddText(const QString& AText);
+    void AddInfo(const QString& AText);
     void LimpaInfo();
-    void SaveDebug(const QString& _Tag);
+    void SaveDebug(const QString& ATag);
 
     // Name of the stream file being written (time stamp + ".ndbg").
     QString FileName() const { return FFileName; }

@@ -9,10 +9,10 @@ namespace {
 // The engine's link interface over the program's serial/Bluetooth connection.
 class TConexaoTarvikReal : public IConexaoTarvik {
 public:
-    void Conectar(const QString& _Value, TTypeConexao _Tipo) override { F.Conectar(_Value, _Tipo); }
+    void Conectar(const QString& AValue, TTypeConexao ATipo) override { F.Conectar(AValue, ATipo); }
     void Desconectar() override { F.Desconectar(); }
-    void EnviaFrame(const HexaString& _Frame) override { F.EnviaFrame(_Frame); }
-    bool LerFrame(QString& _Erro) override { return F.LerFrame(_Erro); }
+    void EnviaFrame(const HexaString& AFrame) override { F.EnviaFrame(AFrame); }
+    bool LerFrame(QString& AErro) override { return F.LerFrame(AErro); }
     bool Conectado() const override { return F.Conectado(); }
     TTypeConexao TipoConexao() const override { return F.TipoConexao(); }
     QString DeviceName() const override { return F.DeviceName(); }
@@ -21,8 +21,8 @@ public:
     QStringList GetUsbPortList() override { return F.GetUsbPortList(); }
     void LocalizarBTTarvik() override { F.LocalizarBTTarvik(); }
     void LimpaBTTarvikList() override { F.LimpaBTTarvikList(); }
-    bool DeviceIsOnline(const QString& _DeviceName) override {
-        return F.DeviceIsOnline(_DeviceName);
+    bool DeviceIsOnline(const QString& ADeviceName) override {
+        return F.DeviceIsOnline(ADeviceName);
     }
     QList<TItemBTTarvik> BTTarvikList() const override {
         QList<TItemBTTarvik> lista;

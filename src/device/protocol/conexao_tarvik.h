@@ -24,13 +24,13 @@ class IConexaoTarvik {
 public:
     virtual ~IConexaoTarvik() = default;
 
-    virtual void Conectar(const QString& _Value, TTypeConexao _Tipo) = 0;
+    virtual void Conectar(const QString& AValue, TTypeConexao ATipo) = 0;
     virtual void Desconectar() = 0;
     // Throws Falha when not connected or when the transport fails.
-    virtual void EnviaFrame(const HexaString& _Frame) = 0;
+    virtual void EnviaFrame(const HexaString& AFrame) = 0;
     // One read: waits about 1 ms (serial) when nothing has arrived; received bytes go to
-    // Event_BytesRecebidos. An error text lands in _Erro.
-    virtual bool LerFrame(QString& _Erro) = 0;
+    // Event_BytesRecebidos. An error text lands in AErro.
+    virtual bool LerFrame(QString& AErro) = 0;
 
     virtual bool Conectado() const = 0;
     virtual TTypeConexao TipoConexao() const = 0;
@@ -41,7 +41,7 @@ public:
 
     virtual void LocalizarBTTarvik() = 0;
     virtual void LimpaBTTarvikList() = 0;
-    virtual bool DeviceIsOnline(const QString& _DeviceName) = 0;
+    virtual bool DeviceIsOnline(const QString& ADeviceName) = 0;
     virtual QList<TItemBTTarvik> BTTarvikList() const = 0;
 
     virtual void SetEvent_Conectado(TNotifyEvent evento) = 0;

@@ -4,11 +4,11 @@
 
 namespace travenix {
 
-void TTypeListaFrame::ApagarPrimeiroFrame(bool _TrataProximo) {
+void TTypeListaFrame::ApagarPrimeiroFrame(bool ATrataProximo) {
     if (FFrames.isEmpty())
         return;
     FFrames.removeFirst();
-    if (!_TrataProximo)
+    if (!ATrataProximo)
         return;
     FProximoPendente = true;
     if (FTratando)
@@ -20,9 +20,9 @@ void TTypeListaFrame::ApagarPrimeiroFrame(bool _TrataProximo) {
     }
 }
 
-bool TTypeListaFrame::BuscaComando(const QString& _Value) const {
+bool TTypeListaFrame::BuscaComando(const QString& AValue) const {
     for (const TTypeFrameTarvik& frame : FFrames)
-        if (FrameComando(frame).contains(_Value))
+        if (FrameComando(frame).contains(AValue))
             return true;
     return false;
 }

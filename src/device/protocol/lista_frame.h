@@ -17,12 +17,12 @@ public:
     void Add(const TTypeFrameTarvik& frame) { FFrames.append(frame); }
     void Clear() { FFrames.clear(); }
 
-    // Removes the first frame; with _TrataProximo, hands each remaining frame to
+    // Removes the first frame; with ATrataProximo, hands each remaining frame to
     // Event_TrataFrame before returning. A call made from inside that handler only removes:
     // the outermost call keeps handing frames on, so a burst of frames never deepens the stack.
-    void ApagarPrimeiroFrame(bool _TrataProximo);
-    // True when the code-and-data text of some queued frame contains _Value.
-    bool BuscaComando(const QString& _Value) const;
+    void ApagarPrimeiroFrame(bool ATrataProximo);
+    // True when the code-and-data text of some queued frame contains AValue.
+    bool BuscaComando(const QString& AValue) const;
 
     void SetEvent_TrataFrame(TNotifyEvent evento) { FEvent_TrataFrame = std::move(evento); }
 

@@ -21,20 +21,20 @@ quint64 TMemoryStreamCrc::Crc64() const {
     return travenix::Crc64(FConteudo);
 }
 
-HexaString TMemoryStreamCrc::HexaStringOf(quint32 _StartIndex, quint32 _Count) const {
-    const qint64 inicio = _StartIndex;
+HexaString TMemoryStreamCrc::HexaStringOf(quint32 AStartIndex, quint32 ACount) const {
+    const qint64 inicio = AStartIndex;
     if (inicio >= FConteudo.size())
         return {};
-    const qint64 qtd = std::min<qint64>(_Count, FConteudo.size() - inicio);
+    const qint64 qtd = std::min<qint64>(ACount, FConteudo.size() - inicio);
     return BytesToHexa(FConteudo.constData() + inicio, qtd);
 }
 
-QStringList TMemoryStreamCrc::GetPacotesHexaString(quint32 _MaxSize) const {
+QStringList TMemoryStreamCrc::GetPacotesHexaString(quint32 AMaxSize) const {
     QStringList pacotes;
-    if (_MaxSize == 0)
+    if (AMaxSize == 0)
         return pacotes;
-    for (qint64 inicio = 0; inicio < FConteudo.size(); inicio += _MaxSize)
-        pacotes.append(HexaStringOf(static_cast<quint32>(inicio), _MaxSize));
+    for (qint64 inicio = 0; inicio < FConteudo.size(); inicio += AMaxSize)
+        pacotes.append(HexaStringOf(static_cast<quint32>(inicio), AMaxSize));
     return pacotes;
 }
 

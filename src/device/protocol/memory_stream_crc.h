@@ -24,10 +24,10 @@ public:
     // CRC-64/WE of the whole content. An empty content has no first byte to read: throws
     // Falha.
     quint64 Crc64() const;
-    // Bytes _StartIndex to _StartIndex + _Count - 1, clipped at the end.
-    HexaString HexaStringOf(quint32 _StartIndex, quint32 _Count) const;
-    // The content in consecutive packets of _MaxSize bytes (the last one shorter).
-    QStringList GetPacotesHexaString(quint32 _MaxSize) const;
+    // Bytes AStartIndex to AStartIndex + ACount - 1, clipped at the end.
+    HexaString HexaStringOf(quint32 AStartIndex, quint32 ACount) const;
+    // The content in consecutive packets of AMaxSize bytes (the last one shorter).
+    QStringList GetPacotesHexaString(quint32 AMaxSize) const;
 
 private:
     QByteArray FConteudo;

@@ -22,9 +22,9 @@ void AguardaMs(int ms) {
     } while (RelogioMonotonico()() - inicio < ms);
 }
 
-TClass_Tarvik::TClass_Tarvik(const QString& _Path, std::unique_ptr<IConexaoTarvik> _Conexao,
-                             TRelogioMs _Relogio)
-    : FPath(_Path), FConexao(std::move(_Conexao)), FRelogio(std::move(_Relogio)) {
+TClass_Tarvik::TClass_Tarvik(const QString& APath, std::unique_ptr<IConexaoTarvik> AConexao,
+                             TRelogioMs ARelogio)
+    : FPath(APath), FConexao(std::move(AConexao)), FRelogio(std::move(ARelogio)) {
     FRecepcao.ListaFrames().SetEvent_TrataFrame([this] { TrataFrameEmLista(); });
     FRecepcao.SetEvent_TrataFrameEmLista([this] { TrataFrameEmLista(); });
     FConexao->SetEvent_BytesEnviados(
@@ -53,8 +53,8 @@ TClass_Tarvik::~TClass_Tarvik() {
     }
 }
 
-void TClass_Tarvik::Conectar(const QString& _Value, TTypeConexao _Tipo) {
-    FConexao->Conectar(_Value, _Tipo);
+void TClass_Tarvik::Conectar(const QString& AValue, TTypeConexao ATipo) {
+    FConexao->Conectar(AValue, ATipo);
 }
 
 void TClass_Tarvik::Desconectar() {
@@ -62,20 +62,20 @@ void TClass_Tarvik::Desconectar() {
     FConexao->Desconectar();
 }
 
-bool TClass_Tarvik::EnviaComando(const HexaString& _ComandoEnvia, const HexaString& _DadosEnvia) {
+bool TClass_Tarvik::EnviaComando(const HexaString& AComandoEnvia, const HexaString& ADadosEnvia) {
     if (!Conectado())
         return false;
     try {
-        FConexao->EnviaFrame(MontaFrame(_ComandoEnvia, _DadosEnvia));
+        FConexao->EnviaFrame(MontaFrame(AComandoEnvia, ADadosEnvia));
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TClass_Tarvik::LeUmaVez(QString& _Erro) {
+bool TClass_Tarvik::LeUmaVez(QString& AErro) {
     try {
-        return FConexao->LerFrame(_Erro);
+        return FConexao->LerFrame(AErro);
     } catch (const std::exception&) {
         return false; // a turn without data; the time limit still applies
     }
@@ -91,11 +91,11 @@ void TClass_Tarvik::DrenaLista() {
     }
 }
 
-bool TClass_Tarvik::AguardaComando(const QString& _ComandoEsperado, quint16 _Timeout,
-                                   QString& _Erro) {
-    _Erro.clear();
+bool TClass_Tarvik::AguardaComando(const QString& AComandoEsperado, quint16 ATimeout,
+                                   QString& AErro) {
+    AErro.clear();
     FFrameRespondido = false;
-    FComandoAguardado = _ComandoEsperado;
+    FComandoAguardado = AComandoEsperado;
     const qint64 inicio = FRelogio();
     FAborta = false;
 
@@ -105,41 +105,41 @@ bool TClass_Tarvik::AguardaComando(const QString& _ComandoEsperado, quint16 _Tim
         return true;
     }
     for (;;) {
-        LeUmaVez(_Erro);
+        LeUmaVez(AErro);
         if (FFrameRespondido) {
             FComandoAguardado.clear();
             return true;
         }
-        if (FRelogio() - inicio > _Timeout || FAborta || !_Erro.isEmpty())
+        if (FRelogio() - inicio > ATimeout || FAborta || !AErro.isEmpty())
             return false;
     }
 }
 
-bool TClass_Tarvik::EnviaAguarda(const HexaString& _ComandoEnvia, const HexaString& _DadosEnvia,
-                                 const QString& _ComandoAguarda, int _TimeoutLeitura,
-                                 QString& _Erro) {
-    _Erro.clear();
+bool TClass_Tarvik::EnviaAguarda(const HexaString& AComandoEnvia, const HexaString& ADadosEnvia,
+                                 const QString& AComandoAguarda, int ATimeoutLeitura,
+                                 QString& AErro) {
+    AErro.clear();
     if (!Conectado())
         return false;
     try {
-        if (!EnviaComando(_ComandoEnvia, _DadosEnvia))
+        if (!EnviaComando(AComandoEnvia, ADadosEnvia))
             return false;
-        return AguardaComando(_ComandoAguarda, static_cast<quint16>(_TimeoutLeitura), _Erro);
+        return AguardaComando(AComandoAguarda, static_cast<quint16>(ATimeoutLeitura), AErro);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TClass_Tarvik::RespondeAck(const HexaString& _Comando) {
-    return EnviaComando(QStringLiteral("55"), _Comando);
+bool TClass_Tarvik::RespondeAck(const HexaString& AComando) {
+    return EnviaComando(QStringLiteral("55"), AComando);
 }
 
-void TClass_Tarvik::FazerLeitura(QString& _Erro) {
+void TClass_Tarvik::FazerLeitura(QString& AErro) {
     try {
-        _Erro.clear();
-        FConexao->LerFrame(_Erro);
-        if (!_Erro.isEmpty())
-            DebugText(QStringLiteral("FazerLeitura - Erro: ") + _Erro);
+        AErro.clear();
+        FConexao->LerFrame(AErro);
+        if (!AErro.isEmpty())
+            DebugText(QStringLiteral("FazerLeitura - Erro: ") + AErro);
     } catch (const std::exception&) {
         ReportaErro(QStringLiteral("FazerLeitura"));
     }

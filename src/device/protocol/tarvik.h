@@ -24,25 +24,25 @@ void AguardaMs(int ms);
 // wait), handles the frames the device sends unasked and reports through callbacks.
 class TClass_Tarvik {
 public:
-    TClass_Tarvik(const QString& _Path, std::unique_ptr<IConexaoTarvik> _Conexao,
-                  TRelogioMs _Relogio = RelogioMonotonico());
+    TClass_Tarvik(const QString& APath, std::unique_ptr<IConexaoTarvik> AConexao,
+                  TRelogioMs ARelogio = RelogioMonotonico());
     ~TClass_Tarvik();
     TClass_Tarvik(const TClass_Tarvik&) = delete;
     TClass_Tarvik& operator=(const TClass_Tarvik&) = delete;
 
     // ---- Engine ----
-    void Conectar(const QString& _Value, TTypeConexao _Tipo);
+    void Conectar(const QString& AValue, TTypeConexao ATipo);
     void Desconectar();
     // True when the frame was handed to the transport.
-    bool EnviaComando(const HexaString& _ComandoEnvia, const HexaString& _DadosEnvia);
-    // Waits for a frame whose text contains _ComandoEsperado.
-    bool AguardaComando(const QString& _ComandoEsperado, quint16 _Timeout, QString& _Erro);
-    bool EnviaAguarda(const HexaString& _ComandoEnvia, const HexaString& _DadosEnvia,
-                      const QString& _ComandoAguarda, int _TimeoutLeitura, QString& _Erro);
+    bool EnviaComando(const HexaString& AComandoEnvia, const HexaString& ADadosEnvia);
+    // Waits for a frame whose text contains AComandoEsperado.
+    bool AguardaComando(const QString& AComandoEsperado, quint16 ATimeout, QString& AErro);
+    bool EnviaAguarda(const HexaString& AComandoEnvia, const HexaString& ADadosEnvia,
+                      const QString& AComandoAguarda, int ATimeoutLeitura, QString& AErro);
     // Acknowledges a device frame: command 55h with the frame's code.
-    bool RespondeAck(const HexaString& _Comando);
+    bool RespondeAck(const HexaString& AComando);
     // One read outside any wait (the screens' timers pick up unasked frames with it).
-    void FazerLeitura(QString& _Erro);
+    void FazerLeitura(QString& AErro);
     void LimpaListaFrames();
     void IniciaNovoDiagnostico() { FQtd5ARecebidos = 0; }
     void ResetTempoUltimoComando() { FRecepcao.ResetTempoUltimoComando(); }
@@ -53,15 +53,15 @@ public:
     void ReportaErro(const QString& texto);
 
     // ---- Location and link (device information and maintenance) ----
-    bool LocalizarTarvikNaUSB(const QString& _Porta);
+    bool LocalizarTarvikNaUSB(const QString& APorta);
     bool LocalizarTarvikEmTodasPortasUSB();
-    bool LocalizarUSBTarvik(const QString& _Porta);
+    bool LocalizarUSBTarvik(const QString& APorta);
     void AguardaCC();
     bool ConexaoAtiva();
     void LocalizarBTTarvik() { FConexao->LocalizarBTTarvik(); }
     void LimpaListaDevices() { FConexao->LimpaBTTarvikList(); }
-    bool DeviceIsOnline(const QString& _DeviceName) {
-        return FConexao->DeviceIsOnline(_DeviceName);
+    bool DeviceIsOnline(const QString& ADeviceName) {
+        return FConexao->DeviceIsOnline(ADeviceName);
     }
 
     // ---- Information ----
@@ -80,41 +80,41 @@ public:
     QString DataHoraV4();
 
     // ---- Clocks, files, reset, adapter ----
-    void GravaDataHora(const QString& _DataHora);
-    void GravaDataHoraAtualizacao(const QString& _Dia, const QString& _Mes, const QString& _Ano);
-    bool GravaArquivo(const QString& _ArquivoOrigem, const QString& _ArquivoDestino);
-    quint64 ReadCRC(const QString& _Arquivo);
+    void GravaDataHora(const QString& ADataHora);
+    void GravaDataHoraAtualizacao(const QString& ADia, const QString& AMes, const QString& AAno);
+    bool GravaArquivo(const QString& AArquivoOrigem, const QString& AArquivoDestino);
+    quint64 ReadCRC(const QString& AArquivo);
     bool Reset();
     void HardReset();
-    void ProgramarAdaptador(const QString& _ProgramacaoV3);
+    void ProgramarAdaptador(const QString& AProgramacaoV3);
 
     // ---- Diagnosis ----
-    bool CarregarFLX(int _SistemaID);
-    void ProgramarModeloFLX(int _ID);
+    bool CarregarFLX(int ASistemaID);
+    void ProgramarModeloFLX(int AID);
     void InicioComunicacao();
     bool DiagnosticoAtivo();
     void FinalizaDiagnostico();
     void SolicitaFalhas();
     void ApagaFalhas();
     bool LimpaPIDS();
-    void ConfiguraPID(int _ID);
+    void ConfiguraPID(int AID);
     void SelecionaTodosPids();
     void ComandoIniciaContinuo();
     bool ComandoFinalizaContinuo();
-    void ConfiguraAtuador(int _ID);
-    bool IniciaAtuador(int _ID);
-    void IncAtuador(int _ID);
-    void DecAtuador(int _ID);
-    void FinalizaAtuador(int _ID);
-    void PassoAtuador(int _ID);
-    void ConfiguraAjuste(int _ID);
-    bool IniciaAjuste(int _ID);
-    void IncAjuste(int _ID);
-    void DecAjuste(int _ID);
-    void FinalizaAjuste(int _ID);
-    void PassoAjuste(int _ID);
-    void RespondeEntradaDados(const QString& _Dados, int _Tipo);
-    void RespondeInfoAdicional(const HexaString& _Comando, const HexaString& _BtnCod);
+    void ConfiguraAtuador(int AID);
+    bool IniciaAtuador(int AID);
+    void IncAtuador(int AID);
+    void DecAtuador(int AID);
+    void FinalizaAtuador(int AID);
+    void PassoAtuador(int AID);
+    void ConfiguraAjuste(int AID);
+    bool IniciaAjuste(int AID);
+    void IncAjuste(int AID);
+    void DecAjuste(int AID);
+    void FinalizaAjuste(int AID);
+    void PassoAjuste(int AID);
+    void RespondeEntradaDados(const QString& ADados, int ATipo);
+    void RespondeInfoAdicional(const HexaString& AComando, const HexaString& ABtnCod);
 
     // ---- Read-only properties ----
     bool Conectado() const { return FConexao->Conectado(); }
@@ -204,7 +204,7 @@ private:
     // Engine helpers.
     void RelayBytesEnviados(const HexaString& frame);
     void LimpaEstadoProtocolo();
-    bool LeUmaVez(QString& _Erro);
+    bool LeUmaVez(QString& AErro);
     void GetInfo72();
     HexaString DadosInfo72() const;
     bool LocalizaPorta(const QString& porta, bool aguardaCC, QString& erro);
@@ -213,9 +213,9 @@ private:
 
     // Diagnostic helpers.
     HexaString ComModelo(const HexaString& dados) const;
-    HexaString ModeloEId(int _ID) const;
+    HexaString ModeloEId(int AID) const;
     enum class TReacaoSemResposta { Excecao, SoRastro };
-    bool ComandoTeste(const QString& metodo, const HexaString& codigo, int _ID,
+    bool ComandoTeste(const QString& metodo, const HexaString& codigo, int AID,
                       const QString& aguardado, TReacaoSemResposta reacao, const QString& mensagem);
 
     QString FPath;

@@ -61,17 +61,17 @@ bool TClass_Tarvik::EnviaPacotes(const QStringList& pacotes, const QString& dest
     return true;
 }
 
-bool TClass_Tarvik::GravaArquivo(const QString& _ArquivoOrigem, const QString& _ArquivoDestino) {
-    const QString motivos = MotivosNomeInvalido(_ArquivoDestino);
+bool TClass_Tarvik::GravaArquivo(const QString& AArquivoOrigem, const QString& AArquivoDestino) {
+    const QString motivos = MotivosNomeInvalido(AArquivoDestino);
     if (!motivos.isEmpty())
         throw Falha(QStringLiteral("Impossível gravar arquivo\r") + motivos);
-    if (!QFileInfo::exists(_ArquivoOrigem)) {
-        DebugText(QStringLiteral("Arquivo de origem não existe\r") + _ArquivoOrigem);
+    if (!QFileInfo::exists(AArquivoOrigem)) {
+        DebugText(QStringLiteral("Arquivo de origem não existe\r") + AArquivoOrigem);
         return false;
     }
     TMemoryStreamCrc arquivo;
-    if (!arquivo.LoadFromFile(_ArquivoOrigem)) {
-        DebugText(QStringLiteral("GravaArquivo: não foi possível ler ") + _ArquivoOrigem);
+    if (!arquivo.LoadFromFile(AArquivoOrigem)) {
+        DebugText(QStringLiteral("GravaArquivo: não foi possível ler ") + AArquivoOrigem);
         return false;
     }
     const quint64 crcLocal = arquivo.Crc64(); // an empty file ends the upload here
@@ -81,16 +81,16 @@ bool TClass_Tarvik::GravaArquivo(const QString& _ArquivoOrigem, const QString& _
     QString erro;
     HexaString inicio = QStringLiteral("00 00");
     AddHexa(inicio, InverteHexa(IntToHexa(static_cast<quint64>(arquivo.Size()), 8)));
-    AddHexa(inicio, TextoToHexa(_ArquivoDestino));
+    AddHexa(inicio, TextoToHexa(AArquivoDestino));
     bool gravou = false;
     if (!EnviaAguarda(QStringLiteral("B0"), inicio, QStringLiteral("55 B0"), TempoInicioEnvioMs,
                       erro)) {
         DebugText(QStringLiteral("Ack do início do envio não recebido"));
-    } else if (EnviaPacotes(pacotes, _ArquivoDestino, erro)) {
+    } else if (EnviaPacotes(pacotes, AArquivoDestino, erro)) {
         if (FEvent_StatusTemp)
             FEvent_StatusTemp(QStringLiteral("Finalizando atualização"), 0);
         if (AguardaComando(QStringLiteral("55 B0"), TempoFimEnvioMs, erro)) {
-            const quint64 crcDispositivo = ReadCRC(_ArquivoDestino);
+            const quint64 crcDispositivo = ReadCRC(AArquivoDestino);
             gravou = crcDispositivo != 0 && crcDispositivo == crcLocal;
             if (!gravou)
                 DebugText(QStringLiteral("GravaArquivo: CRC diferente - local %1 dispositivo %2")
@@ -103,10 +103,10 @@ bool TClass_Tarvik::GravaArquivo(const QString& _ArquivoOrigem, const QString& _
     return gravou;
 }
 
-quint64 TClass_Tarvik::ReadCRC(const QString& _Arquivo) {
+quint64 TClass_Tarvik::ReadCRC(const QString& AArquivo) {
     QString erro;
     HexaString dados = QStringLiteral("00 00");
-    AddHexa(dados, TextoToHexa(_Arquivo));
+    AddHexa(dados, TextoToHexa(AArquivo));
     AddHexa(dados, QStringLiteral("00"));
     if (!EnviaAguarda(QStringLiteral("B2"), dados, QStringLiteral("B2"), TempoReadCrcMs, erro)) {
         DebugText(QStringLiteral("ReadCRC: ") + erro);

@@ -16,8 +16,8 @@ void TracaErro(const QString& metodo, const QString& erro) {
     DebugText(metodo + QStringLiteral(": ") + erro);
 }
 
-HexaString Id2Bytes(int _ID) {
-    return IntToHexa(static_cast<quint64>(_ID) & 0xFFFF, 4);
+HexaString Id2Bytes(int AID) {
+    return IntToHexa(static_cast<quint64>(AID) & 0xFFFF, 4);
 }
 
 } // namespace
@@ -28,18 +28,18 @@ HexaString TClass_Tarvik::ComModelo(const HexaString& dados) const {
     return resultado;
 }
 
-HexaString TClass_Tarvik::ModeloEId(int _ID) const {
-    return ComModelo(Id2Bytes(_ID));
+HexaString TClass_Tarvik::ModeloEId(int AID) const {
+    return ComModelo(Id2Bytes(AID));
 }
 
 // ---- Loading and starting ----
 
-bool TClass_Tarvik::CarregarFLX(int _SistemaID) {
-    FSistemaID = static_cast<quint32>(_SistemaID);
-    const bool app = _SistemaID == SistemaScriptApp && TipoEquipamento() == TarvikV3;
-    const QString nome = QStringLiteral("%1").arg(_SistemaID, 5, 10, QLatin1Char('0')) +
+bool TClass_Tarvik::CarregarFLX(int ASistemaID) {
+    FSistemaID = static_cast<quint32>(ASistemaID);
+    const bool app = ASistemaID == SistemaScriptApp && TipoEquipamento() == TarvikV3;
+    const QString nome = QStringLiteral("%1").arg(ASistemaID, 5, 10, QLatin1Char('0')) +
                          (app ? QStringLiteral(".app") : QStringLiteral(".flx"));
-    HexaString dados = InverteHexa(Id2Bytes(_SistemaID));
+    HexaString dados = InverteHexa(Id2Bytes(ASistemaID));
     AddHexa(dados, TextoToHexa(nome));
     AddHexa(dados, QStringLiteral("00"));
 
@@ -63,8 +63,8 @@ bool TClass_Tarvik::CarregarFLX(int _SistemaID) {
     return carregou;
 }
 
-void TClass_Tarvik::ProgramarModeloFLX(int _ID) {
-    FModeloFLX = IntToHexa2(static_cast<quint16>(_ID));
+void TClass_Tarvik::ProgramarModeloFLX(int AID) {
+    FModeloFLX = IntToHexa2(static_cast<quint16>(AID));
     QString erro;
     if (!EnviaAguarda(QStringLiteral("11"), FModeloFLX, QStringLiteral("01 ") + FModeloFLX, 6000,
                       erro)) {
@@ -125,13 +125,13 @@ bool TClass_Tarvik::LimpaPIDS() {
     return limpou;
 }
 
-void TClass_Tarvik::ConfiguraPID(int _ID) {
-    HexaString dados = ModeloEId(_ID);
+void TClass_Tarvik::ConfiguraPID(int AID) {
+    HexaString dados = ModeloEId(AID);
     AddHexa(dados, QStringLiteral("01"));
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("30"), dados, QStringLiteral("30 ") + ModeloEId(_ID), 2000,
+    if (!EnviaAguarda(QStringLiteral("30"), dados, QStringLiteral("30 ") + ModeloEId(AID), 2000,
                       erro)) {
-        DebugText(QStringLiteral("Falha ao configurar parametro : %1").arg(_ID));
+        DebugText(QStringLiteral("Falha ao configurar parametro : %1").arg(AID));
         TracaErro(QStringLiteral("ConfiguraPID"), erro);
     }
 }
@@ -167,104 +167,104 @@ bool TClass_Tarvik::ComandoFinalizaContinuo() {
 
 // ---- Actuator tests and adjustments ----
 
-bool TClass_Tarvik::ComandoTeste(const QString& metodo, const HexaString& codigo, int _ID,
+bool TClass_Tarvik::ComandoTeste(const QString& metodo, const HexaString& codigo, int AID,
                                  const QString& aguardado, TReacaoSemResposta reacao,
                                  const QString& mensagem) {
     QString erro;
-    const bool respondido = EnviaAguarda(codigo, ModeloEId(_ID), aguardado, 3000, erro);
+    const bool respondido = EnviaAguarda(codigo, ModeloEId(AID), aguardado, 3000, erro);
     if (!erro.isEmpty())
         TracaErro(metodo, erro);
     if (respondido)
         return true;
-    const QString texto = mensagem + QString::number(_ID);
+    const QString texto = mensagem + QString::number(AID);
     if (reacao == TReacaoSemResposta::Excecao)
         throw Falha(texto);
     DebugText(texto);
     return false;
 }
 
-void TClass_Tarvik::ConfiguraAtuador(int _ID) {
-    if (ComandoTeste(QStringLiteral("ConfiguraAtuador"), QStringLiteral("20"), _ID,
-                     QStringLiteral("02 ") + ModeloEId(_ID), TReacaoSemResposta::Excecao,
+void TClass_Tarvik::ConfiguraAtuador(int AID) {
+    if (ComandoTeste(QStringLiteral("ConfiguraAtuador"), QStringLiteral("20"), AID,
+                     QStringLiteral("02 ") + ModeloEId(AID), TReacaoSemResposta::Excecao,
                      QStringLiteral("Falha ao configurar atuador: ")))
         FEmAtuador = true;
 }
 
-bool TClass_Tarvik::IniciaAtuador(int _ID) {
-    return ComandoTeste(QStringLiteral("IniciaAtuador"), QStringLiteral("21"), _ID,
+bool TClass_Tarvik::IniciaAtuador(int AID) {
+    return ComandoTeste(QStringLiteral("IniciaAtuador"), QStringLiteral("21"), AID,
                         QStringLiteral("55 21"), TReacaoSemResposta::SoRastro,
                         QStringLiteral("Falha ao iniciar atuador: "));
 }
 
-void TClass_Tarvik::IncAtuador(int _ID) {
-    ComandoTeste(QStringLiteral("IncAtuador"), QStringLiteral("22"), _ID, QStringLiteral("55 22"),
+void TClass_Tarvik::IncAtuador(int AID) {
+    ComandoTeste(QStringLiteral("IncAtuador"), QStringLiteral("22"), AID, QStringLiteral("55 22"),
                  TReacaoSemResposta::Excecao, QStringLiteral("Falha ao incrementar atuador: "));
 }
 
-void TClass_Tarvik::DecAtuador(int _ID) {
-    ComandoTeste(QStringLiteral("DecAtuador"), QStringLiteral("23"), _ID, QStringLiteral("55 23"),
+void TClass_Tarvik::DecAtuador(int AID) {
+    ComandoTeste(QStringLiteral("DecAtuador"), QStringLiteral("23"), AID, QStringLiteral("55 23"),
                  TReacaoSemResposta::SoRastro, QStringLiteral("Falha ao decrementar atuador: "));
 }
 
-void TClass_Tarvik::FinalizaAtuador(int _ID) {
+void TClass_Tarvik::FinalizaAtuador(int AID) {
     FEmAtuador = false;
-    ComandoTeste(QStringLiteral("FinalizaAtuador"), QStringLiteral("24"), _ID,
+    ComandoTeste(QStringLiteral("FinalizaAtuador"), QStringLiteral("24"), AID,
                  QStringLiteral("55 24"), TReacaoSemResposta::Excecao,
                  QStringLiteral("Falha ao finalizar atuador: "));
 }
 
-void TClass_Tarvik::PassoAtuador(int _ID) {
-    ComandoTeste(QStringLiteral("PassoAtuador"), QStringLiteral("2D"), _ID, QStringLiteral("55 2D"),
+void TClass_Tarvik::PassoAtuador(int AID) {
+    ComandoTeste(QStringLiteral("PassoAtuador"), QStringLiteral("2D"), AID, QStringLiteral("55 2D"),
                  TReacaoSemResposta::Excecao, QStringLiteral("Falha no passo atuador: "));
 }
 
-void TClass_Tarvik::ConfiguraAjuste(int _ID) {
-    if (ComandoTeste(QStringLiteral("ConfiguraAjuste"), QStringLiteral("27"), _ID,
-                     QStringLiteral("06 ") + ModeloEId(_ID), TReacaoSemResposta::Excecao,
+void TClass_Tarvik::ConfiguraAjuste(int AID) {
+    if (ComandoTeste(QStringLiteral("ConfiguraAjuste"), QStringLiteral("27"), AID,
+                     QStringLiteral("06 ") + ModeloEId(AID), TReacaoSemResposta::Excecao,
                      QStringLiteral("Falha ao configurar ajuste: ")))
         FEmAjuste = true;
 }
 
-bool TClass_Tarvik::IniciaAjuste(int _ID) {
-    return ComandoTeste(QStringLiteral("IniciaAjuste"), QStringLiteral("28"), _ID,
+bool TClass_Tarvik::IniciaAjuste(int AID) {
+    return ComandoTeste(QStringLiteral("IniciaAjuste"), QStringLiteral("28"), AID,
                         QStringLiteral("55 28"), TReacaoSemResposta::SoRastro,
                         QStringLiteral("Falha ao iniciar ajuste: "));
 }
 
-void TClass_Tarvik::IncAjuste(int _ID) {
-    ComandoTeste(QStringLiteral("IncAjuste"), QStringLiteral("29"), _ID, QStringLiteral("55 29"),
+void TClass_Tarvik::IncAjuste(int AID) {
+    ComandoTeste(QStringLiteral("IncAjuste"), QStringLiteral("29"), AID, QStringLiteral("55 29"),
                  TReacaoSemResposta::Excecao, QStringLiteral("Falha ao incrementar ajuste: "));
 }
 
-void TClass_Tarvik::DecAjuste(int _ID) {
-    ComandoTeste(QStringLiteral("DecAjuste"), QStringLiteral("2A"), _ID, QStringLiteral("55 2A"),
+void TClass_Tarvik::DecAjuste(int AID) {
+    ComandoTeste(QStringLiteral("DecAjuste"), QStringLiteral("2A"), AID, QStringLiteral("55 2A"),
                  TReacaoSemResposta::SoRastro, QStringLiteral("Falha ao decrementar ajuste: "));
 }
 
-void TClass_Tarvik::FinalizaAjuste(int _ID) {
+void TClass_Tarvik::FinalizaAjuste(int AID) {
     FEmAjuste = false;
-    ComandoTeste(QStringLiteral("FinalizaAjuste"), QStringLiteral("2B"), _ID,
+    ComandoTeste(QStringLiteral("FinalizaAjuste"), QStringLiteral("2B"), AID,
                  QStringLiteral("55 2B"), TReacaoSemResposta::Excecao,
                  QStringLiteral("Falha ao finalizar ajuste: "));
 }
 
-void TClass_Tarvik::PassoAjuste(int _ID) {
-    ComandoTeste(QStringLiteral("PassoAjuste"), QStringLiteral("2E"), _ID, QStringLiteral("55 2E"),
+void TClass_Tarvik::PassoAjuste(int AID) {
+    ComandoTeste(QStringLiteral("PassoAjuste"), QStringLiteral("2E"), AID, QStringLiteral("55 2E"),
                  TReacaoSemResposta::Excecao, QStringLiteral("Falha no passo ajuste: "));
 }
 
 // ---- Answers to the device ----
 
-void TClass_Tarvik::RespondeEntradaDados(const QString& _Dados, int _Tipo) {
+void TClass_Tarvik::RespondeEntradaDados(const QString& ADados, int ATipo) {
     const QString mensagem = QStringLiteral("Falha na entrada de dados");
-    if (_Dados.size() > 250)
+    if (ADados.size() > 250)
         throw Falha(mensagem);
-    HexaString dados = ComModelo(IntToHexa(static_cast<quint64>(_Dados.size()), 2));
-    for (const QChar caractere : _Dados) {
+    HexaString dados = ComModelo(IntToHexa(static_cast<quint64>(ADados.size()), 2));
+    for (const QChar caractere : ADados) {
         bool ok = false;
         // Type 2 carries BCD numbers: the character's code written in decimal is the byte's
         // hexadecimal text. Otherwise each character is one hexadecimal digit.
-        const uint valor = _Tipo == 2 ? QString::number(caractere.unicode()).toUInt(&ok, 16)
+        const uint valor = ATipo == 2 ? QString::number(caractere.unicode()).toUInt(&ok, 16)
                                       : QString(caractere).toUInt(&ok, 16);
         if (!ok || valor > 0xFF)
             throw Falha(mensagem);
@@ -277,14 +277,14 @@ void TClass_Tarvik::RespondeEntradaDados(const QString& _Dados, int _Tipo) {
     }
 }
 
-void TClass_Tarvik::RespondeInfoAdicional(const HexaString& _Comando, const HexaString& _BtnCod) {
+void TClass_Tarvik::RespondeInfoAdicional(const HexaString& AComando, const HexaString& ABtnCod) {
     QString erro;
-    if (EnviaAguarda(_Comando, ComModelo(_BtnCod), QStringLiteral("55 ") + _Comando, 10000, erro)) {
+    if (EnviaAguarda(AComando, ComModelo(ABtnCod), QStringLiteral("55 ") + AComando, 10000, erro)) {
         FUltimaMensagem.clear(); // the device may show the same message again
     } else {
         DebugText(QStringLiteral("*********************** RESPOSTA NÃO RESPONDIDA. - COMANDO: ") +
-                  _Comando + QStringLiteral(" - MODELOFLX + BTNCOD: ") + FModeloFLX + u' ' +
-                  _BtnCod);
+                  AComando + QStringLiteral(" - MODELOFLX + BTNCOD: ") + FModeloFLX + u' ' +
+                  ABtnCod);
     }
     if (!erro.isEmpty())
         TracaErro(QStringLiteral("RespondeInfoAdicional"), erro);

@@ -72,11 +72,11 @@ void TClass_Tarvik::ConcluiLocalizacao(bool achou, const QString& erro) {
         TracaErro(QStringLiteral("LocalizarUSBTarvik"), erro);
 }
 
-bool TClass_Tarvik::LocalizarTarvikNaUSB(const QString& _Porta) {
+bool TClass_Tarvik::LocalizarTarvikNaUSB(const QString& APorta) {
     if (Conectado())
         FConexao->Desconectar();
     QString erro;
-    const bool achou = !_Porta.isEmpty() && LocalizaPorta(_Porta, true, erro);
+    const bool achou = !APorta.isEmpty() && LocalizaPorta(APorta, true, erro);
     ConcluiLocalizacao(achou, erro);
     return achou;
 }
@@ -96,12 +96,12 @@ bool TClass_Tarvik::LocalizarTarvikEmTodasPortasUSB() {
     return achou;
 }
 
-bool TClass_Tarvik::LocalizarUSBTarvik(const QString& _Porta) {
+bool TClass_Tarvik::LocalizarUSBTarvik(const QString& APorta) {
     if (Conectado())
         FConexao->Desconectar();
-    DebugText(QStringLiteral("LocalizarUSBTarvik _Porta: ") + _Porta);
+    DebugText(QStringLiteral("LocalizarUSBTarvik _Porta: ") + APorta);
     QString erro;
-    bool achou = LocalizaPorta(_Porta, false, erro);
+    bool achou = LocalizaPorta(APorta, false, erro);
     if (!achou) {
         DebugText(QStringLiteral("Não encontrou"));
         FConexao->Desconectar();
@@ -266,9 +266,9 @@ void TClass_Tarvik::GetUCE() {
 
 // ---- Clocks ----
 
-void TClass_Tarvik::GravaDataHora(const QString& _DataHora) {
-    const QString mensagem = QStringLiteral("Falha ao salvar data/hora: ") + _DataHora;
-    const std::optional<HexaString> dados = ParesHexa(_DataHora, 6);
+void TClass_Tarvik::GravaDataHora(const QString& ADataHora) {
+    const QString mensagem = QStringLiteral("Falha ao salvar data/hora: ") + ADataHora;
+    const std::optional<HexaString> dados = ParesHexa(ADataHora, 6);
     if (!dados)
         throw Falha(mensagem);
     QString erro;
@@ -278,11 +278,11 @@ void TClass_Tarvik::GravaDataHora(const QString& _DataHora) {
     }
 }
 
-void TClass_Tarvik::GravaDataHoraAtualizacao(const QString& _Dia, const QString& _Mes,
-                                             const QString& _Ano) {
-    const QString mensagem = QStringLiteral("Falha ao salvar data/hora atualizacao: ") + _Dia +
-                             u'/' + _Mes + u'/' + _Ano;
-    const auto ano = ByteData(_Ano), mes = ByteData(_Mes), dia = ByteData(_Dia);
+void TClass_Tarvik::GravaDataHoraAtualizacao(const QString& ADia, const QString& AMes,
+                                             const QString& AAno) {
+    const QString mensagem = QStringLiteral("Falha ao salvar data/hora atualizacao: ") + ADia +
+                             u'/' + AMes + u'/' + AAno;
+    const auto ano = ByteData(AAno), mes = ByteData(AMes), dia = ByteData(ADia);
     if (!ano || !mes || !dia)
         throw Falha(mensagem);
     QString erro;
@@ -312,12 +312,12 @@ void TClass_Tarvik::HardReset() {
     EnviaComando(QStringLiteral("76"), {});
 }
 
-void TClass_Tarvik::ProgramarAdaptador(const QString& _ProgramacaoV3) {
+void TClass_Tarvik::ProgramarAdaptador(const QString& AProgramacaoV3) {
     const QString mensagem = QStringLiteral("Programação adaptador não respondida.");
     // The first two characters are not sent.
-    const std::optional<HexaString> dados = ParesHexa(_ProgramacaoV3.mid(2), 5);
+    const std::optional<HexaString> dados = ParesHexa(AProgramacaoV3.mid(2), 5);
     if (!dados)
-        throw Falha(QStringLiteral("Programação adaptador inválida: ") + _ProgramacaoV3);
+        throw Falha(QStringLiteral("Programação adaptador inválida: ") + AProgramacaoV3);
     QString erro;
     if (!EnviaAguarda(QStringLiteral("61"), *dados, QStringLiteral("55 61"), 5000, erro)) {
         TracaErro(QStringLiteral("ProgramarAdaptador"), erro);

@@ -38,7 +38,7 @@ bool TClass_BluetoothLib::ServicoCompativel(const QString& nome) {
            maiusculo.contains(QStringLiteral("SCANNERV4"));
 }
 
-void TClass_BluetoothLib::LocalizarDevices(int _Timeout) {
+void TClass_BluetoothLib::LocalizarDevices(int ATimeout) {
     DebugText(QStringLiteral("TClass_BluetoothLib.LocalizarDevices"));
     if (!Enabled()) {
         DebugText(QStringLiteral("BT inativo"));
@@ -54,7 +54,7 @@ void TClass_BluetoothLib::LocalizarDevices(int _Timeout) {
     DebugText(QStringLiteral("Obtendo lista de devices pareados"));
     GetPairedList();
     DebugText(QStringLiteral("Iniciando Discovery"));
-    FBackend->IniciaDescoberta(_Timeout, [this](const QList<TDispositivoBluetooth>& encontrados) {
+    FBackend->IniciaDescoberta(ATimeout, [this](const QList<TDispositivoBluetooth>& encontrados) {
         // The radio may end the discovery on its own thread; the lists are only touched on
         // the main thread.
         if (QThread::currentThread() == FContextoPrincipal.thread())
@@ -79,11 +79,11 @@ void TClass_BluetoothLib::OnGetDeviceList(const QList<TDispositivoBluetooth>& en
 }
 
 std::optional<TDispositivoBluetooth>
-TClass_BluetoothLib::GetDeviceByName(const QString& _Name) const {
+TClass_BluetoothLib::GetDeviceByName(const QString& AName) const {
     const auto procura =
         [&](const QList<TDispositivoBluetooth>& lista) -> std::optional<TDispositivoBluetooth> {
         for (const TDispositivoBluetooth& dispositivo : lista)
-            if (dispositivo.Nome == _Name)
+            if (dispositivo.Nome == AName)
                 return dispositivo;
         return std::nullopt;
     };
@@ -98,11 +98,11 @@ QString TClass_BluetoothLib::Address() const {
     return dispositivo ? dispositivo->Endereco : QString();
 }
 
-void TClass_BluetoothLib::Parear(const QString& _DeviceName) {
-    FDeviceName = _DeviceName;
+void TClass_BluetoothLib::Parear(const QString& ADeviceName) {
+    FDeviceName = ADeviceName;
     std::optional<TDispositivoBluetooth> dispositivo;
     for (const TDispositivoBluetooth& descoberto : FDeviceList)
-        if (descoberto.Nome == _DeviceName)
+        if (descoberto.Nome == ADeviceName)
             dispositivo = descoberto;
     if (!dispositivo)
         throw Falha(QStringLiteral("Dispositivo não encontrado na lista de devices."));
@@ -112,7 +112,7 @@ void TClass_BluetoothLib::Parear(const QString& _DeviceName) {
     espera.start();
     while (!FBackend->Pareado(*dispositivo)) {
         if (espera.elapsed() > FPrazoPareamentoMs) {
-            DebugText(QStringLiteral("Pareamento não concluído: ") + _DeviceName);
+            DebugText(QStringLiteral("Pareamento não concluído: ") + ADeviceName);
             return;
         }
         AguardaComInterface(IntervaloPareamentoMs);
@@ -147,17 +147,17 @@ TClass_BluetoothLib::ProcuraServicoCompativel(const QString& nome) {
     return std::nullopt;
 }
 
-bool TClass_BluetoothLib::DeviceIsOnline(const QString& _DeviceName) {
-    return ProcuraServicoCompativel(_DeviceName).has_value();
+bool TClass_BluetoothLib::DeviceIsOnline(const QString& ADeviceName) {
+    return ProcuraServicoCompativel(ADeviceName).has_value();
 }
 
-TServicoBluetooth TClass_BluetoothLib::GetServiceByDeviceName(const QString& _DeviceName) {
-    return ProcuraServicoCompativel(_DeviceName).value_or(TServicoBluetooth{});
+TServicoBluetooth TClass_BluetoothLib::GetServiceByDeviceName(const QString& ADeviceName) {
+    return ProcuraServicoCompativel(ADeviceName).value_or(TServicoBluetooth{});
 }
 
-void TClass_BluetoothLib::Conectar(const QString& _DeviceName) {
-    FDeviceName = _DeviceName;
-    const auto dispositivo = GetDeviceByName(_DeviceName);
+void TClass_BluetoothLib::Conectar(const QString& ADeviceName) {
+    FDeviceName = ADeviceName;
+    const auto dispositivo = GetDeviceByName(ADeviceName);
     if (!dispositivo)
         throw Falha(QStringLiteral("Dispositivo não encontrado na lista de pareados."));
     QList<TServicoBluetooth> servicos;
@@ -169,7 +169,7 @@ void TClass_BluetoothLib::Conectar(const QString& _DeviceName) {
         return; // the device could not be asked: no socket, no event
     }
     if (servicos.isEmpty())
-        throw Falha(QStringLiteral("Nenhum serviço encontrado no device: ") + _DeviceName);
+        throw Falha(QStringLiteral("Nenhum serviço encontrado no device: ") + ADeviceName);
     const TServicoBluetooth* escolhido = nullptr;
     for (const TServicoBluetooth& servico : servicos) {
         if (ServicoCompativel(servico.Nome)) {
@@ -227,29 +227,29 @@ void TClass_BluetoothLib::Desconectar() {
     }
 }
 
-void TClass_BluetoothLib::EnviaFrame(const HexaString& _Frame) {
-    if (_Frame.isEmpty()) {
+void TClass_BluetoothLib::EnviaFrame(const HexaString& AFrame) {
+    if (AFrame.isEmpty()) {
         DebugText(QStringLiteral("TClass_BluetoothLib.EnviaFrame - frame vazio"));
         return;
     }
     if (!Conectado())
         throw Falha(QStringLiteral("Dispositivo não conectado"));
     try {
-        FSocket->Envia(HexaToBytes(_Frame));
+        FSocket->Envia(HexaToBytes(AFrame));
     } catch (...) {
-        DebugText(QStringLiteral("TClass_BluetoothLib.EnviaFrame ") + _Frame +
+        DebugText(QStringLiteral("TClass_BluetoothLib.EnviaFrame ") + AFrame +
                   QStringLiteral(" - Desconectar"));
         Desconectar();
         throw Falha(QStringLiteral("Falha ao enviar dados"));
     }
     if (FEvent_BytesEnviados)
-        FEvent_BytesEnviados(_Frame);
+        FEvent_BytesEnviados(AFrame);
 }
 
-bool TClass_BluetoothLib::LerFrame(QString& _Erro) {
-    _Erro.clear();
+bool TClass_BluetoothLib::LerFrame(QString& AErro) {
+    AErro.clear();
     if (!Conectado()) {
-        _Erro = QStringLiteral("Dispositivo desconectado");
+        AErro = QStringLiteral("Dispositivo desconectado");
         return false;
     }
     try {
@@ -260,7 +260,7 @@ bool TClass_BluetoothLib::LerFrame(QString& _Erro) {
             FEvent_BytesRecebidos(BytesToHexa(bytes));
         return true;
     } catch (const std::exception& erro) {
-        _Erro = QString::fromUtf8(erro.what());
+        AErro = QString::fromUtf8(erro.what());
         return false;
     }
 }

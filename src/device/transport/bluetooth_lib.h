@@ -25,19 +25,19 @@ public:
 
     // Starts a search; returns at once, the end comes through Event_ListaLida on the main
     // thread. Throws Falha when the radio is off.
-    void LocalizarDevices(int _Timeout);
+    void LocalizarDevices(int ATimeout);
     // Pairs with a discovered device (waiting with the interface alive), then Event_Pareado.
-    void Parear(const QString& _DeviceName);
+    void Parear(const QString& ADeviceName);
     // Opens the data channel to a known device; Event_Conectado on success.
-    void Conectar(const QString& _DeviceName);
+    void Conectar(const QString& ADeviceName);
     void Desconectar();
-    void EnviaFrame(const HexaString& _Frame);
-    bool LerFrame(QString& _Erro);
+    void EnviaFrame(const HexaString& AFrame);
+    bool LerFrame(QString& AErro);
 
-    std::optional<TDispositivoBluetooth> GetDeviceByName(const QString& _Name) const;
-    bool DeviceIsOnline(const QString& _DeviceName);
+    std::optional<TDispositivoBluetooth> GetDeviceByName(const QString& AName) const;
+    bool DeviceIsOnline(const QString& ADeviceName);
     // The device's first compatible service; an invalid record when there is none.
-    TServicoBluetooth GetServiceByDeviceName(const QString& _DeviceName);
+    TServicoBluetooth GetServiceByDeviceName(const QString& ADeviceName);
     // The device's data channel: "SERIALPORT", "RNI-SPP" or anything with "SCANNERV4".
     static bool ServicoCompativel(const QString& nome);
 

@@ -20,12 +20,12 @@ TClass_Conexao::~TClass_Conexao() {
     FUsb.reset();
 }
 
-void TClass_Conexao::Conectar(const QString& _Value, TTypeConexao _Tipo) {
-    FTipoConexao = _Tipo;
-    if (_Tipo == tcUSB)
-        FUsb->Conectar(_Value);
-    else if (_Tipo == tcBluetooth)
-        ConectarBluetooth(_Value);
+void TClass_Conexao::Conectar(const QString& AValue, TTypeConexao ATipo) {
+    FTipoConexao = ATipo;
+    if (ATipo == tcUSB)
+        FUsb->Conectar(AValue);
+    else if (ATipo == tcBluetooth)
+        ConectarBluetooth(AValue);
 }
 
 void TClass_Conexao::ConectarBluetooth(const QString& nome) {
@@ -55,27 +55,27 @@ void TClass_Conexao::Desconectar() {
         FBlue->Desconectar();
 }
 
-void TClass_Conexao::EnviaFrame(const HexaString& _Frame) {
+void TClass_Conexao::EnviaFrame(const HexaString& AFrame) {
     if (!Conectado())
         throw Falha(QStringLiteral("Não conectado"));
     if (FTipoConexao == tcUSB)
-        FUsb->EnviaFrame(_Frame);
+        FUsb->EnviaFrame(AFrame);
     else
-        FBlue->EnviaFrame(_Frame);
+        FBlue->EnviaFrame(AFrame);
 }
 
-bool TClass_Conexao::LerFrame(QString& _Erro) {
+bool TClass_Conexao::LerFrame(QString& AErro) {
     if (!Conectado()) {
-        _Erro = QStringLiteral("Não conectado");
+        AErro = QStringLiteral("Não conectado");
         return false;
     }
-    _Erro.clear();
-    return FTipoConexao == tcUSB ? FUsb->LerFrame(_Erro) : FBlue->LerFrame(_Erro);
+    AErro.clear();
+    return FTipoConexao == tcUSB ? FUsb->LerFrame(AErro) : FBlue->LerFrame(AErro);
 }
 
-bool TClass_Conexao::DeviceIsOnline(const QString& _DeviceName) {
+bool TClass_Conexao::DeviceIsOnline(const QString& ADeviceName) {
     FTipoConexao = tcBluetooth;
-    return FBlue && FBlue->DeviceIsOnline(_DeviceName);
+    return FBlue && FBlue->DeviceIsOnline(ADeviceName);
 }
 
 const QStringList& TClass_Conexao::GetUsbPortList() {

@@ -18,15 +18,15 @@ public:
     TClass_Conexao(const TClass_Conexao&) = delete;
     TClass_Conexao& operator=(const TClass_Conexao&) = delete;
 
-    // _Value is a port for tcUSB and a device name for tcBluetooth; tcNone does nothing.
+    // AValue is a port for tcUSB and a device name for tcBluetooth; tcNone does nothing.
     // Throws Falha("Dispositivo não encontrado: " + name) for an unknown Bluetooth device.
-    void Conectar(const QString& _Value, TTypeConexao _Tipo);
+    void Conectar(const QString& AValue, TTypeConexao ATipo);
     void Desconectar();
     // Throws Falha("Não conectado") when not connected.
-    void EnviaFrame(const HexaString& _Frame);
+    void EnviaFrame(const HexaString& AFrame);
     // Received bytes arrive through Event_BytesRecebidos, never here.
-    bool LerFrame(QString& _Erro);
-    bool DeviceIsOnline(const QString& _DeviceName);
+    bool LerFrame(QString& AErro);
+    bool DeviceIsOnline(const QString& ADeviceName);
     const QStringList& GetUsbPortList();
 
     bool Conectado() const;

@@ -34,11 +34,11 @@ void TClass_USB::FechaPorta() {
     FConectado = false;
 }
 
-void TClass_USB::Conectar(const QString& _Value) {
-    DebugText(QStringLiteral("AbreSerial: ") + _Value);
+void TClass_USB::Conectar(const QString& AValue) {
+    DebugText(QStringLiteral("AbreSerial: ") + AValue);
     FechaPorta();
     auto porta = FFabrica();
-    if (!porta->Abre(CaminhoPorta(_Value)))
+    if (!porta->Abre(CaminhoPorta(AValue)))
         return;
     FHandle = std::move(porta);
     DebugText(QStringLiteral("Abriu porta - Definir velocidade"));
@@ -46,7 +46,7 @@ void TClass_USB::Conectar(const QString& _Value) {
     if (!FHandle->Configura(TConfiguracaoSerial{}))
         return;
     DebugText(QStringLiteral("Velocidade definida"));
-    FPortaConectada = _Value;
+    FPortaConectada = AValue;
     FConectado = true;
 }
 
@@ -70,15 +70,15 @@ const QStringList& TClass_USB::GetPortList() {
     return FPortList;
 }
 
-bool TClass_USB::LerFrame(QString& _Erro) {
-    _Erro.clear();
+bool TClass_USB::LerFrame(QString& AErro) {
+    AErro.clear();
     if (!FHandle)
         return false;
     TLeituraSerial leitura;
     try {
         leitura = FHandle->Le(MaxBytesLeitura, EsperaLeituraMs);
     } catch (...) {
-        _Erro = QStringLiteral("EXCP_USB_R_0001");
+        AErro = QStringLiteral("EXCP_USB_R_0001");
         return false;
     }
     if (leitura.PortaPerdida) {
@@ -97,11 +97,11 @@ bool TClass_USB::LerFrame(QString& _Erro) {
     return true;
 }
 
-void TClass_USB::EnviaFrame(const HexaString& _Frame) {
+void TClass_USB::EnviaFrame(const HexaString& AFrame) {
     qint64 escritos = -1;
     QByteArray bytes;
     try {
-        bytes = HexaToBytes(_Frame);
+        bytes = HexaToBytes(AFrame);
         if (FHandle)
             escritos = FHandle->Escreve(bytes, PrazoEscritaMs(bytes.size()));
     } catch (...) {
@@ -110,7 +110,7 @@ void TClass_USB::EnviaFrame(const HexaString& _Frame) {
     if (escritos != bytes.size())
         return;
     if (FEvent_BytesEnviados)
-        FEvent_BytesEnviados(_Frame);
+        FEvent_BytesEnviados(AFrame);
 }
 
 } // namespace travenix

@@ -26,7 +26,7 @@ public:
 
     // Opens and configures the port; success shows only in Conectado. An open port is
     // closed first (without events).
-    void Conectar(const QString& _Value);
+    void Conectar(const QString& AValue);
     // Closes the port if open, then fires Event_Desconectado (even when nothing was open).
     void Desconectar();
     // The usable serial ports (device paths) that open now; each one found is closed with
@@ -34,10 +34,10 @@ public:
     const QStringList& GetPortList();
     // Reads what has arrived (waits about 1 ms when nothing has); true when a byte came,
     // which was handed to Event_BytesRecebidos. A port that fails while open is closed.
-    bool LerFrame(QString& _Erro);
+    bool LerFrame(QString& AErro);
     // Writes the bytes of the text in one call; Event_BytesEnviados when all went out.
     // Throws Falha("EXCP_USB_W_0001") when the write call itself fails.
-    void EnviaFrame(const HexaString& _Frame);
+    void EnviaFrame(const HexaString& AFrame);
 
     bool Conectado() const { return FConectado; }
     QString PortaConectada() const { return FPortaConectada; }

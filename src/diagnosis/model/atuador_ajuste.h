@@ -39,7 +39,7 @@ public:
     TListaParametros& ListaParam() { return FListaParam; }
     const TListaParametros& ListaParam() const { return FListaParam; }
     bool TemParam() const { return !FListaParam.IsEmpty(); }
-    TClassParametro* GetParamByID(quint32 _ID) const { return FListaParam.GetParamByID(_ID); }
+    TClassParametro* GetParamByID(quint32 AID) const { return FListaParam.GetParamByID(AID); }
 
 private:
     int FID = -1;

@@ -2,22 +2,22 @@
 
 namespace travenix {
 
-TClassFalhaDTB* TListaFalhasDTB::GetFalhaByCodDesc(const QString& _Cod,
-                                                   const QString& _Desc) const {
+TClassFalhaDTB* TListaFalhasDTB::GetFalhaByCodDesc(const QString& ACod,
+                                                   const QString& ADesc) const {
     return Primeiro(
-        [&](const TClassFalhaDTB& f) { return f.FalhaPC() == _Cod && f.Descricao() == _Desc; });
+        [&](const TClassFalhaDTB& f) { return f.FalhaPC() == ACod && f.Descricao() == ADesc; });
 }
 
-TClassFalhaDTB* TListaFalhasDTB::GetFalhaByScannerID(quint64 _ID) const {
-    return Primeiro([&](const TClassFalhaDTB& f) { return f.ScannerID() == _ID; });
+TClassFalhaDTB* TListaFalhasDTB::GetFalhaByScannerID(quint64 AID) const {
+    return Primeiro([&](const TClassFalhaDTB& f) { return f.ScannerID() == AID; });
 }
 
-TClassFalhaDTB* TListaFalhasDTB::GetFalhaByHexa(const QString& _Hexa) const {
-    return Primeiro([&](const TClassFalhaDTB& f) { return f.CodHexa() == _Hexa; });
+TClassFalhaDTB* TListaFalhasDTB::GetFalhaByHexa(const QString& AHexa) const {
+    return Primeiro([&](const TClassFalhaDTB& f) { return f.CodHexa() == AHexa; });
 }
 
-TClassFalhaDTB* TListaFalhasDTB::GetFalhaByDescMsgAdic(const QString& _DescMsgAdic) const {
-    return Primeiro([&](const TClassFalhaDTB& f) { return f.DescMsgAdic() == _DescMsgAdic; });
+TClassFalhaDTB* TListaFalhasDTB::GetFalhaByDescMsgAdic(const QString& ADescMsgAdic) const {
+    return Primeiro([&](const TClassFalhaDTB& f) { return f.DescMsgAdic() == ADescMsgAdic; });
 }
 
 } // namespace travenix

@@ -8,10 +8,10 @@ namespace travenix {
 // The fault descriptions of the chosen system. Each search gives the first match or nullptr.
 class TListaFalhasDTB : public TListaObjetos<TClassFalhaDTB> {
 public:
-    TClassFalhaDTB* GetFalhaByCodDesc(const QString& _Cod, const QString& _Desc) const;
-    TClassFalhaDTB* GetFalhaByScannerID(quint64 _ID) const;
-    TClassFalhaDTB* GetFalhaByHexa(const QString& _Hexa) const;
-    TClassFalhaDTB* GetFalhaByDescMsgAdic(const QString& _DescMsgAdic) const;
+    TClassFalhaDTB* GetFalhaByCodDesc(const QString& ACod, const QString& ADesc) const;
+    TClassFalhaDTB* GetFalhaByScannerID(quint64 AID) const;
+    TClassFalhaDTB* GetFalhaByHexa(const QString& AHexa) const;
+    TClassFalhaDTB* GetFalhaByDescMsgAdic(const QString& ADescMsgAdic) const;
 };
 
 } // namespace travenix

@@ -22,8 +22,8 @@ public:
             p->SetGraficoSelecionado(false);
     }
     // The first parameter with that ID, or nullptr.
-    T* GetParamByID(quint32 _ID) const {
-        return this->Primeiro([&](const T& p) { return p.ID() == _ID; });
+    T* GetParamByID(quint32 AID) const {
+        return this->Primeiro([&](const T& p) { return p.ID() == AID; });
     }
 };
 

@@ -13,9 +13,9 @@ constexpr quint8 FormatoTexto = 0x6F;
 
 TClassParametro::TClassParametro() : FFormatoStr(FormatoPadrao()) {}
 
-void TClassParametro::AddUnidade(quint32 _ID, const QString& _Titulo) {
-    FUnidade.SetID(_ID);
-    FUnidade.SetTitulo(_Titulo);
+void TClassParametro::AddUnidade(quint32 AID, const QString& ATitulo) {
+    FUnidade.SetID(AID);
+    FUnidade.SetTitulo(ATitulo);
 }
 
 void TClassParametro::SetFormato(quint8 v) {

@@ -33,7 +33,7 @@ public:
     void SetCategoriaStr(const QString& v) { FCategoriaStr = v; }
 
     const TClassUnidade& Unidade() const { return FUnidade; }
-    void AddUnidade(quint32 _ID, const QString& _Titulo);
+    void AddUnidade(quint32 AID, const QString& ATitulo);
 
     // The value format code; 0 until the device reports it. Also sets FormatoStr.
     quint8 Formato() const { return FFormato; }

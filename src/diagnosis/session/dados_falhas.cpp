@@ -75,18 +75,18 @@ int LeFalhaReservada(const HexaString& d, TListaFalhas& lista) {
 
 } // namespace
 
-int LeFalhasDoFrame(quint8 _Comando, const HexaString& _Value, TListaFalhas& lista) {
-    switch (_Comando) {
+int LeFalhasDoFrame(quint8 AComando, const HexaString& AValue, TListaFalhas& lista) {
+    switch (AComando) {
     case 0x16:
-        return LeFalhaNova(_Value, TTipoFalha::tfNew, 1, lista);
+        return LeFalhaNova(AValue, TTipoFalha::tfNew, 1, lista);
     case 0x17:
-        return LeFalhaNova(_Value, TTipoFalha::tfNewMsgAdicExt, 2, lista);
+        return LeFalhaNova(AValue, TTipoFalha::tfNewMsgAdicExt, 2, lista);
     case 0x32:
-        return LeFalhasGenericas(_Value, lista);
+        return LeFalhasGenericas(AValue, lista);
     case 0x34:
-        return LeFalhaReservada(_Value, lista);
+        return LeFalhaReservada(AValue, lista);
     case 0x36:
-        return LeFalhasConhecidas(_Value, lista);
+        return LeFalhasConhecidas(AValue, lista);
     default:
         return 0;
     }

@@ -22,9 +22,9 @@ HexaString ValorDoRegistro(const QChar* texto, int primeiro, bool inverte) {
 
 } // namespace
 
-void TrataRegistrosPids(const HexaString& _Value, bool emTeste, const TBuscaParametro& busca) {
-    const int qtdRegistros = (QtdBytes(_Value) - BytesIniciais) / BytesRegistro;
-    const QChar* texto = _Value.constData();
+void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca) {
+    const int qtdRegistros = (QtdBytes(AValue) - BytesIniciais) / BytesRegistro;
+    const QChar* texto = AValue.constData();
     for (int r = 0; r < qtdRegistros; ++r) {
         const int b = BytesIniciais + BytesRegistro * r;
         bool valido = true;

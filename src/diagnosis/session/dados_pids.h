@@ -8,14 +8,14 @@
 namespace travenix {
 
 // The parameter with a device identifier, or nullptr (the session controller's GetParam).
-using TBuscaParametro = std::function<TClassParametro*(quint32 _ID)>;
+using TBuscaParametro = std::function<TClassParametro*(quint32 AID)>;
 
-// Applies one continuous-reading data frame (`_Value`: its data, two leading bytes, then
+// Applies one continuous-reading data frame (`AValue`: its data, two leading bytes, then
 // records of 7 bytes: identifier high and low, format, four value bytes most significant
 // first). A record is taken when its parameter is known and wanted: shown (Visible), chosen
 // for the graph, or any record while a test runs (`emTeste`); an unwanted one still is while
 // its format is unknown (0) or a text (6Fh) is being assembled. Records with bytes that are
 // no hexadecimal digits, and a trailing incomplete record, are skipped.
-void TrataRegistrosPids(const HexaString& _Value, bool emTeste, const TBuscaParametro& busca);
+void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca);
 
 } // namespace travenix

@@ -39,9 +39,9 @@ QString Mensagem(const std::exception& e) {
 
 } // namespace
 
-TClassDiagTarvik::TClassDiagTarvik(const QString& _Path, const TFabricaConexaoTarvik& _Fabrica,
-                                   TRelogioMs _Relogio)
-    : FTarvik(std::make_unique<TClass_Tarvik>(_Path, _Fabrica(), std::move(_Relogio))),
+TClassDiagTarvik::TClassDiagTarvik(const QString& APath, const TFabricaConexaoTarvik& AFabrica,
+                                   TRelogioMs ARelogio)
+    : FTarvik(std::make_unique<TClass_Tarvik>(APath, AFabrica(), std::move(ARelogio))),
       FParametrosSVG(std::make_unique<TListaParametros>()),
       FParametrosCVG(std::make_unique<TListaParametrosVG>()),
       FListaFalhas(std::make_unique<TListaFalhas>()),
@@ -83,49 +83,49 @@ void TClassDiagTarvik::SetEvent_DebugStatus(TEvent_RetornaStr e) {
 
 // ---- Lookups ----
 
-TClassParametro* TClassDiagTarvik::GetParam(quint32 _ID) const {
+TClassParametro* TClassDiagTarvik::GetParam(quint32 AID) const {
     if (FAtuadorEmUso && FTarvik->EmAtuador())
-        return GetParamAtuador(_ID);
+        return GetParamAtuador(AID);
     if (FAjusteEmUso && FTarvik->EmAjuste())
-        return GetParamAjuste(_ID);
-    if (TClassParametro* p = GetParamCVG(_ID))
+        return GetParamAjuste(AID);
+    if (TClassParametro* p = GetParamCVG(AID))
         return p;
-    return GetParamSVG(_ID);
+    return GetParamSVG(AID);
 }
 
-TClassParametro* TClassDiagTarvik::GetParamSVG(quint32 _ID) const {
-    return FParametrosSVG->GetParamByID(_ID);
+TClassParametro* TClassDiagTarvik::GetParamSVG(quint32 AID) const {
+    return FParametrosSVG->GetParamByID(AID);
 }
 
-TClassParametro* TClassDiagTarvik::GetParamCVG(quint32 _ID) const {
-    return FParametrosCVG->GetParamByID(_ID);
+TClassParametro* TClassDiagTarvik::GetParamCVG(quint32 AID) const {
+    return FParametrosCVG->GetParamByID(AID);
 }
 
-TClassParametro* TClassDiagTarvik::GetParamAtuador(quint32 _ID) const {
-    return FAtuadorEmUso ? FAtuadorEmUso->GetParamByID(_ID) : nullptr;
+TClassParametro* TClassDiagTarvik::GetParamAtuador(quint32 AID) const {
+    return FAtuadorEmUso ? FAtuadorEmUso->GetParamByID(AID) : nullptr;
 }
 
-TClassParametro* TClassDiagTarvik::GetParamAjuste(quint32 _ID) const {
-    return FAjusteEmUso ? FAjusteEmUso->GetParamByID(_ID) : nullptr;
+TClassParametro* TClassDiagTarvik::GetParamAjuste(quint32 AID) const {
+    return FAjusteEmUso ? FAjusteEmUso->GetParamByID(AID) : nullptr;
 }
 
 namespace {
 
-TClassAtuadorAjuste* BuscaTeste(const TListaAtuadoresAjustes& lista, int _ID) {
+TClassAtuadorAjuste* BuscaTeste(const TListaAtuadoresAjustes& lista, int AID) {
     for (const auto& teste : lista)
-        if (teste->ID() >= 0 && teste->ID() == _ID)
+        if (teste->ID() >= 0 && teste->ID() == AID)
             return teste.get();
     return nullptr;
 }
 
 } // namespace
 
-TClassAtuadorAjuste* TClassDiagTarvik::GetAtuador(int _ID) const {
-    return BuscaTeste(*FListaAtuadores, _ID);
+TClassAtuadorAjuste* TClassDiagTarvik::GetAtuador(int AID) const {
+    return BuscaTeste(*FListaAtuadores, AID);
 }
 
-TClassAtuadorAjuste* TClassDiagTarvik::GetAjuste(int _ID) const {
-    return BuscaTeste(*FListaAjustes, _ID);
+TClassAtuadorAjuste* TClassDiagTarvik::GetAjuste(int AID) const {
+    return BuscaTeste(*FListaAjustes, AID);
 }
 
 // ---- Counts and selection ----
@@ -165,11 +165,11 @@ void TClassDiagTarvik::SetGraficoUnchecked() {
     FParametrosCVG->SetGraficoUnchecked();
 }
 
-bool TClassDiagTarvik::IniciarContinuoVisible(const TArrayInteiro& _Params) {
+bool TClassDiagTarvik::IniciarContinuoVisible(const TArrayInteiro& AParams) {
     if (!FTarvik->ComandoFinalizaContinuo())
         return false;
     FTarvik->LimpaPIDS();
-    for (int id : _Params)
+    for (int id : AParams)
         FTarvik->ConfiguraPID(id);
     FTarvik->ComandoIniciaContinuo();
     return true;
@@ -194,23 +194,23 @@ void TClassDiagTarvik::ApagaFalhas() {
 
 // ---- Actuator tests and adjustments ----
 
-TClassAtuadorAjuste* TClassDiagTarvik::EscolheTeste(TListaAtuadoresAjustes& lista, int _ID,
+TClassAtuadorAjuste* TClassDiagTarvik::EscolheTeste(TListaAtuadoresAjustes& lista, int AID,
                                                     const QString& naoEncontrado) {
-    TClassAtuadorAjuste* teste = BuscaTeste(lista, _ID);
+    TClassAtuadorAjuste* teste = BuscaTeste(lista, AID);
     if (!teste)
         throw Falha(naoEncontrado);
     teste->SetIniciado(false);
     return teste;
 }
 
-void TClassDiagTarvik::SetAtuador(int _ID) {
+void TClassDiagTarvik::SetAtuador(int AID) {
     FAtuadorEmUso = nullptr;
-    FAtuadorEmUso = EscolheTeste(*FListaAtuadores, _ID, QStringLiteral("Atuador não encontrado"));
+    FAtuadorEmUso = EscolheTeste(*FListaAtuadores, AID, QStringLiteral("Atuador não encontrado"));
 }
 
-void TClassDiagTarvik::SetAjuste(int _ID) {
+void TClassDiagTarvik::SetAjuste(int AID) {
     FAjusteEmUso = nullptr;
-    FAjusteEmUso = EscolheTeste(*FListaAjustes, _ID, QStringLiteral("Ajuste não encontrado"));
+    FAjusteEmUso = EscolheTeste(*FListaAjustes, AID, QStringLiteral("Ajuste não encontrado"));
 }
 
 bool TClassDiagTarvik::ComandosIniciaTeste(TClassAtuadorAjuste& teste,
@@ -308,34 +308,34 @@ void TClassDiagTarvik::AtuadorAjusteFinalizado() {
 
 // ---- Frame handlers ----
 
-void TClassDiagTarvik::TrataDadosFalhas(quint8 _Comando, const HexaString& _Value) {
+void TClassDiagTarvik::TrataDadosFalhas(quint8 AComando, const HexaString& AValue) {
     try {
-        LeFalhasDoFrame(_Comando, _Value, *FListaFalhas);
+        LeFalhasDoFrame(AComando, AValue, *FListaFalhas);
     } catch (const std::exception& e) {
         DebugText(QStringLiteral("TrataDadosFalhas: ") + Mensagem(e) + QStringLiteral(" - ") +
-                  _Value);
+                  AValue);
     }
 }
 
-void TClassDiagTarvik::TrataDadosPids(const HexaString& _Value) {
+void TClassDiagTarvik::TrataDadosPids(const HexaString& AValue) {
     const bool emTeste = FTarvik->EmAtuador() || FTarvik->EmAjuste();
-    TrataRegistrosPids(_Value, emTeste, [this](quint32 id) { return GetParam(id); });
+    TrataRegistrosPids(AValue, emTeste, [this](quint32 id) { return GetParam(id); });
 }
 
-void TClassDiagTarvik::OnParamDisp(const HexaString& _Value) {
+void TClassDiagTarvik::OnParamDisp(const HexaString& AValue) {
     const auto byte = [&](int i) {
-        return static_cast<int>(HexaToInt(GetByteHexa(_Value, i)));
+        return static_cast<int>(HexaToInt(GetByteHexa(AValue, i)));
     };
     try {
         const int tamanho = byte(0);
-        if (GetByteHexa(_Value, 3) == QStringLiteral("01"))
+        if (GetByteHexa(AValue, 3) == QStringLiteral("01"))
             ParaCadaParametro([](TClassParametro& p) { p.SetDisponivel(false); });
         // Pairs end at the last body byte: the checksum that follows is no identifier.
         for (int i = 4; i + 1 <= tamanho; i += 2)
             if (TClassParametro* p = GetParam(static_cast<quint32>(byte(i) * 256 + byte(i + 1))))
                 p->SetDisponivel(true);
     } catch (const std::exception& e) {
-        DebugText(QStringLiteral("OnParamDisp: ") + Mensagem(e) + QStringLiteral(" - ") + _Value);
+        DebugText(QStringLiteral("OnParamDisp: ") + Mensagem(e) + QStringLiteral(" - ") + AValue);
     }
 }
 

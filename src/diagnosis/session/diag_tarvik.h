@@ -21,11 +21,11 @@ using TArrayInteiro = QList<int>;
 // availability, and runs the multi-command sequences the screens need.
 class TClassDiagTarvik {
 public:
-    // `_Path` is the logs folder; `_Fabrica` makes the device link and `_Relogio` measures the
+    // `APath` is the logs folder; `AFabrica` makes the device link and `ARelogio` measures the
     // engine's time limits (tests pass an in-process device and its clock).
-    explicit TClassDiagTarvik(const QString& _Path,
-                              const TFabricaConexaoTarvik& _Fabrica = FabricaConexaoTarvik(),
-                              TRelogioMs _Relogio = RelogioMonotonico());
+    explicit TClassDiagTarvik(const QString& APath,
+                              const TFabricaConexaoTarvik& AFabrica = FabricaConexaoTarvik(),
+                              TRelogioMs ARelogio = RelogioMonotonico());
     ~TClassDiagTarvik();
     TClassDiagTarvik(const TClassDiagTarvik&) = delete;
     TClassDiagTarvik& operator=(const TClassDiagTarvik&) = delete;
@@ -44,13 +44,13 @@ public:
 
     // ---- Lookups (exact ID, first match, nullptr when absent) ----
     // During a test, the test's parameters; otherwise the graph list, then the other one.
-    TClassParametro* GetParam(quint32 _ID) const;
-    TClassParametro* GetParamSVG(quint32 _ID) const;
-    TClassParametro* GetParamCVG(quint32 _ID) const;
-    TClassParametro* GetParamAtuador(quint32 _ID) const;
-    TClassParametro* GetParamAjuste(quint32 _ID) const;
-    TClassAtuadorAjuste* GetAtuador(int _ID) const;
-    TClassAtuadorAjuste* GetAjuste(int _ID) const;
+    TClassParametro* GetParam(quint32 AID) const;
+    TClassParametro* GetParamSVG(quint32 AID) const;
+    TClassParametro* GetParamCVG(quint32 AID) const;
+    TClassParametro* GetParamAtuador(quint32 AID) const;
+    TClassParametro* GetParamAjuste(quint32 AID) const;
+    TClassAtuadorAjuste* GetAtuador(int AID) const;
+    TClassAtuadorAjuste* GetAjuste(int AID) const;
 
     // ---- Counts over both parameter lists (255 at most) ----
     quint8 GetQtdParamDisponivel() const;
@@ -62,7 +62,7 @@ public:
     void SetGraficoUnchecked();
     // Stops the stream, configures these parameters in order and starts it again; false,
     // changing nothing on the device, when the stop was not answered.
-    bool IniciarContinuoVisible(const TArrayInteiro& _Params);
+    bool IniciarContinuoVisible(const TArrayInteiro& AParams);
     void FinalizaContinuo();
 
     // ---- Faults ----
@@ -70,12 +70,12 @@ public:
     void ApagaFalhas();
 
     // ---- Actuator tests ----
-    void SetAtuador(int _ID);
+    void SetAtuador(int AID);
     bool ComandosIniciaAtuador();
     void IniciaAtuador();
     void FinalizaAtuador();
     // ---- Adjustments ----
-    void SetAjuste(int _ID);
+    void SetAjuste(int AID);
     bool ComandosIniciaAjuste();
     void IniciaAjuste();
     void FinalizaAjuste();
@@ -83,9 +83,9 @@ public:
     void AtuadorAjusteFinalizado();
 
     // ---- Frame handlers (installed on the protocol object) ----
-    void OnParamDisp(const HexaString& _Value);
-    void TrataDadosFalhas(quint8 _Comando, const HexaString& _Value);
-    void TrataDadosPids(const HexaString& _Value);
+    void OnParamDisp(const HexaString& AValue);
+    void TrataDadosFalhas(quint8 AComando, const HexaString& AValue);
+    void TrataDadosPids(const HexaString& AValue);
 
 private:
     // The device commands of one kind of test, so actuators and adjustments share one sequence.
@@ -93,7 +93,7 @@ private:
     static const TComandosTeste ComandosAtuador;
     static const TComandosTeste ComandosAjuste;
 
-    TClassAtuadorAjuste* EscolheTeste(TListaAtuadoresAjustes& lista, int _ID,
+    TClassAtuadorAjuste* EscolheTeste(TListaAtuadoresAjustes& lista, int AID,
                                       const QString& naoEncontrado);
     bool ComandosIniciaTeste(TClassAtuadorAjuste& teste, const TComandosTeste& comandos);
     void IniciaTeste(TClassAtuadorAjuste* teste, const TComandosTeste& comandos);

@@ -10,22 +10,22 @@ constexpr int SistemaNativoFixo = 700;
 
 } // namespace
 
-TClassDiagnostico::TClassDiagnostico(quint32 _NrSerie, quint32 _Indice, quint32 _SP,
-                                     const QString& _Firmware, const QDateTime& _Agora)
-    : FDiagID(_Agora.toString(QStringLiteral("yyMMddHHmmss")) + QString::number(_NrSerie) +
-              QStringLiteral("%1").arg(_Indice, 4, 10, QLatin1Char('0'))),
-      FNrSerieDiag(_NrSerie), FSP(_SP), FFirmware(_Firmware),
-      FData(_Agora.toString(QStringLiteral("dd/MM/yyyy"))),
-      FDataSql(_Agora.toString(QStringLiteral("yyyy-MM-dd"))),
-      FHora(_Agora.toString(QStringLiteral("HH:mm:ss"))) {}
+TClassDiagnostico::TClassDiagnostico(quint32 ANrSerie, quint32 AIndice, quint32 ASP,
+                                     const QString& AFirmware, const QDateTime& AAgora)
+    : FDiagID(AAgora.toString(QStringLiteral("yyMMddHHmmss")) + QString::number(ANrSerie) +
+              QStringLiteral("%1").arg(AIndice, 4, 10, QLatin1Char('0'))),
+      FNrSerieDiag(ANrSerie), FSP(ASP), FFirmware(AFirmware),
+      FData(AAgora.toString(QStringLiteral("dd/MM/yyyy"))),
+      FDataSql(AAgora.toString(QStringLiteral("yyyy-MM-dd"))),
+      FHora(AAgora.toString(QStringLiteral("HH:mm:ss"))) {}
 
-bool TClassDiagnostico::SistemaNativo(const QString& _Path) const {
+bool TClassDiagnostico::SistemaNativo(const QString& APath) const {
     if (FSistemaID == SistemaNativoFixo)
         return true;
     // Without a folder the name would be looked up in whatever the working folder is.
-    if (_Path.isEmpty())
+    if (APath.isEmpty())
         return false;
-    return QFile::exists(_Path + QStringLiteral("%1").arg(FSistemaID, 5, 10, QLatin1Char('0')) +
+    return QFile::exists(APath + QStringLiteral("%1").arg(FSistemaID, 5, 10, QLatin1Char('0')) +
                          QStringLiteral(".v4"));
 }
 

@@ -19,14 +19,14 @@ public:
     TClassDiagnostico() = default;
     // A record made now for a device; DiagID is the moment ("YYMMDDHHNNSS"), the serial
     // number and the index in four digits.
-    TClassDiagnostico(quint32 _NrSerie, quint32 _Indice, quint32 _SP, const QString& _Firmware,
-                      const QDateTime& _Agora = QDateTime::currentDateTime());
+    TClassDiagnostico(quint32 ANrSerie, quint32 AIndice, quint32 ASP, const QString& AFirmware,
+                      const QDateTime& AAgora = QDateTime::currentDateTime());
     TClassDiagnostico(const TClassDiagnostico&) = delete;
     TClassDiagnostico& operator=(const TClassDiagnostico&) = delete;
 
     // True when the test-script folder holds the system's script "NNNNN.v4", or for system
     // 700. An empty folder (normal mode) has no scripts: only system 700 is native then.
-    bool SistemaNativo(const QString& _Path) const;
+    bool SistemaNativo(const QString& APath) const;
 
     quint64 Pk_Value() const { return FPk_Value; }
     void SetPk_Value(quint64 v) { FPk_Value = v; }

@@ -20,9 +20,9 @@ QString CategoriaDiag(int numero) {
 
 } // namespace
 
-bool TListaDiagnosticos::LoadFromFileIni(const QString& _FileName) {
+bool TListaDiagnosticos::LoadFromFileIni(const QString& AFileName) {
     try {
-        const auto ini = TClass_JsonIni::Carrega(_FileName);
+        const auto ini = TClass_JsonIni::Carrega(AFileName);
         if (!ini)
             return false;
         const int quantidade =
@@ -36,14 +36,14 @@ bool TListaDiagnosticos::LoadFromFileIni(const QString& _FileName) {
     }
 }
 
-bool TListaDiagnosticos::SaveToFileIni(const QString& _FileName) const {
+bool TListaDiagnosticos::SaveToFileIni(const QString& AFileName) const {
     try {
         TClass_JsonIni ini;
         const int primeiro = std::max(0, Count() - MaxDiagnosticosArquivo);
         ini.AddInteger(CategoriaLista, ChaveQuantidade, Count() - primeiro);
         for (int i = primeiro; i < Count(); ++i)
             GravaDiagnosticoIni(ini, CategoriaDiag(i - primeiro + 1), *Items(i));
-        ini.Salva(_FileName);
+        ini.Salva(AFileName);
         return true;
     } catch (const Falha& falha) {
         DebugText(QStringLiteral("TListaDiagnosticos.SaveToFileIni: ") + falha.Texto());

@@ -20,7 +20,7 @@ public:
     // A history file keeps at most this many records: the newest ones.
     static constexpr int MaxDiagnosticosArquivo = 20;
 
-    explicit TListaDiagnosticos(TTipoListaDiagnostico _Tipo) : FTipo(_Tipo) {}
+    explicit TListaDiagnosticos(TTipoListaDiagnostico ATipo) : FTipo(ATipo) {}
 
     TTipoListaDiagnostico Tipo() const { return FTipo; }
     quint16 Index() const { return FIndex; }
@@ -28,10 +28,10 @@ public:
 
     // Appends the records of a history file. False, keeping what was read until then, when
     // the file is missing, damaged or holds a value of the wrong kind. Never raises.
-    bool LoadFromFileIni(const QString& _FileName);
+    bool LoadFromFileIni(const QString& AFileName);
     // Writes the newest records (at most 20) to a history file. The previous file stays whole
     // until the new one is complete. False when the file could not be written. Never raises.
-    bool SaveToFileIni(const QString& _FileName) const;
+    bool SaveToFileIni(const QString& AFileName) const;
 
     // Moves the cursor to the first record and gives it (nullptr on an empty list).
     TClassDiagnostico* Primeiro();

@@ -18,14 +18,14 @@ public:
     qint64 Agora() const { return FSim.Agora(); }
     QString PortaDoDispositivo = QStringLiteral("/dev/ttyUSB0");
 
-    void Conectar(const QString& _Value, TTypeConexao _Tipo) override {
-        FTipo = _Tipo;
-        FConectado = _Value == PortaDoDispositivo || _Tipo == tcBluetooth;
+    void Conectar(const QString& AValue, TTypeConexao ATipo) override {
+        FTipo = ATipo;
+        FConectado = AValue == PortaDoDispositivo || ATipo == tcBluetooth;
         if (!FConectado)
             return;
-        FNome = _Value;
+        FNome = AValue;
         FSim.PortaAberta();
-        if (_Tipo == tcBluetooth && FEvent_Conectado)
+        if (ATipo == tcBluetooth && FEvent_Conectado)
             FEvent_Conectado();
     }
     void Desconectar() override {
@@ -35,17 +35,17 @@ public:
         if (FEvent_Desconectado)
             FEvent_Desconectado();
     }
-    void EnviaFrame(const HexaString& _Frame) override {
+    void EnviaFrame(const HexaString& AFrame) override {
         if (!FConectado)
             throw Falha(QStringLiteral("Não conectado"));
-        FSim.Recebe(HexaToBytes(_Frame));
+        FSim.Recebe(HexaToBytes(AFrame));
         if (FEvent_BytesEnviados)
-            FEvent_BytesEnviados(_Frame);
+            FEvent_BytesEnviados(AFrame);
     }
-    bool LerFrame(QString& _Erro) override {
-        _Erro.clear();
+    bool LerFrame(QString& AErro) override {
+        AErro.clear();
         if (!FConectado) {
-            _Erro = QStringLiteral("Não conectado");
+            AErro = QStringLiteral("Não conectado");
             return false;
         }
         QByteArray bytes = FSim.Retira();

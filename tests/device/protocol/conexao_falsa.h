@@ -40,11 +40,11 @@ public:
     }
     bool TemPendentes() const { return !FPendentes.isEmpty(); }
 
-    void Conectar(const QString& _Value, TTypeConexao _Tipo) override {
-        Tipo = _Tipo;
-        FConectado = PortasBoas.isEmpty() || PortasBoas.contains(_Value);
-        FNome = FConectado ? _Value : QString();
-        if (FConectado && FEvent_Conectado && _Tipo == tcBluetooth)
+    void Conectar(const QString& AValue, TTypeConexao ATipo) override {
+        Tipo = ATipo;
+        FConectado = PortasBoas.isEmpty() || PortasBoas.contains(AValue);
+        FNome = FConectado ? AValue : QString();
+        if (FConectado && FEvent_Conectado && ATipo == tcBluetooth)
             FEvent_Conectado();
     }
     void Desconectar() override {
@@ -53,26 +53,26 @@ public:
         if (FEvent_Desconectado)
             FEvent_Desconectado();
     }
-    void EnviaFrame(const HexaString& _Frame) override {
+    void EnviaFrame(const HexaString& AFrame) override {
         if (!FConectado)
             throw Falha(QStringLiteral("Não conectado"));
         if (FalhaEscrita)
             throw Falha(QStringLiteral("EXCP_USB_W_0001"));
-        Enviados.append(_Frame);
+        Enviados.append(AFrame);
         if (FEvent_BytesEnviados)
-            FEvent_BytesEnviados(_Frame);
+            FEvent_BytesEnviados(AFrame);
         if (Responde)
-            Responde(_Frame);
+            Responde(AFrame);
     }
-    bool LerFrame(QString& _Erro) override {
+    bool LerFrame(QString& AErro) override {
         ++Leituras;
-        _Erro.clear();
+        AErro.clear();
         if (!FConectado) {
-            _Erro = QStringLiteral("Não conectado");
+            AErro = QStringLiteral("Não conectado");
             return false;
         }
         if (!ErroLeitura.isEmpty()) {
-            _Erro = ErroLeitura;
+            AErro = ErroLeitura;
             ErroLeitura.clear();
             return false;
         }

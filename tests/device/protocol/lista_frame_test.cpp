@@ -34,7 +34,7 @@ TEST(ListaFrameTest, RemovingWithoutTrataProximoFiresNothing) {
     EXPECT_EQ(disparos, 0);
 }
 
-// The engine's handler removes each frame it handled with _TrataProximo; the whole queue
+// The engine's handler removes each frame it handled with ATrataProximo; the whole queue
 // is worked through in order before the first removal returns, at a fixed nesting depth.
 TEST(ListaFrameTest, HandlerWorksThroughTheQueueInOrderWithoutDeepening) {
     QStringList frames;
