@@ -1,7 +1,7 @@
 // The selection screen on the generated demo catalogue at scale 50: from a click on an entry
 // to the next list painted, driven offscreen. Shares the generated catalogue with
 // catalogo_demo_bench (TRAVENIX_DEMO_BENCH_DIR, TRAVENIX_DEMO_BENCH_SCALE).
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "gerador_demo.h"
 #include "ui/images/dm_images.h"

@@ -2,7 +2,7 @@
 
 # travenix_library(<name> SOURCES ... [PUBLIC_LIBS ...])
 # One static library per source folder; the folder itself is the include root's child,
-# so headers are included as "trace/debug.h", "app/context/program_context.h", ...
+# so headers are included as "trace/debug.h", "context/program_context.h", ...
 function(travenix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})

@@ -1,17 +1,18 @@
 #include "app/frm_inicial.h"
 
-#include "app/context/internet_check.h"
-#include "app/context/program_context.h"
 #include "app/startup/etapa_online.h"
 #include "app/startup/inicio_programa.h"
 #include "app/startup/liberacao_final.h"
 #include "app/startup/producao.h"
 #include "common/falha.h"
+#include "context/internet_check.h"
+#include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "database/catalogo_filtros.h"
 #include "diagnosis/model/valor_parametro.h"
 #include "diagnosis/session/consulta_status_catalogo.h"
 #include "i18n/dicionario.h"
+#include "selection/opcoes_catalogo.h"
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/images/imagem_lista.h"
@@ -253,7 +254,8 @@ void TfrmInicial::AbreBanco() {
         if (!mensagem.isEmpty())
             DebugText(mensagem);
         if (aberto) {
-            InstalaConsultaStatusParametro(*DmTravenix(), OpcoesDoContexto(false, QString()));
+            InstalaConsultaStatusParametro(*DmTravenix(),
+                                           OpcoesCatalogo(Contexto(), false, QString()));
             ControllerStatusHide();
             if (!FFrmSelecao) {
                 FFrmSelecao = new TfrmSelecao(layTelas);

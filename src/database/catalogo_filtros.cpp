@@ -1,18 +1,8 @@
 #include "database/catalogo_filtros.h"
 
-#include "app/context/program_context.h"
 #include "database/sql_literal.h"
 
 namespace travenix {
-
-TOpcoesCatalogo OpcoesDoContexto(bool chaveModoTeste, const QString& iconeCategoria) {
-    TOpcoesCatalogo opcoes;
-    opcoes.Idioma = Contexto().Idioma;
-    opcoes.ModoTeste = Contexto().ModoTeste;
-    opcoes.ChaveModoTeste = chaveModoTeste;
-    opcoes.IconeCategoria = iconeCategoria;
-    return opcoes;
-}
 
 QString FiltroClasse(const TOpcoesCatalogo& opcoes, const QString& coluna) {
     const auto classe = [&](int a, int b) {

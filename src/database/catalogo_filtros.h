@@ -24,9 +24,6 @@ struct TOpcoesCatalogo {
     QString Coluna(const QString& stem) const { return stem + Idioma; }
 };
 
-// Idioma and ModoTeste from the program context; the rest as given.
-TOpcoesCatalogo OpcoesDoContexto(bool chaveModoTeste, const QString& iconeCategoria);
-
 // " AND ((col = 0) OR (col = 3)) " for light vehicles, the 1/2 form for heavy ones, "" else.
 QString FiltroClasse(const TOpcoesCatalogo& opcoes, const QString& coluna);
 // The parenthesised subquery of the identifiers (makes, groups, models, systems or categories,

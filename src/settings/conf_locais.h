@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/context/program_context.h"
 #include "settings/json_ini.h"
 
 #include <QString>
@@ -19,9 +18,9 @@ void DefineConfLocais(std::unique_ptr<TClass_JsonIni> store);
 // Start-up: the store of base + "conf_locais.jsn"; an empty store when the file is missing;
 // a file that cannot be loaded is deleted (traced under "ConfLocaisErro") and the store
 // starts empty.
-void CarregaConfLocais(const QString& pastaBase = Contexto().PastaBase);
+void CarregaConfLocais(const QString& pastaBase);
 // Writes the store to base + "conf_locais.jsn" (nothing without a store). Raises Falha.
-void SalvaConfLocais(const QString& pastaBase = Contexto().PastaBase);
+void SalvaConfLocais(const QString& pastaBase);
 
 void AddString(const QString& categoria, const QString& chave, const QString& valor);
 void AddInteger(const QString& categoria, const QString& chave, int valor);

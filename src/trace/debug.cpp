@@ -108,6 +108,9 @@ TDebugPrograma& DebugPrograma() {
     return debug;
 }
 
+bool DebugLigado() {
+    return DebugPrograma().Ligado();
+}
 void DebugText(const QString& Text) {
     DebugPrograma().Text(Text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "trace/system_debug.h"
 
 #include <QString>
@@ -16,6 +16,9 @@ namespace travenix {
 class TDebugPrograma {
 public:
     explicit TDebugPrograma(const TContextoPrograma& contexto);
+
+    // Whether lines are recorded now; callers ask before composing costly lines.
+    bool Ligado() const { return FContexto.DebugAtivo; }
 
     void Text(const QString& texto);
     void AddText(const QString& texto);
@@ -43,6 +46,7 @@ private:
 
 TDebugPrograma& DebugPrograma();
 
+bool DebugLigado();
 void DebugText(const QString& Text);
 void DebugAddText(const QString& Text);
 void DebugAddInfo(const QString& Text);

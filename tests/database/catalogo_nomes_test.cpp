@@ -1,4 +1,3 @@
-#include "app/context/program_context.h"
 #include "common/falha.h"
 #include "database/catalogo_filtros.h"
 #include "database/catalogo_nomes.h"
@@ -86,24 +85,6 @@ TEST(CatalogoNomesTest, InformationRequestCodes) {
         EXPECT_EQ(CodigoInfoSolicitada(tipo), codigo) << tipo;
     for (int invalido : {0, 9, 98, -1})
         EXPECT_THROW(CodigoInfoSolicitada(invalido), Falha) << invalido;
-}
-
-} // namespace
-
-namespace {
-
-TEST(OpcoesCatalogoTest, LanguageAndTestModeComeFromTheProgramContext) {
-    const TContextoPrograma anterior = Contexto();
-    Contexto().Idioma = "EN";
-    Contexto().ModoTeste = true;
-    const TOpcoesCatalogo opcoes = OpcoesDoContexto(true, "icon_diesel");
-    Contexto() = anterior;
-
-    EXPECT_EQ(opcoes.Coluna("TITULO_"), "TITULO_EN");
-    EXPECT_TRUE(opcoes.ModoTeste);
-    EXPECT_TRUE(opcoes.ChaveModoTeste);
-    EXPECT_EQ(FiltroClasse(opcoes, "ICONE"), " AND ((ICONE = 1) OR (ICONE = 2)) ");
-    EXPECT_EQ(FiltroClasse(TOpcoesCatalogo{}, "ICONE"), "");
 }
 
 } // namespace

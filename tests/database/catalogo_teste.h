@@ -1,8 +1,8 @@
 #pragma once
 
 #include "banco_teste.h"
-#include "support/esquema_catalogo.h"
 #include "database/catalogo_filtros.h"
+#include "support/esquema_catalogo.h"
 
 namespace travenix::teste {
 

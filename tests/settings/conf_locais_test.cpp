@@ -46,18 +46,6 @@ TEST_F(ConfLocaisTest, MissingFileStartsEmptyAndSavingCreatesIt) {
     EXPECT_EQ(ReadInteger("X", "Y", 0), 5);
 }
 
-TEST_F(ConfLocaisTest, TheBaseFolderOfTheProgramContextIsTheDefault) {
-    const QString anterior = Contexto().PastaBase;
-    Contexto().PastaBase = Base();
-    CarregaConfLocais();
-    AddString("NAVBAR", "VISIVEL", "FALSE");
-    SalvaConfLocais();
-    Contexto().PastaBase = anterior;
-    const auto lido = TClass_JsonIni::Carrega(Arquivo());
-    ASSERT_TRUE(lido);
-    EXPECT_FALSE(lido->ReadBoolean("NAVBAR", "VISIVEL", true));
-}
-
 TEST_F(ConfLocaisTest, UnreadableFileIsDeletedAndTheStoreStartsEmpty) {
     for (const QByteArray& ruim :
          {QByteArray("não é json"), QByteArray(R"({"items":[7]})"), QByteArray("[]")}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 
 #include <QString>
 

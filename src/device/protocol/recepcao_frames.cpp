@@ -1,6 +1,5 @@
 #include "device/protocol/recepcao_frames.h"
 
-#include "app/context/program_context.h"
 #include "trace/debug.h"
 
 namespace travenix {
@@ -17,7 +16,7 @@ constexpr int CaracteresRastroContinuo = 14;
 constexpr qsizetype BytesRastroBuffer = 258;
 
 bool RastroLigado() {
-    return Contexto().DebugAtivo;
+    return DebugLigado();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "device/protocol/tarvik.h"
 
-#include "app/context/program_context.h"
 #include "trace/debug.h"
 
 #include <QThread>
@@ -172,7 +171,7 @@ quint16 TClass_Tarvik::TempoUltComando() const {
 }
 
 void TClass_Tarvik::RelayBytesEnviados(const HexaString& frame) {
-    if (Contexto().DebugAtivo)
+    if (DebugLigado())
         DebugText(QStringLiteral("> ") + frame);
     if (FEvent_BytesEnviados)
         FEvent_BytesEnviados(QStringLiteral("> ") + frame);

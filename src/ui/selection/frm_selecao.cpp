@@ -1,7 +1,7 @@
 #include "ui/selection/frm_selecao.h"
 
-#include "app/context/program_context.h"
 #include "common/falha.h"
+#include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "database/catalogo_info.h"
 #include "database/catalogo_nomes.h"
@@ -9,6 +9,7 @@
 #include "database/catalogo_textos.h"
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
+#include "selection/opcoes_catalogo.h"
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/images/dm_images.h"
@@ -349,7 +350,7 @@ void TfrmSelecao::CriaMenuLateral() {
         AddBoolean(QStringLiteral("TUTORIAL_NORVIA"), QStringLiteral("MOSTRAR_DICAS_FALHA"),
                    ligada);
         try {
-            SalvaConfLocais();
+            SalvaConfLocais(Contexto().PastaBase);
         } catch (const std::exception& e) {
             DebugText(QStringLiteral("ERRO: ") + QString::fromUtf8(e.what()));
         }
@@ -507,25 +508,25 @@ bool TfrmSelecao::CarregaLista(QListWidget* lista, const QString& status,
 
 bool TfrmSelecao::CarregaMontadoras() {
     const QString busca = edtBusca->text();
-    return CarregaLista(lstMontadoras, QStringLiteral("ListandoMontadoras"),
-                        [&](QListWidget& lista) {
-                            TSelecaoAtual& s = SelecaoAtual();
-                            const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
-                            auto q = ListaMontadoras(*DmTravenix(), opcoes, busca);
-                            const QString coluna = opcoes.Coluna(QStringLiteral("NOME_MONTADORA_"));
-                            for (; !q->Eof(); q->Next())
-                                NovoItem(lista, NomeExibicaoMontadora(Texto(*q, coluna).toUpper()),
-                                         Inteiro(*q, QStringLiteral("ID_MONTADORA")));
-                            if (busca.isEmpty())
-                                s.QtdMontadoras = lista.count();
-                        });
+    return CarregaLista(
+        lstMontadoras, QStringLiteral("ListandoMontadoras"), [&](QListWidget& lista) {
+            TSelecaoAtual& s = SelecaoAtual();
+            const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
+            auto q = ListaMontadoras(*DmTravenix(), opcoes, busca);
+            const QString coluna = opcoes.Coluna(QStringLiteral("NOME_MONTADORA_"));
+            for (; !q->Eof(); q->Next())
+                NovoItem(lista, NomeExibicaoMontadora(Texto(*q, coluna).toUpper()),
+                         Inteiro(*q, QStringLiteral("ID_MONTADORA")));
+            if (busca.isEmpty())
+                s.QtdMontadoras = lista.count();
+        });
 }
 
 bool TfrmSelecao::CarregaGrupos() {
     const QString busca = edtBusca->text();
     return CarregaLista(lstGrupos, QStringLiteral("ListandoGrupo"), [&](QListWidget& lista) {
         TSelecaoAtual& s = SelecaoAtual();
-        const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+        const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
         auto q = ListaGruposModelos(*DmTravenix(), opcoes, s.MontadoraID, busca);
         const QString coluna = opcoes.Coluna(QStringLiteral("NOME_GRUPO_MODELO_"));
         for (; !q->Eof(); q->Next())
@@ -540,7 +541,7 @@ bool TfrmSelecao::CarregaModelos() {
     const QString busca = edtBusca->text();
     return CarregaLista(lstModelos, QStringLiteral("ListandoModelos"), [&](QListWidget& lista) {
         TSelecaoAtual& s = SelecaoAtual();
-        const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+        const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
         auto q = ListaModelos(*DmTravenix(), opcoes, s.GrupoID, busca);
         const QString coluna = opcoes.Coluna(QStringLiteral("NOME_MODELO_"));
         for (; !q->Eof(); q->Next())
@@ -568,7 +569,7 @@ bool TfrmSelecao::CarregaCategorias() {
     const bool ok =
         CarregaLista(lstCategorias, QStringLiteral("ListandoCategorias"), [&](QListWidget& lista) {
             TSelecaoAtual& s = SelecaoAtual();
-            const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+            const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
             auto q = ListaCategorias(*DmTravenix(), opcoes, s.ModeloID, busca);
             const QString coluna = opcoes.Coluna(QStringLiteral("TITULO_"));
             const int lado = TEscala(Contexto().FatorEscala)(48);
@@ -597,7 +598,7 @@ bool TfrmSelecao::CarregaSistemas() {
     const bool ok =
         CarregaLista(lstSistemas, QStringLiteral("ListandoSistemas"), [&](QListWidget& lista) {
             TSelecaoAtual& s = SelecaoAtual();
-            const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+            const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
             auto q = ListaSistemas(*DmTravenix(), opcoes, s.ModeloID, s.SiglaID, busca);
             for (; !q->Eof(); q->Next()) {
                 const QString nome = Texto(*q, QStringLiteral("NOME_SISTEMA"));
@@ -660,7 +661,8 @@ void TfrmSelecao::ModalidadeClicada(const QString& nome) {
     } else if (nome == QStringLiteral("icon_generico")) {
         s.DefineGenerico(QDate::currentDate());
         try {
-            s.CarregaGruposAssociacao(*DmTravenix(), OpcoesDoContexto(FChaveModoTeste, {}));
+            s.CarregaGruposAssociacao(*DmTravenix(),
+                                      OpcoesCatalogo(Contexto(), FChaveModoTeste, {}));
         } catch (const std::exception& e) {
             DebugText(QString::fromUtf8(e.what()));
         }
@@ -774,7 +776,7 @@ void TfrmSelecao::MostraSistemaSelecionado() {
     TSelecaoAtual& s = SelecaoAtual();
     try {
         s.CarregaGruposAssociacao(*DmTravenix(),
-                                  OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria));
+                                  OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria));
         MostraConector();
         MostraAdaptadores();
     } catch (const std::exception& e) {
@@ -874,7 +876,7 @@ void TfrmSelecao::MostraInfo(int tipo) {
     int total = 0;
     const bool ok = CarregaLista(lstInfo, QString::fromLatin1(t.Status), [&](QListWidget& lista) {
         TDmTravenix& dm = *DmTravenix();
-        const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+        const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
         QStringList linhas;
         if (tipo == TipoFalhas)
             linhas = InfoFalhas(dm, opcoes, s.ModeloID, s.SistemaID);
@@ -925,9 +927,9 @@ void TfrmSelecao::PesquisaFalha() {
     const TSelecaoAtual& s = SelecaoAtual();
     QString resultado;
     try {
-        resultado =
-            FalhaPorCodigo(*DmTravenix(), OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria),
-                           s.ModeloID, s.SistemaID, edtBusca->text().trimmed());
+        resultado = FalhaPorCodigo(*DmTravenix(),
+                                   OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria),
+                                   s.ModeloID, s.SistemaID, edtBusca->text().trimmed());
     } catch (const std::exception& e) {
         DebugText(QString::fromUtf8(e.what()));
     }
@@ -993,7 +995,7 @@ TPosicaoBusca TfrmSelecao::PosicaoBusca() const {
 void TfrmSelecao::BuscaEntreListas() {
     const QString texto = edtBusca->text();
     const TSelecaoAtual& s = SelecaoAtual();
-    const auto opcoes = OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria);
+    const auto opcoes = OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria);
     const QString montadora = opcoes.Coluna(QStringLiteral("NOME_MONTADORA_"));
     const QString grupo = opcoes.Coluna(QStringLiteral("NOME_GRUPO_MODELO_"));
     const QString modelo = opcoes.Coluna(QStringLiteral("NOME_MODELO_"));
@@ -1150,7 +1152,7 @@ void TfrmSelecao::RecarregaUltimoSistema(const QString& diagID) {
     s.CopiaDe(*registro);
     try {
         s.CarregaGruposAssociacao(*DmTravenix(),
-                                  OpcoesDoContexto(FChaveModoTeste, s.IconeCategoria));
+                                  OpcoesCatalogo(Contexto(), FChaveModoTeste, s.IconeCategoria));
     } catch (const std::exception& e) {
         DebugText(QString::fromUtf8(e.what()));
     }

@@ -1,7 +1,7 @@
 #include "ui/toolkit/frame_entrada_dados.h"
 
-#include "app/context/program_context.h"
 #include "common/falha.h"
+#include "context/program_context.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/escala.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/frame_float_button.h"
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/fundo_sombreado.h"

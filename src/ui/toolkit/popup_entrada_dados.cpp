@@ -1,6 +1,6 @@
 #include "ui/toolkit/popup_entrada_dados.h"
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/frame_entrada_dados.h"

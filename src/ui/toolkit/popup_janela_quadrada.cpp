@@ -1,6 +1,6 @@
 #include "ui/toolkit/popup_janela_quadrada.h"
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/fundo_sombreado.h"
 #include "ui/toolkit/retangulo.h"

@@ -1,7 +1,7 @@
 #include "ui/toolkit/tipo_info.h"
 
 #include "common/falha.h"
-#include "ui/toolkit/validation/validacao.h"
+#include "validation/validacao.h"
 
 #include <algorithm>
 

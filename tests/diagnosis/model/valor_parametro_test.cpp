@@ -1,5 +1,5 @@
-#include "app/context/program_context.h"
 #include "common/falha.h"
+#include "context/program_context.h"
 #include "diagnosis/model/valor_parametro.h"
 #include "support/qt_gtest.h"
 #include "trace/debug.h"

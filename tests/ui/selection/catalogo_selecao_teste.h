@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
 #include "support/esquema_catalogo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "support/espera_eventos.h"
 #include "support/temp_base.h"

@@ -1,7 +1,7 @@
 // Renders every dialog kind and the data-entry popup over a stand-in screen at the usual
 // screen sizes and writes PNGs, for looking at them as a user would:
 //   toolkit_vitrine <output folder>
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "support/espera_eventos.h"
 #include "ui/toolkit/controller_mensagens.h"

@@ -1,6 +1,6 @@
 #include "common/falha.h"
 #include "support/qt_gtest.h"
-#include "ui/toolkit/validation/validacao.h"
+#include "validation/validacao.h"
 
 #include <gtest/gtest.h>
 

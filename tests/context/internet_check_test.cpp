@@ -1,4 +1,4 @@
-#include "app/context/internet_check.h"
+#include "context/internet_check.h"
 #include "support/qt_gtest.h"
 
 #include <QElapsedTimer>

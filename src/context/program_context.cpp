@@ -1,4 +1,4 @@
-#include "app/context/program_context.h"
+#include "context/program_context.h"
 
 #include "common/falha.h"
 

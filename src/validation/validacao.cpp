@@ -1,4 +1,4 @@
-#include "ui/toolkit/validation/validacao.h"
+#include "validation/validacao.h"
 
 #include "common/falha.h"
 

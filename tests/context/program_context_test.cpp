@@ -1,5 +1,5 @@
-#include "app/context/program_context.h"
 #include "common/falha.h"
+#include "context/program_context.h"
 #include "support/temp_base.h"
 
 #include <QDir>
