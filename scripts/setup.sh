@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Travenix builds and tests with, only those still missing.
+# Installs the Debian packages Travenix builds, tests, runs, benchmarks and fuzzes with, only
+# those still missing. Installs without Recommends, so every package needed is named here
+# (scripts/check-packages.sh checks that nothing else is used).
+# Usage: scripts/setup.sh [--list]   (--list prints the packages and installs nothing)
 set -euo pipefail
 
 PACKAGES=(
+    # build
     g++ cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-serialport-dev qt6-connectivity-dev
-    qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
+    # Qt; Qt Charts' CMake package needs Qt OpenGL's, which qt6-base-dev only recommends
+    qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-serialport-dev
+    qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
+    # data
     libsqlite3-dev sqlite3 libzip-dev zlib1g-dev
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # tests, benchmarks, format check
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    # fuzzing
     clang libclang-rt-14-dev
-    xvfb
+    # virtual X server for the run command and screenshots (xvfb-run needs xauth) and the
+    # font the screens are drawn with
+    xvfb xauth fonts-dejavu-core
 )
+
+if [ "${1:-}" = "--list" ]; then
+    printf '%s\n' "${PACKAGES[@]}"
+    exit 0
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
