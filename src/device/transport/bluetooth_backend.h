@@ -56,6 +56,8 @@ public:
     virtual std::unique_ptr<ISocketBluetooth> CriaSocket(const TServicoBluetooth& servico) = 0;
 };
 
+using TFabricaBackendBluetooth = std::function<std::unique_ptr<IBluetoothBackend>()>;
+
 // The simulated radio when TRAVENIX_BLUETOOTH is "sim", Qt Bluetooth otherwise.
 std::unique_ptr<IBluetoothBackend> CriaBackendBluetooth();
 

@@ -1,6 +1,7 @@
 #include "device/transport/bluetooth_backend_qt.h"
 
 #include "common/falha.h"
+#include "device/transport/socket_descritor.h"
 
 #include <QBluetoothServiceDiscoveryAgent>
 #include <QBluetoothSocket>
@@ -9,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QEventLoop>
+#include <fcntl.h>
 
 namespace travenix {
 
@@ -26,32 +28,48 @@ void EsperaSinal(Emissor* emissor, int prazoMs, Sinais... sinais) {
     laco.exec();
 }
 
+// QBluetoothSocket only makes the connection; the bytes then go through a copy of its
+// descriptor, because Qt's own reads and writes need the event loop to run.
 class TSocketBluetoothQt : public ISocketBluetooth {
 public:
     explicit TSocketBluetoothQt(const QBluetoothServiceInfo& servico) : FServico(servico) {
         FSocket.setPreferredSecurityFlags(QBluetooth::Security::NoSecurity);
+        QObject::connect(&FSocket, &QBluetoothSocket::connected, &FSocket,
+                         [this] { AssumeDescritor(); });
     }
 
     void Conecta() override { FSocket.connectToService(FServico); }
     bool Conectado() const override {
-        return FSocket.state() == QBluetoothSocket::SocketState::ConnectedState;
+        return FCanal && FCanal->Conectado() &&
+               FSocket.state() == QBluetoothSocket::SocketState::ConnectedState;
     }
     void Envia(const QByteArray& bytes) override {
-        if (!Conectado() || FSocket.write(bytes) != bytes.size())
+        if (!FCanal)
             throw Falha(FSocket.errorString());
+        FCanal->Envia(bytes);
     }
     QByteArray Recebe(int esperaMs) override {
-        if (FSocket.bytesAvailable() == 0)
-            EsperaSinal(&FSocket, esperaMs, &QBluetoothSocket::readyRead,
-                        &QBluetoothSocket::errorOccurred, &QBluetoothSocket::disconnected);
-        if (!Conectado())
+        if (!FCanal)
             throw Falha(FSocket.errorString());
-        return FSocket.readAll();
+        // Qt still watches the descriptor while the event loop runs: what it took then is
+        // older than anything still in the kernel.
+        if (FSocket.bytesAvailable() > 0)
+            return FSocket.readAll();
+        return FCanal->Recebe(esperaMs);
     }
 
 private:
+    void AssumeDescritor() {
+        // A copy of our own: Qt closes its descriptor as soon as it sees the link drop.
+        const int copia = ::fcntl(static_cast<int>(FSocket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (copia >= 0)
+            FCanal = std::make_unique<TSocketDescritor>(copia);
+    }
+
     QBluetoothServiceInfo FServico;
     QBluetoothSocket FSocket{QBluetoothServiceInfo::RfcommProtocol};
+    // Declared last: closed before the socket that owns the link.
+    std::unique_ptr<TSocketDescritor> FCanal;
 };
 
 QBluetoothAddress Endereco(const TDispositivoBluetooth& dispositivo) {

@@ -16,8 +16,8 @@ void AguardaComInterface(int ms) {
     laco.exec();
 }
 
-TClass_BluetoothLib::TClass_BluetoothLib(std::unique_ptr<IBluetoothBackend> backend)
-    : FBackend(std::move(backend)) {}
+TClass_BluetoothLib::TClass_BluetoothLib(TFabricaBackendBluetooth AFabricaBackend)
+    : FFabricaBackend(std::move(AFabricaBackend)) {}
 
 TClass_BluetoothLib::~TClass_BluetoothLib() {
     DebugText(QStringLiteral("TClass_BluetoothLib.Destroy - Desconectar"));
@@ -25,6 +25,12 @@ TClass_BluetoothLib::~TClass_BluetoothLib() {
     // The backend goes first: a discovery still running ends before the context that
     // receives its result.
     FBackend.reset();
+}
+
+IBluetoothBackend& TClass_BluetoothLib::Backend() const {
+    if (!FBackend)
+        FBackend = FFabricaBackend();
+    return *FBackend;
 }
 
 void TClass_BluetoothLib::DebugStatus(const QString& texto) const {
@@ -54,7 +60,7 @@ void TClass_BluetoothLib::LocalizarDevices(int ATimeout) {
     DebugText(QStringLiteral("Obtendo lista de devices pareados"));
     GetPairedList();
     DebugText(QStringLiteral("Iniciando Discovery"));
-    FBackend->IniciaDescoberta(ATimeout, [this](const QList<TDispositivoBluetooth>& encontrados) {
+    Backend().IniciaDescoberta(ATimeout, [this](const QList<TDispositivoBluetooth>& encontrados) {
         // The radio may end the discovery on its own thread; the lists are only touched on
         // the main thread.
         if (QThread::currentThread() == FContextoPrincipal.thread())
@@ -68,7 +74,7 @@ void TClass_BluetoothLib::LocalizarDevices(int ATimeout) {
 
 void TClass_BluetoothLib::GetPairedList() {
     DebugText(QStringLiteral("TClass_BluetoothLib.GetPairedList"));
-    FPairedList = FBackend->Pareados();
+    FPairedList = Backend().Pareados();
 }
 
 void TClass_BluetoothLib::OnGetDeviceList(const QList<TDispositivoBluetooth>& encontrados) {
@@ -106,11 +112,11 @@ void TClass_BluetoothLib::Parear(const QString& ADeviceName) {
             dispositivo = descoberto;
     if (!dispositivo)
         throw Falha(QStringLiteral("Dispositivo não encontrado na lista de devices."));
-    FBackend->SolicitaPareamento(*dispositivo);
+    Backend().SolicitaPareamento(*dispositivo);
     // The system shows its pairing dialog meanwhile.
     QElapsedTimer espera;
     espera.start();
-    while (!FBackend->Pareado(*dispositivo)) {
+    while (!Backend().Pareado(*dispositivo)) {
         if (espera.elapsed() > FPrazoPareamentoMs) {
             DebugText(QStringLiteral("Pareamento não concluído: ") + ADeviceName);
             return;
@@ -135,7 +141,7 @@ TClass_BluetoothLib::ProcuraServicoCompativel(const QString& nome) {
         if (!dispositivo)
             return std::nullopt;
         DebugStatus(nome + QStringLiteral(" encontrado na pairedlist"));
-        const QList<TServicoBluetooth> servicos = FBackend->Servicos(*dispositivo);
+        const QList<TServicoBluetooth> servicos = Backend().Servicos(*dispositivo);
         DebugStatus(QStringLiteral("qtd services: ") + QString::number(servicos.size()));
         for (qsizetype i = 0; i < servicos.size(); ++i) {
             DebugStatus(QStringLiteral("Service %1 : %2").arg(i).arg(servicos[i].Nome.toUpper()));
@@ -162,9 +168,9 @@ void TClass_BluetoothLib::Conectar(const QString& ADeviceName) {
         throw Falha(QStringLiteral("Dispositivo não encontrado na lista de pareados."));
     QList<TServicoBluetooth> servicos;
     try {
-        servicos = FBackend->Servicos(*dispositivo);
+        servicos = Backend().Servicos(*dispositivo);
         if (servicos.isEmpty())
-            servicos = FBackend->Servicos(*dispositivo);
+            servicos = Backend().Servicos(*dispositivo);
     } catch (...) {
         return; // the device could not be asked: no socket, no event
     }
@@ -187,7 +193,7 @@ void TClass_BluetoothLib::Conectar(const QString& ADeviceName) {
 void TClass_BluetoothLib::ConectaSocket(const TServicoBluetooth& servico) {
     DebugText(QStringLiteral("Criando Socket com: ") + servico.Nome);
     try {
-        FSocket = FBackend->CriaSocket(servico);
+        FSocket = Backend().CriaSocket(servico);
     } catch (const std::exception& erro) {
         DebugText(QStringLiteral("Falha ao criar socket"));
         throw Falha(QStringLiteral("Falha ao criar client socket para o device ") + FDeviceName +

@@ -17,8 +17,9 @@ public:
     static constexpr int IntervaloConexaoMs = 500;
     static constexpr int IntervaloPareamentoMs = 100;
 
-    explicit TClass_BluetoothLib(
-        std::unique_ptr<IBluetoothBackend> backend = CriaBackendBluetooth());
+    // The backend is made on first use: a program that only talks over serial never wakes
+    // the system's Bluetooth stack.
+    explicit TClass_BluetoothLib(TFabricaBackendBluetooth AFabricaBackend = CriaBackendBluetooth);
     ~TClass_BluetoothLib();
     TClass_BluetoothLib(const TClass_BluetoothLib&) = delete;
     TClass_BluetoothLib& operator=(const TClass_BluetoothLib&) = delete;
@@ -42,7 +43,7 @@ public:
     static bool ServicoCompativel(const QString& nome);
 
     QString DeviceName() const { return FDeviceName; }
-    bool Enabled() const { return FBackend->RadioLigado(); }
+    bool Enabled() const { return Backend().RadioLigado(); }
     bool Conectado() const { return FSocket && FSocket->Conectado(); }
     const QList<TDispositivoBluetooth>& DeviceList() const { return FDeviceList; }
     // Empty until the first search.
@@ -67,6 +68,7 @@ public:
     void SetEvent_DebugStatus(TEvent_RetornaStr evento) { FEvent_DebugStatus = std::move(evento); }
 
 private:
+    IBluetoothBackend& Backend() const;
     void GetPairedList();
     void OnGetDeviceList(const QList<TDispositivoBluetooth>& encontrados);
     void DebugStatus(const QString& texto) const;
@@ -75,7 +77,8 @@ private:
 
     // Lives on the main thread: the end of a discovery is posted to it.
     QObject FContextoPrincipal;
-    std::unique_ptr<IBluetoothBackend> FBackend;
+    TFabricaBackendBluetooth FFabricaBackend;
+    mutable std::unique_ptr<IBluetoothBackend> FBackend;
     QString FDeviceName;
     std::unique_ptr<ISocketBluetooth> FSocket;
     std::optional<QList<TDispositivoBluetooth>> FPairedList;

@@ -6,10 +6,10 @@
 namespace travenix {
 
 TClass_Conexao::TClass_Conexao(TFabricaPortaSerial fabricaPortas,
-                               std::unique_ptr<IBluetoothBackend> backendBluetooth,
+                               TFabricaBackendBluetooth fabricaBluetooth,
                                TOrigemPortas origemPortas)
     : FUsb(std::make_unique<TClass_USB>(std::move(fabricaPortas), std::move(origemPortas))),
-      FBlue(std::make_unique<TClass_BluetoothLib>(std::move(backendBluetooth))) {
+      FBlue(std::make_unique<TClass_BluetoothLib>(std::move(fabricaBluetooth))) {
     // A device paired on request is connected as soon as pairing completes.
     FBlue->SetEvent_Pareado([this] { FBlue->Conectar(FBlue->DeviceName()); });
 }

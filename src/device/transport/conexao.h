@@ -10,10 +10,9 @@ namespace travenix {
 // protocol above sees one byte stream whatever the link.
 class TClass_Conexao {
 public:
-    explicit TClass_Conexao(
-        TFabricaPortaSerial fabricaPortas = FabricaPortaSerialQt(),
-        std::unique_ptr<IBluetoothBackend> backendBluetooth = CriaBackendBluetooth(),
-        TOrigemPortas origemPortas = {});
+    explicit TClass_Conexao(TFabricaPortaSerial fabricaPortas = FabricaPortaSerialQt(),
+                            TFabricaBackendBluetooth fabricaBluetooth = CriaBackendBluetooth,
+                            TOrigemPortas origemPortas = {});
     virtual ~TClass_Conexao();
     TClass_Conexao(const TClass_Conexao&) = delete;
     TClass_Conexao& operator=(const TClass_Conexao&) = delete;

@@ -38,7 +38,7 @@ protected:
     }
 
     TRadioBluetoothSimulado radio;
-    TClass_BluetoothLib blue{std::make_unique<TBackendBluetoothSimulado>(radio)};
+    TClass_BluetoothLib blue{teste::FabricaRadio(radio)};
     QStringList status;
 };
 

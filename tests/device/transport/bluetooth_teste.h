@@ -16,6 +16,13 @@ template <typename Condicao> bool AguardaAte(Condicao condicao, int prazoMs = 50
     return condicao();
 }
 
+// Backends over a radio of the test's own.
+inline TFabricaBackendBluetooth FabricaRadio(TRadioBluetoothSimulado& radio) {
+    return [&radio] {
+        return std::make_unique<TBackendBluetoothSimulado>(radio);
+    };
+}
+
 // A radio of its own for one test, with quick discoveries.
 inline void PreparaRadio(TRadioBluetoothSimulado& radio,
                          const QList<TDispositivoSimulado>& dispositivos) {

@@ -36,8 +36,7 @@ protected:
 
     TRadioBluetoothSimulado radio;
     teste::EstadoPortasFalsas estado;
-    TClass_TarvikConexao conexao{teste::FabricaFalsa(estado),
-                                 std::make_unique<TBackendBluetoothSimulado>(radio)};
+    TClass_TarvikConexao conexao{teste::FabricaFalsa(estado), teste::FabricaRadio(radio)};
     QStringList eventos;
     QStringList status;
 };
@@ -162,8 +161,7 @@ TEST(ConexaoVidaTest, ClosingAndDestroyingAreTraced) {
     teste::EstadoPortasFalsas estado;
     estado.Existentes = {"/dev/ttyUSB0"};
     {
-        TClass_Conexao conexao(teste::FabricaFalsa(estado),
-                               std::make_unique<TBackendBluetoothSimulado>(radio));
+        TClass_Conexao conexao(teste::FabricaFalsa(estado), teste::FabricaRadio(radio));
         conexao.Conectar("/dev/ttyUSB0", tcUSB);
         conexao.Desconectar();
         conexao.Conectar("/dev/ttyUSB0", tcUSB);
@@ -176,12 +174,36 @@ TEST(ConexaoVidaTest, ClosingAndDestroyingAreTraced) {
                            "TClass_BluetoothLib.Desconectar", "TClass_USB.Destroy - Desconectar"}));
 }
 
+TEST(ConexaoVidaTest, TheBluetoothBackendIsMadeOnlyWhenBluetoothIsUsed) {
+    TRadioBluetoothSimulado radio;
+    teste::EstadoPortasFalsas estado;
+    estado.Existentes = {"/dev/ttyUSB0"};
+    int criados = 0;
+    const auto contaCriados = [&] {
+        ++criados;
+        return std::make_unique<TBackendBluetoothSimulado>(radio);
+    };
+    {
+        TClass_TarvikConexao conexao(teste::FabricaFalsa(estado), contaCriados);
+        conexao.GetUsbPortList();
+        conexao.Conectar("/dev/ttyUSB0", tcUSB);
+        conexao.EnviaFrame("02 55 32 FF 77");
+        QString erro;
+        conexao.LerFrame(erro);
+        conexao.Desconectar();
+    }
+    EXPECT_EQ(criados, 0);
+    TClass_TarvikConexao conexao(teste::FabricaFalsa(estado), contaCriados);
+    EXPECT_TRUE(conexao.BTEnabled());
+    EXPECT_FALSE(conexao.DeviceIsOnline("BT-1234"));
+    EXPECT_EQ(criados, 1); // once, then kept
+}
+
 TEST(ConexaoPtyTest, WholeRoadOverARealPort) {
     teste::ParPty pty;
     ASSERT_TRUE(pty.Valido());
     TRadioBluetoothSimulado radio;
-    TClass_TarvikConexao conexao(FabricaPortaSerialQt(),
-                                 std::make_unique<TBackendBluetoothSimulado>(radio),
+    TClass_TarvikConexao conexao(FabricaPortaSerialQt(), teste::FabricaRadio(radio),
                                  TOrigemPortas{"/nao/existe/", "/nao/existe/", pty.Escravo()});
     EXPECT_EQ(conexao.UsbPortList(), QStringList{pty.Escravo()});
     conexao.Conectar(pty.Escravo(), tcUSB);
