@@ -63,7 +63,9 @@ TEST_F(SocketDescritorTest, AWriteLargerThanTheKernelBufferWaitsForRoom) {
     const QByteArray bloco(4 << 20, 'x');
     QByteArray recebidos;
     std::thread dispositivo([&] {
-        while (recebidos.size() < bloco.size()) {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (recebidos.size() < bloco.size() && relogio.elapsed() < 10000) {
             const QByteArray parte = par.LeDispositivo();
             if (parte.isEmpty())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
