@@ -1,42 +1,27 @@
 #include "app/frm_inicial.h"
 
-#include "app/startup/etapa_online.h"
-#include "app/startup/inicio_programa.h"
-#include "app/startup/liberacao_final.h"
-#include "app/startup/producao.h"
-#include "common/falha.h"
-#include "context/internet_check.h"
+#include "app/startup/geometria_janela.h"
 #include "context/program_context.h"
-#include "database/banco_programa.h"
-#include "database/catalogo_filtros.h"
-#include "diagnosis/model/valor_parametro.h"
-#include "diagnosis/session/consulta_status_catalogo.h"
-#include "i18n/dicionario.h"
-#include "selection/opcoes_catalogo.h"
-#include "settings/conf_locais.h"
-#include "trace/debug.h"
 #include "ui/images/imagem_lista.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
-#include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/overlay.h"
 #include "ui/toolkit/tema.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace travenix {
 
 namespace {
 
 constexpr int IntervaloInicializaMs = 100;
-const QSize TamanhoJanela(1280, 800);
 
 // Start picture layout, in logical units scaled by FatorEscala.
 constexpr double TopoLogo = 90;
@@ -55,16 +40,6 @@ const QString LogoProduto = QStringLiteral("logo_travenix");
 const QString LogoFabricante = QStringLiteral("logo_tarvik");
 const QString LogoParceiro = QStringLiteral("logo_velmora");
 
-QString TextoErro(const std::exception& erro) {
-    return QString::fromUtf8(erro.what());
-}
-
-void ConfiguraDialogos(float escala) {
-    ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala,
-                                 MargemMensagens);
-    ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, MargemStatus);
-}
-
 } // namespace
 
 TfrmInicial::TfrmInicial(bool janela)
@@ -74,14 +49,14 @@ TfrmInicial::TfrmInicial(bool janela)
       imgLogoFabricante(
           new TImagemLista(QStringLiteral("imgLogoFabricante"), TImagemLista::Modo::Ajusta, this)),
       layTelas(new QWidget(this)), tmrInicializa(new QTimer(this)),
-      FacnFinalizar(new QAction(this)) {
+      FacnFinalizar(new QAction(this)), FSequencia(*this) {
     setObjectName(QStringLiteral("frmInicial"));
     setWindowTitle(QStringLiteral("Travenix"));
     setStyleSheet(QStringLiteral("#frmInicial { background: #04121f; }"));
     setAttribute(Qt::WA_StyledBackground);
     if (!FJanela)
         setWindowFlag(Qt::FramelessWindowHint);
-    resize(TamanhoJanela);
+    resize(TamanhoMaximoJanela);
 
     retFundoVazio->SetNome(FundoPaisagem);
     imgLogo->SetNome(LogoProduto);
@@ -94,12 +69,12 @@ TfrmInicial::TfrmInicial(bool janela)
     tmrInicializa->setObjectName(QStringLiteral("tmrInicializa"));
     tmrInicializa->setInterval(IntervaloInicializaMs);
     tmrInicializa->setSingleShot(true);
-    connect(tmrInicializa, &QTimer::timeout, this, &TfrmInicial::tmrInicializaTimer);
+    connect(tmrInicializa, &QTimer::timeout, this, [this] { FSequencia.tmrInicializaTimer(); });
     FacnFinalizar->setObjectName(QStringLiteral("acnFinalizar"));
-    connect(FacnFinalizar, &QAction::triggered, this, &TfrmInicial::acnFinalizarExecute);
+    connect(FacnFinalizar, &QAction::triggered, this, [this] { close(); });
 
     DefineHospedeOverlays(this);
-    FormCreate();
+    FSequencia.Cria();
 }
 
 TfrmInicial::~TfrmInicial() {
@@ -113,7 +88,11 @@ TfrmSelecao* TfrmInicial::FrmSelecao() const {
 
 void TfrmInicial::Exibe() {
     if (FJanela) {
-        resize(TamanhoJanela);
+        // The native window first: where the platform knows its frame early, that frame has
+        // to fit on the screen too.
+        winId();
+        if (const QScreen* tela = screen())
+            setGeometry(GeometriaJanela(tela->availableGeometry(), windowHandle()->frameMargins()));
         show();
     } else {
         // Without a window manager (kiosk, virtual X server) full screen is only a request.
@@ -123,214 +102,31 @@ void TfrmInicial::Exibe() {
     }
 }
 
-void TfrmInicial::FormCreate() {
-    TContextoPrograma& ctx = Contexto();
-    try {
-        FFrmSelecao = nullptr;
-        ctx.InternetDisponivel = TemInternet();
-        if (ctx.InternetDisponivel)
-            FEtapaOnline = CriaEtapaOnline();
-        PreparaContexto(ctx);
-        ConfiguraDialogos(ctx.FatorEscala);
-        if (ctx.EdicaoParceiro)
-            imgLogoFabricante->SetNome(LogoParceiro);
-    } catch (const std::exception& erro) {
-        DebugText(TextoErro(erro));
-        DebugSave(QStringLiteral("CreateErro"));
-        EncerraComMensagem(QStringLiteral("Falha"), TextoErro(erro));
-        return;
-    }
-
-    CarregaDicionario();
-    if (FSequenciaParada)
-        return;
-    CarregaConfLocais(ctx.PastaBase);
-    ctx.DebugTotal = DecideDebugTotal(ctx, NumeroSerieGuardado(), FEtapaOnline.get());
-    ctx.DebugAtivo = ctx.DebugTotal;
-}
-
-void TfrmInicial::CarregaDicionario() {
-    const TContextoPrograma& ctx = Contexto();
-    if (FEtapaOnline)
-        FEtapaOnline->AtualizaDicionarios();
-    const QString arquivo = ctx.PastaBase + ArquivoDicionarioMensagens;
-    if (!QFileInfo::exists(arquivo)) {
-        EncerraComMensagem(QStringLiteral("Falha"), QStringLiteral("Falha ao acessar Dicionário"));
-        return;
-    }
-    try {
-        TDicionario::Inicializa(arquivo, ctx.Idioma);
-    } catch (const std::exception& erro) {
-        DebugText(TextoErro(erro));
-        DebugSave(QStringLiteral("TDicionarioErro"));
-        EncerraComMensagem(QStringLiteral("Falha"), TextoErro(erro));
-    }
-}
-
 void TfrmInicial::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    if (FMostrado)
-        return;
-    FMostrado = true;
-    FormShow();
-}
-
-void TfrmInicial::FormShow() {
-    Posiciona();
-    if (!FTextoFalha.isEmpty()) {
-        ControllerMensagemShow(FTituloFalha, FTextoFalha, [this](QObject*, int) { Encerra(); });
-        return;
-    }
-    ExecutaProtegido(QStringLiteral("InicialShowErro"), [this] {
-        const TContextoPrograma& ctx = Contexto();
-        if (!ctx.DebugAtivo) {
-            ControllerStatusShow(QStringLiteral("Aguarde"));
-            if (!LimpaPastaLogs(ctx.PastaLogs))
-                DebugText(QStringLiteral("Erro ao apagar logs"));
-            ControllerStatusHide();
-        }
-        FPermissaoGPS = true;
-        FPermissaoStorage = true;
-        tmrInicializa->start();
-    });
-}
-
-void TfrmInicial::tmrInicializaTimer() {
-    tmrInicializa->stop();
-    if (!FPermissaoGPS || !FPermissaoStorage) {
-        ControllerMensagemShow(QStringLiteral("AplicativoSeraEncerrado"),
-                               QStringLiteral("AplicacaoNecessitaPermissoes"),
-                               [this](QObject*, int) { Encerra(); });
-        return;
-    }
-    ExecutaProtegido(QStringLiteral("ResizeFrmInicialErro"), [this] {
-        const QSize tela = TamanhoTela();
-        CalculaEscala(Contexto(), tela.width(), tela.height());
-        ConfiguraDialogos(Contexto().FatorEscala);
-        Posiciona();
-    });
-    if (FEtapaOnline)
-        FEtapaOnline->VerificaVersao([this] { InicializaPrincipal(); }, [this] { Encerra(); });
-    else
-        InicializaPrincipal();
-}
-
-void TfrmInicial::InicializaPrincipal() {
-    const auto continua = [this] {
-        if (QFileInfo::exists(Contexto().PastaComum + ArquivoProducao))
-            IniciaProducao();
-        else
-            AbreBanco();
-    };
-    if (FEtapaOnline)
-        FEtapaOnline->DownloadsEssenciais(continua, [this] { Encerra(); });
-    else
-        continua();
-}
-
-void TfrmInicial::IniciaProducao() {
-    ExecutaProtegido(QStringLiteral("ProducaoErro"), [this] {
-        const TContextoPrograma& ctx = Contexto();
-        FProducao =
-            std::make_unique<TClassProducao>(ctx.PastaComum + ArquivoProducao, ctx.PastaBase);
-        FProducao->SetEvent_Status([](const QString& texto) { ControllerStatusShow(texto); });
-        FProducao->SetEvent_CloseStatus([] { ControllerStatusHide(); });
-        FProducao->SetEvent_Finalizado([this] {
-            if (FProducao->Erro().isEmpty())
-                Encerra();
-            else
-                EncerraComMensagem(QStringLiteral("Falha"), FProducao->Erro());
-        });
-        FProducao->Inicia();
-    });
-}
-
-void TfrmInicial::AbreBanco() {
-    bool aberto = false;
-    try {
-        ControllerStatusShow(QStringLiteral("ConectandoDTB"));
-        QString mensagem;
-        aberto = AbreBancoDados(Contexto().PastaDados, mensagem) && CatalogoPresente();
-        if (!mensagem.isEmpty())
-            DebugText(mensagem);
-        if (aberto) {
-            InstalaConsultaStatusParametro(*DmTravenix(),
-                                           OpcoesCatalogo(Contexto(), false, QString()));
-            ControllerStatusHide();
-            if (!FFrmSelecao) {
-                FFrmSelecao = new TfrmSelecao(layTelas);
-                layTelas->layout()->addWidget(FFrmSelecao);
-            }
-            FFrmSelecao->SetEventClose([this] { FacnFinalizar->trigger(); });
-            FFrmSelecao->ShowModalidades();
-        }
-    } catch (const std::exception& erro) {
-        DebugText(TextoErro(erro));
-        DebugSave(QStringLiteral("InicializacaoTabelasErro"));
-        aberto = false;
-    }
-    if (!aberto)
-        EncerraComMensagem(QStringLiteral("AplicativoSeraEncerrado"),
-                           QStringLiteral("FalhaBancoDados"));
-}
-
-void TfrmInicial::acnFinalizarExecute() {
-    close();
-}
-
-void TfrmInicial::Finaliza() {
-    ControllerHideMensagens();
-    SetConsultaStatusParametro({}); // it reads the database that closes next
-    if (TDmTravenix* dm = DmTravenix())
-        dm->EncerraDataModule();
-    SalvaConfLocais(Contexto().PastaBase);
-    ExecutaLiberacaoFinal();
-    if (FFrmSelecao) {
-        FFrmSelecao->close();
-        delete FFrmSelecao;
-    }
+    FSequencia.Mostra();
 }
 
 void TfrmInicial::closeEvent(QCloseEvent* evento) {
-    if (!FFinalizado) {
-        FFinalizado = true;
-        tmrInicializa->stop();
-        try {
-            Finaliza();
-        } catch (const std::exception& erro) {
-            DebugText(TextoErro(erro));
-            evento->ignore();
-            ControllerMensagemShow(QStringLiteral("FALHA ONCLOSE"), TextoErro(erro),
-                                   [this](QObject*, int) { close(); });
-            return;
-        }
-    }
-    if (!FEncerrado) {
-        FEncerrado = true;
-        DebugPrograma().LiberaObjetoDebug();
-    }
-    evento->accept();
-}
-
-void TfrmInicial::EncerraComMensagem(const QString& titulo, const QString& texto) {
-    FSequenciaParada = true;
-    tmrInicializa->stop();
-    if (!FMostrado) {
-        FTituloFalha = titulo;
-        FTextoFalha = texto;
-        return;
-    }
-    ControllerMensagemShow(titulo, texto, [this](QObject*, int) { Encerra(); });
-}
-
-void TfrmInicial::Encerra() {
-    // Closing from inside a dialog's answer: let the dialog finish first.
-    QTimer::singleShot(0, this, [this] { close(); });
+    if (FSequencia.PodeFechar())
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void TfrmInicial::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     Posiciona();
+}
+
+void TfrmInicial::ConfiguraDialogos(float escala) {
+    ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala,
+                                 MargemMensagens);
+    ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, MargemStatus);
+}
+
+void TfrmInicial::MostraLogoParceiro() {
+    imgLogoFabricante->SetNome(LogoParceiro);
 }
 
 void TfrmInicial::Posiciona() {
@@ -354,6 +150,53 @@ QSize TfrmInicial::TamanhoTela() const {
     if (FJanela || !QGuiApplication::primaryScreen())
         return size();
     return QGuiApplication::primaryScreen()->size();
+}
+
+void TfrmInicial::MostraStatus(const QString& texto) {
+    ControllerStatusShow(texto);
+}
+
+void TfrmInicial::EscondeStatus() {
+    ControllerStatusHide();
+}
+
+void TfrmInicial::MostraMensagem(const QString& titulo, const QString& texto,
+                                 TNotifyEvent aoConfirmar) {
+    ControllerMensagemShow(
+        titulo, texto, [aoConfirmar = std::move(aoConfirmar)](QObject*, int) { aoConfirmar(); });
+}
+
+void TfrmInicial::EscondeDialogos() {
+    ControllerHideMensagens();
+}
+
+void TfrmInicial::ArmaInicializacao() {
+    tmrInicializa->start();
+}
+
+void TfrmInicial::ParaInicializacao() {
+    tmrInicializa->stop();
+}
+
+void TfrmInicial::MostraSelecao() {
+    if (!FFrmSelecao) {
+        FFrmSelecao = new TfrmSelecao(layTelas);
+        layTelas->layout()->addWidget(FFrmSelecao);
+    }
+    FFrmSelecao->SetEventClose([this] { FacnFinalizar->trigger(); });
+    FFrmSelecao->ShowModalidades();
+}
+
+void TfrmInicial::LiberaSelecao() {
+    if (FFrmSelecao) {
+        FFrmSelecao->close();
+        delete FFrmSelecao;
+    }
+}
+
+void TfrmInicial::Fecha() {
+    // Closing from inside a dialog's answer: let the dialog finish first.
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 } // namespace travenix

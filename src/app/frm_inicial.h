@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/startup/sequencia_inicial.h"
+#include "app/startup/tela_inicial.h"
+
 #include <QPointer>
-#include <QString>
 #include <QWidget>
-#include <memory>
 
 class QAction;
 class QTimer;
@@ -11,23 +12,23 @@ class QTimer;
 namespace travenix {
 
 class TClassProducao;
-class TEtapaOnline;
 class TImagemLista;
 class TfrmSelecao;
 
 // The start screen and the program's one window: the background picture with the product
 // logo on top and the maker's logo at the bottom, staying behind every screen until exit.
-// Screens are full-window widgets in layTelas; the dialogs are overlays above them. Its
-// creation, first show and first timer tick run the start sequence; closing it ends the
-// program.
-class TfrmInicial : public QWidget {
+// Screens are full-window widgets in layTelas; the dialogs are overlays above them. It shows
+// what its start sequence asks and forwards its creation, show, timer tick and close to it;
+// closing it ends the program.
+class TfrmInicial final : public QWidget, private TTelaInicial {
     Q_OBJECT
 public:
     // janela: a normal window (desktop use, tests) instead of borderless full screen.
     explicit TfrmInicial(bool janela = false);
     ~TfrmInicial() override;
 
-    // Shows the window in its mode (full screen or a 1280 x 800 window).
+    // Shows the window in its mode: full screen, or a window fitted and centred on the
+    // screen it opens on.
     void Exibe();
 
     // The exit operation (the selection screen's close event).
@@ -35,10 +36,10 @@ public:
     // Where the screens live, above the start picture.
     QWidget* LayTelas() const { return layTelas; }
     TfrmSelecao* FrmSelecao() const;
-    TClassProducao* Producao() const { return FProducao.get(); }
+    TClassProducao* Producao() const { return FSequencia.Producao(); }
     // The start sequence was stopped by a failure before the database step.
-    bool SequenciaParada() const { return FSequenciaParada; }
-    bool Encerrado() const { return FEncerrado; }
+    bool SequenciaParada() const { return FSequencia.SequenciaParada(); }
+    bool Encerrado() const { return FSequencia.Encerrado(); }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -46,34 +47,24 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    void FormCreate();
-    void CarregaDicionario();
-    void FormShow();
-    void tmrInicializaTimer();
-    void InicializaPrincipal();
-    void IniciaProducao();
-    void AbreBanco();
-    void acnFinalizarExecute();
-    void Finaliza();
-    // Stops the sequence and ends the program once the user acknowledges the message.
-    void EncerraComMensagem(const QString& titulo, const QString& texto);
-    void Encerra();
-    void Posiciona();
-    QSize TamanhoTela() const;
+    // TTelaInicial
+    void ConfiguraDialogos(float escala) override;
+    void MostraLogoParceiro() override;
+    void Posiciona() override;
+    QSize TamanhoTela() const override;
+    void MostraStatus(const QString& texto) override;
+    void EscondeStatus() override;
+    void MostraMensagem(const QString& titulo, const QString& texto,
+                        TNotifyEvent aoConfirmar) override;
+    void EscondeDialogos() override;
+    void ArmaInicializacao() override;
+    void ParaInicializacao() override;
+    void MostraSelecao() override;
+    void LiberaSelecao() override;
+    void Fecha() override;
 
     bool FJanela;
     QPointer<TfrmSelecao> FFrmSelecao;
-    std::unique_ptr<TEtapaOnline> FEtapaOnline;
-    std::unique_ptr<TClassProducao> FProducao;
-    bool FPermissaoGPS = false;
-    bool FPermissaoStorage = false;
-    bool FSequenciaParada = false;
-    bool FMostrado = false;
-    bool FFinalizado = false;
-    bool FEncerrado = false;
-    // A failure met while the window was not shown yet; FormShow shows it.
-    QString FTituloFalha;
-    QString FTextoFalha;
 
     TImagemLista* retFundoVazio;
     TImagemLista* imgLogo;
@@ -81,6 +72,7 @@ private:
     QWidget* layTelas;
     QTimer* tmrInicializa;
     QAction* FacnFinalizar;
+    TSequenciaInicial FSequencia;
 };
 
 } // namespace travenix

@@ -24,7 +24,8 @@ Opcoes LeOpcoes(const QApplication& app) {
     parser.addVersionOption();
     const QCommandLineOption janela(
         QStringLiteral("windowed"),
-        QStringLiteral("Normal 1280x800 window instead of full screen"));
+        QStringLiteral("A normal window (1280x800, or less to fit the screen) instead of full "
+                       "screen"));
     parser.addOption(janela);
     parser.process(app);
     return {parser.isSet(janela)};

@@ -1,5 +1,6 @@
 #include "app/frm_inicial.h"
 #include "app/startup/etapa_online.h"
+#include "app/startup/geometria_janela.h"
 #include "app/startup/liberacao_final.h"
 #include "app/startup/producao.h"
 #include "common/falha.h"
@@ -7,6 +8,7 @@
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
 #include "settings/conf_locais.h"
+#include "startup/base_demo.h"
 #include "startup/etapa_online_falsa.h"
 #include "support/espera_eventos.h"
 #include "support/temp_base.h"
@@ -20,7 +22,6 @@
 #include "ui/toolkit/retangulo.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,16 +29,13 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace travenix;
 
 namespace {
-
-const QString Fonte = QStringLiteral(TRAVENIX_SOURCE_DIR);
 
 using teste::EsperaAte;
 
@@ -60,57 +58,19 @@ public:
     }
 };
 
-// A base folder with the shipped dictionary and the demo catalogue, as the run command
-// prepares it, and the program's modules around one start screen.
+// The program's modules around one start screen on the demo base folder.
 class FrmInicialTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qputenv("TRAVENIX_BASE_DIR", Base().toUtf8());
-        qputenv("TRAVENIX_COMMON_DIR", Comum().toUtf8());
-        // A closed local port: the internet check fails at once.
-        qputenv("TRAVENIX_INTERNET_CHECK_URL", "http://127.0.0.1:1/");
-        Contexto() = TContextoPrograma{};
-        QDir().mkpath(Dados());
-        QDir().mkpath(Comum());
-        QFile::copy(Fonte + "/data/i18n/dic_travenix_msgs.ini", Base() + "dic_travenix_msgs.ini");
-        QFile::copy(Fonte + "/data/demo/conf.json", Dados() + "conf.json");
-        CriaBancoDemo();
-        CriaDmTravenix();
-        CriaDmImages();
-    }
+    void SetUp() override { CriaDmImages(); }
 
     void TearDown() override {
         frm.reset();
-        LiberaDmTravenix();
         LiberaDmImages();
-        TDicionario::Finaliza();
-        DefineConfLocais(nullptr);
-        DefineFabricaEtapaOnline({});
-        Contexto() = TContextoPrograma{};
-        for (const char* nome :
-             {"TRAVENIX_BASE_DIR", "TRAVENIX_COMMON_DIR", "TRAVENIX_INTERNET_CHECK_URL"})
-            qunsetenv(nome);
     }
 
-    QString Base() const { return temp.path() + "/base/"; }
-    QString Dados() const { return Base() + "files/"; }
-    QString Logs() const { return Base() + "logs/"; }
-    QString Comum() const { return temp.path() + "/comum/"; }
-
-    void CriaBancoDemo() {
-        sqlite3* banco = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(Dados() + "Travenix.s3db").constData(), &banco),
-                  SQLITE_OK);
-        const QByteArray sql = teste::LeArquivo(Fonte + "/data/demo/travenix_demo.sql").toUtf8();
-        EXPECT_EQ(sqlite3_exec(banco, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(banco);
-    }
-
-    void GravaSettings(const QString& serie) {
-        TClass_JsonIni ini;
-        ini.AddString("EQUIPAMENTO", "NR_SERIE", serie);
-        ini.Salva(Base() + ArquivoConfLocais);
-    }
+    QString Base() const { return base.Base(); }
+    QString Dados() const { return base.Dados(); }
+    QString Comum() const { return base.Comum(); }
 
     void Inicia() {
         frm = std::make_unique<TfrmInicial>(true);
@@ -130,7 +90,7 @@ protected:
         QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>("imgOk"), Qt::LeftButton);
     }
 
-    QTemporaryDir temp;
+    teste::TBaseDemo base;
     std::unique_ptr<TfrmInicial> frm;
 };
 
@@ -153,13 +113,14 @@ TEST_F(FrmInicialTest, OfflineStartReachesTheSelectionScreen) {
     EXPECT_TRUE(DmTravenix()->Conectado());
     EXPECT_FALSE(frm->SequenciaParada());
     EXPECT_FALSE(ControllerMensagemVisivel());
-    // In a window the window is the screen: 1280 x 800 scales by 1.4.
+    // In a window the window is the screen the program scales by.
     EXPECT_EQ(ctx.LarguraTela, frm->width());
     EXPECT_EQ(ctx.AlturaTela, frm->height());
-    EXPECT_FLOAT_EQ(ctx.FatorEscala, 1.4f);
+    EXPECT_FLOAT_EQ(ctx.FatorEscala, CalculaEscala(frm->width(), frm->height(), 1.0f));
     EXPECT_EQ(frm->FrmSelecao()->parentWidget(), frm->LayTelas());
     EXPECT_EQ(frm->FrmSelecao()->geometry(), frm->rect());
-    EXPECT_EQ(frm->findChild<TImagemLista*>("retFundoVazio")->Nome(), "FundoCarroWide");
+    EXPECT_EQ(frm->findChild<TImagemLista*>("retFundoVazio")->Nome(),
+              Landscape() ? "FundoCarroWide" : "FundoCarroPortrait");
     EXPECT_EQ(frm->findChild<TImagemLista*>("imgLogoFabricante")->Nome(), "logo_tarvik");
 }
 
@@ -174,6 +135,16 @@ TEST_F(FrmInicialTest, FullScreenIsBorderlessOnThePrimaryScreenAndScalesByIt) {
     EXPECT_EQ(Contexto().AlturaTela, tela->size().height());
     EXPECT_FLOAT_EQ(Contexto().FatorEscala,
                     CalculaEscala(tela->size().width(), tela->size().height(), 1.0f));
+}
+
+TEST_F(FrmInicialTest, WindowFitsTheScreenItOpensOnAndIsCentred) {
+    Inicia();
+    const QRect disponivel = frm->screen()->availableGeometry();
+    EXPECT_EQ(frm->geometry(), GeometriaJanela(disponivel, frm->windowHandle()->frameMargins()));
+    EXPECT_TRUE(disponivel.contains(frm->frameGeometry()));
+    EXPECT_LE(frm->width(), 1280);
+    EXPECT_LE(frm->height(), 800);
+    EXPECT_FALSE(frm->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(FrmInicialTest, BackgroundFollowsTheWindowsOrientation) {
@@ -209,8 +180,8 @@ TEST_F(FrmInicialTest, MissingDictionaryEndsTheProgramAfterTheMessage) {
 }
 
 TEST_F(FrmInicialTest, FolderThatCannotBeMadeStopsTheSequenceWithItsMessage) {
-    teste::GravaArquivo(temp.path() + "/arquivo", "");
-    qputenv("TRAVENIX_BASE_DIR", (temp.path() + "/arquivo/base/").toUtf8());
+    teste::GravaArquivo(base.Pasta() + "/arquivo", "");
+    qputenv("TRAVENIX_BASE_DIR", (base.Pasta() + "/arquivo/base/").toUtf8());
     Inicia();
     ASSERT_TRUE(EsperaAte([] { return ControllerMensagemVisivel(); }));
     EXPECT_TRUE(TextoMensagem("lblMensagem").startsWith("Não foi possível criar a pasta"))
@@ -251,44 +222,6 @@ TEST_F(FrmInicialTest, DatabaseWithoutCatalogueShowsFalhaBancoDados) {
     EXPECT_EQ(TextoMensagem("lblMensagem"), Traduz("FalhaBancoDados"));
 }
 
-struct CasoRastro {
-    const char* Nome;
-    const char* Serie;
-    bool Marcador;
-    bool DebugAtivo;
-};
-
-void PrintTo(const CasoRastro& caso, std::ostream* os) {
-    *os << caso.Nome;
-}
-
-class RastroInicialTest : public FrmInicialTest,
-                          public ::testing::WithParamInterface<CasoRastro> {};
-
-TEST_P(RastroInicialTest, TracingDecisionAndLogsFolder) {
-    const CasoRastro& caso = GetParam();
-    QDir().mkpath(Logs());
-    teste::GravaArquivo(Logs() + "anterior.ndbg", "linha");
-    teste::GravaArquivo(Logs() + "anterior_Tag.dbg", "linha");
-    if (caso.Marcador)
-        teste::GravaArquivo(Base() + ArquivoMarcadorDebug, "");
-    GravaSettings(caso.Serie);
-    Inicia();
-    ASSERT_TRUE(SelecaoMostrada());
-
-    EXPECT_EQ(Contexto().DebugTotal, caso.DebugAtivo);
-    EXPECT_EQ(Contexto().DebugAtivo, caso.DebugAtivo);
-    const QStringList logs = teste::ArquivosDe(Logs(), "anterior*");
-    EXPECT_EQ(logs.size(), caso.DebugAtivo ? 2 : 0) << logs.join(", ").toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, RastroInicialTest,
-                         ::testing::Values(CasoRastro{"NoSerial", "", false, false},
-                                           CasoRastro{"MakersUnit55", "55", false, true},
-                                           CasoRastro{"CustomerUnitOffline", "1500", false, false},
-                                           CasoRastro{"MarkerFile", "1500", true, true}),
-                         [](const auto& info) { return std::string(info.param.Nome); });
-
 TEST_F(FrmInicialTest, OnlineStageJoinsAtItsFourPoints) {
     ServidorInternet internet;
     ASSERT_TRUE(internet.isListening());
@@ -300,7 +233,7 @@ TEST_F(FrmInicialTest, OnlineStageJoinsAtItsFourPoints) {
         etapa->RespostaDebug = true;
         return etapa;
     });
-    GravaSettings("1500");
+    base.GravaSettings("1500");
     Inicia();
     ASSERT_TRUE(SelecaoMostrada());
 
@@ -343,7 +276,7 @@ TEST_F(FrmInicialTest, UnsafeProductionPayloadShowsTheErrorAndEnds) {
     ASSERT_TRUE(EsperaAte([] { return ControllerMensagemVisivel(); }));
     EXPECT_EQ(TextoMensagem("lblMensagem"),
               "Entrada do arquivo zip fora da pasta de destino: ../../fora.txt");
-    EXPECT_FALSE(QFileInfo::exists(temp.path() + "/fora.txt"));
+    EXPECT_FALSE(QFileInfo::exists(base.Pasta() + "/fora.txt"));
     ConfirmaMensagem();
     EXPECT_TRUE(EsperaAte([&] { return frm->Encerrado(); }));
 }

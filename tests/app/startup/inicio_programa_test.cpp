@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDebug{"OtherSerialStageSaysYes", false, "1500", true, true, true, "DecideDebug 1500"},
         CasoDebug{"OtherSerialStageSaysNo", false, "1500", true, false, false, "DecideDebug 1500"},
         CasoDebug{"TextSerialAsksStage", false, "AB12", true, true, true, "DecideDebug AB12"}),
-    [](const auto& info) { return std::string(info.param.Nome); });
+    [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(InicioProgramaTest, SerialNumberComesFromTheSettings) {
     EXPECT_EQ(NumeroSerieGuardado(), "");
