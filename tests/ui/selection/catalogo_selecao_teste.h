@@ -6,7 +6,7 @@
 #include "support/esquema_catalogo.h"
 #include "support/temp_base.h"
 #include "ui/images/dm_images.h"
-#include "ui/selection/selecao_atual.h"
+#include "selection/selecao_atual.h"
 #include "ui/toolkit/controller_mensagens.h"
 
 #include <QDir>
