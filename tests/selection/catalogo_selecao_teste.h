@@ -3,11 +3,9 @@
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
+#include "selection/selecao_atual.h"
 #include "support/esquema_catalogo.h"
 #include "support/temp_base.h"
-#include "ui/images/dm_images.h"
-#include "selection/selecao_atual.h"
-#include "ui/toolkit/controller_mensagens.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,8 +50,17 @@ INSERT INTO AJUSTES VALUES (1, 'adaptação da borboleta', 'AB');
 INSERT INTO ASSOCIACAO_GRUPO_AJUSTES VALUES (7, 1, 1, 0, 0, 0, 1);
 )SQL";
 
-// The program's modules around a catalogue in a temporary data folder: dictionary, pictures,
-// data module and a clean selection.
+// A make whose name holds "&", with one model on a system of the catalogue above.
+inline const char* const SqlMontadoraComE = R"SQL(
+INSERT INTO MONTADORAS VALUES (5, 'M&M', 0, 1);
+INSERT INTO GRUPO_MODELOS VALUES (50, 5, 'SERIE X', 1);
+INSERT INTO MODELOS VALUES (500, 50, 'X1', 1);
+INSERT INTO ASSOCIACAO_MODELO_SISTEMA VALUES
+  (9, 500, 1003, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, '--');
+)SQL";
+
+// The program's modules around a catalogue in a temporary data folder: dictionary, data
+// module and a clean selection.
 class AmbienteSelecao {
 public:
     explicit AmbienteSelecao(const QByteArray& sqlCatalogo = SqlCatalogoSelecao) {
@@ -72,13 +79,10 @@ public:
         std::unique_ptr<TQuery> query;
         dm.Exec(query, QString::fromUtf8(SqlEsquemaCatalogo) + QString::fromUtf8(sqlCatalogo), true,
                 true);
-        CriaDmImages();
         SelecaoAtual() = TSelecaoAtual{};
     }
     ~AmbienteSelecao() {
-        ControllerHideMensagens();
         LiberaDmTravenix();
-        LiberaDmImages();
         TDicionario::Finaliza();
         Contexto() = TContextoPrograma{};
     }
