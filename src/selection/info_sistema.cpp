@@ -37,6 +37,7 @@ QStringList Linhas(TTipoInfo tipo, TDmTravenix& dm, const TOpcoesCatalogo& opcoe
     case TTipoInfo::Parametros:
         break;
     }
+    // The catalogue gives the titles in upper case; a unit keeps its case, "mV" is no "MV".
     QStringList linhas;
     for (const TInfoParametro& p : InfoParametros(dm, opcoes, modelo, sistema))
         linhas << (p.Unidade.isEmpty() ? p.Titulo
@@ -69,8 +70,6 @@ TInfoSistema CarregaInfo(TTipoInfo tipo, TDmTravenix& dm, const TOpcoesCatalogo&
     TInfoSistema info;
     info.Tipo = tipo;
     info.Linhas = Linhas(tipo, dm, opcoes, selecao.ModeloID, selecao.SistemaID);
-    for (QString& linha : info.Linhas)
-        linha = linha.toUpper();
     const TTotaisInfo totais = TotaisInfo(dm, selecao.ModeloID, selecao.SistemaID);
     const int total = info.Linhas.isEmpty() ? 0 : Total(tipo, totais);
     info.Titulo = TraduzUpper(QString::fromLatin1(TextosDe(tipo).Titulo));

@@ -15,7 +15,8 @@ namespace travenix::teste {
 
 // A small catalogue shaped for the selection screen: three light makes and a heavy one, a
 // model with two systems on the plain OBD adapter and one on an adapter pair, connector
-// locations "+", "--", a picture name and none (rows over SqlEsquemaCatalogo).
+// locations "+", "--", a picture name and none, parameters with and without a unit (rows over
+// SqlEsquemaCatalogo).
 inline const char* const SqlCatalogoSelecao = R"SQL(
 INSERT INTO MONTADORAS VALUES (1, 'FIAT', 0, 1), (2, 'VOLKSWAGEN', 3, 1), (3, 'VOLVO (PESADOS)', 1, 1),
   (4, 'FORD', 0, 1);
@@ -41,9 +42,10 @@ INSERT INTO ADAPTADORES VALUES (3, 'OBD', 'obd.png', 'PROG OBD', 'MA OBD'),
 INSERT INTO grupo_adaptadores VALUES (101, 5, 6);
 INSERT INTO TITULOS_FALHAS VALUES (1, 'falha de ignição'), (2, 'sensor de rotação');
 INSERT INTO FALHAS VALUES (21, 1, 'P0300', 'P0300', 1, 1), (22, 1, 'P0335', 'P0335', 2, 2);
-INSERT INTO UNIDADES VALUES (1, 'RPM');
-INSERT INTO PARAMETROS VALUES (1, 'rotação', 'ROT', 1), (2, 'tensão da bateria', 'BAT', NULL);
-INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 1, 'NOR', 1), (5, 2, NULL, 2);
+INSERT INTO UNIDADES VALUES (1, 'RPM'), (2, 'mV');
+INSERT INTO PARAMETROS VALUES (1, 'rotação', 'ROT', 1), (2, 'tensão da bateria', 'BAT', NULL),
+  (3, 'sonda lambda', 'LBD', 2);
+INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 1, 'NOR', 1), (5, 2, NULL, 2), (5, 3, NULL, 3);
 INSERT INTO ATUADORES VALUES (1, 'bomba de combustível', 'BC');
 INSERT INTO ASSOCIACAO_GRUPO_ATUADORES VALUES (8, 1, 1, 0, 0, 1);
 INSERT INTO AJUSTES VALUES (1, 'adaptação da borboleta', 'AB');

@@ -304,8 +304,9 @@ TEST_F(FrmSelecaoTest, InformationListsWithTotalsAndTheFaultCodeSearch) {
     EXPECT_EQ(Aba(), "tbiSistemaSelecionado");
 
     QTest::mouseClick(Filho<QPushButton>("btnParametros"), Qt::LeftButton);
-    EXPECT_EQ(Textos(Lista("lstInfo")), (QStringList{"ROTAÇÃO (RPM)", "TENSÃO DA BATERIA"}));
-    EXPECT_EQ(Filho<QLabel>("lblInfoTotal")->text(), TraduzUpper("TotalParametros") + " 2");
+    EXPECT_EQ(Textos(Lista("lstInfo")),
+              (QStringList{"ROTAÇÃO (RPM)", "TENSÃO DA BATERIA", "SONDA LAMBDA (mV)"}));
+    EXPECT_EQ(Filho<QLabel>("lblInfoTotal")->text(), TraduzUpper("TotalParametros") + " 3");
     EXPECT_FALSE(Filho<QWidget>("laySearch")->isVisible());
     Clica(Lista("lstInfo"), "ROTAÇÃO (RPM)");
     EXPECT_EQ(Mensagem(), "ROTAÇÃO (RPM)");
