@@ -3,6 +3,7 @@
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "database/catalogo_info.h"
+#include "database/catalogo_textos.h"
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
 #include "selection/busca_entre_listas.h"
@@ -629,6 +630,12 @@ void TLogicaSelecao::GravaTutorialNorvia(bool ligado) {
     } catch (const std::exception& e) {
         DebugText(QStringLiteral("ERRO: ") + TextoDe(e));
     }
+}
+
+QString TLogicaSelecao::VersaoLocal() const {
+    return DmTravenix()->TableExists(QStringLiteral("registroDeCriacao"))
+               ? QStringLiteral("Versão Local: ") + VersaoBancoDados(*DmTravenix())
+               : QStringLiteral("Versão Local: <indefinida>");
 }
 
 // ---- failures ------------------------------------------------------------------------------

@@ -54,6 +54,9 @@ public:
     bool LeChave(const QString& categoria, const QString& nome) const;
     void GravaTutorialNorvia(bool ligado);
 
+    // The test-mode panel's catalogue version line.
+    QString VersaoLocal() const;
+
     void SetChaveModoTeste(bool ligada) { FChaveModoTeste = ligada; }
     TTelaSelecao TelaAtual() const { return FTela; }
     TOrigemConexao OrigemConexao() const { return FOrigemConexao; }

@@ -204,6 +204,13 @@ TEST_F(LogicaSelecaoTest, InformationListsAndTheFaultCodeSearch) {
     EXPECT_TRUE(vista.Busca.isEmpty());
 }
 
+TEST_F(LogicaSelecaoTest, TestModeVersionLineWithoutTheCreationTable) {
+    EXPECT_TRUE(logica.VersaoLocal().startsWith(QString("Versão Local: ")));
+    std::unique_ptr<TQuery> query;
+    DmTravenix()->Exec(query, "DROP TABLE registroDeCriacao", true, true);
+    EXPECT_EQ(logica.VersaoLocal(), QString("Versão Local: <indefinida>"));
+}
+
 TEST_F(LogicaSelecaoTest, GenericObdEntryFillsTheFixedSystemAndHandsOver) {
     Clica(TT::Modalidades, "icon_generico");
     EXPECT_EQ(SelecaoAtual().SistemaID, 700);

@@ -2,7 +2,6 @@
 
 #include "context/program_context.h"
 #include "database/banco_programa.h"
-#include "database/catalogo_textos.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 #include "ui/images/dm_images.h"
@@ -12,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -337,12 +333,8 @@ void TfrmSelecao::ShowModalidades() {
     FLogica.Inicia();
     lblCaracteristicas->setText(TraduzUpper(QStringLiteral("CaracteristicasDoSistema")));
     pnlModoTeste->setVisible(Contexto().ModoTeste);
-    if (Contexto().ModoTeste && DmTravenix()) {
-        lblVersaoLocal->setText(DmTravenix()->TableExists(QStringLiteral("registroDeCriacao"))
-                                    ? QStringLiteral("Versão Local: ") +
-                                          VersaoBancoDados(*DmTravenix())
-                                    : QStringLiteral("Versão Local: <indefinida>"));
-    }
+    if (Contexto().ModoTeste && DmTravenix())
+        lblVersaoLocal->setText(FLogica.VersaoLocal());
     const QString logo =
         Contexto().EdicaoParceiro ? QStringLiteral("logo_velmora") : QStringLiteral("logo_tarvik");
     if (DmImages())
