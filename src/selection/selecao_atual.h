@@ -3,6 +3,7 @@
 #include "database/catalogo_filtros.h"
 #include "selection/item_lista.h"
 
+#include <QDate>
 #include <QString>
 
 namespace travenix {
