@@ -1,16 +1,13 @@
-// The selection screen on the generated demo catalogue at scale 50: from a click on an entry
-// to the next list painted, driven offscreen. Shares the generated catalogue with
+// The selection logic on the generated demo catalogue at scale 50: from a click on an entry
+// to the next list loaded, without a screen. Shares the generated catalogue with
 // catalogo_demo_bench (TRAVENIX_DEMO_BENCH_DIR, TRAVENIX_DEMO_BENCH_SCALE).
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "gerador_demo.h"
-#include "ui/images/dm_images.h"
-#include "ui/selection/frm_selecao.h"
+#include "selection/logica_selecao.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -37,89 +34,121 @@ void PreparaCatalogo() {
     }
     Contexto().PastaDados = pasta + QStringLiteral("/files/");
     CriaDmTravenix().IniciaDataModule(Contexto().PastaDados, QStringLiteral("conf.json"));
-    CriaDmImages();
 }
 
-TfrmSelecao& Tela() {
-    static TfrmSelecao* tela = [] {
+// The logic's screen, reduced to what a search reads: the typed text.
+class VistaSemTela : public TVistaSelecao {
+public:
+    QString Busca;
+
+    void MostraItens(TTelaSelecao, const std::vector<TItemLista>&) override {}
+    void SelecionaLinha(TTelaSelecao, int) override {}
+    void MostraUltimos(const std::vector<TEntradaUltimo>&) override {}
+    void PreencheSistema(const TSistemaSelecionado&) override {}
+    void MostraModalidades() override {}
+    void MostraTela(TTelaSelecao, const TCabecalho&) override {}
+    void MostraInfo(const TInfoSistema&) override {}
+    QString TextoBusca() const override { return Busca; }
+    void LimpaBusca() override { Busca.clear(); }
+    void Status(const QString&) override {}
+    void EscondeStatus() override {}
+    void Mensagem(const QString&, const QString&) override {}
+    void Confirma(const QString&, const QString&, std::function<void()>) override {}
+    void CorrigeScale() override {}
+    void MostraVersao() override {}
+    void Diagnostico() override {}
+    void BuscaAutomaticaUltima() override {}
+    void RelatorioNorvia(const QString&) override {}
+    void Norvia() override {}
+    void MeuTarvik() override {}
+    void VerificaAtualizacao() override {}
+    void Osciloscopio() override {}
+    void Encerra() override {}
+};
+
+VistaSemTela& Vista() {
+    static VistaSemTela vista;
+    return vista;
+}
+
+TLogicaSelecao& Logica() {
+    static TLogicaSelecao* logica = [] {
         PreparaCatalogo();
-        auto* frm = new TfrmSelecao(nullptr);
-        frm->resize(1366, 768);
-        frm->ShowModalidades();
-        return frm;
+        auto* nova = new TLogicaSelecao(Vista());
+        nova->Inicia();
+        return nova;
     }();
-    return *tela;
+    return *logica;
 }
 
-QListWidget* Lista(const char* nome) {
-    return Tela().findChild<QListWidget*>(QString::fromLatin1(nome));
+int Quantas(TTelaSelecao lista) {
+    return static_cast<int>(Logica().Itens(lista).size());
 }
 
-// Clicks the entry in the middle of a list (or the given row) and paints the list it opens.
-void Clica(const char* lista, const char* destino, int linha = -1) {
-    QListWidget* origem = Lista(lista);
-    QListWidgetItem* item = origem->item(linha >= 0 ? linha : origem->count() / 2);
-    emit origem->itemClicked(item);
-    Lista(destino)->viewport()->repaint();
+// Clicks the entry in the middle of a list (or the given row).
+void Clica(TTelaSelecao lista, int linha = -1) {
+    Logica().ItemClicado(lista, linha >= 0 ? linha : Quantas(lista) / 2);
 }
 
-// Walks down to the list before the measured one; each step is the screen's own click.
+const TTelaSelecao Listas[] = {TTelaSelecao::Montadoras, TTelaSelecao::Grupos,
+                               TTelaSelecao::Modelos, TTelaSelecao::Categorias,
+                               TTelaSelecao::Sistemas};
+
+// Past the automatic-search entry, when the categories list has one.
+int LinhaDe(int nivel) {
+    return nivel == 3 && Quantas(Listas[nivel]) > 1 ? 1 : -1;
+}
+
+// Walks down to the list before the measured one; each step is the logic's own click.
 void Desce(int niveis) {
-    Tela().Home();
-    Clica("lstModalidades", "lstMontadoras", 0);
-    const char* listas[] = {"lstMontadoras", "lstGrupos", "lstModelos", "lstCategorias",
-                            "lstSistemas"};
+    Logica().Home();
+    Clica(TTelaSelecao::Modalidades, 0);
     for (int i = 0; i < niveis; ++i)
-        Clica(listas[i], listas[i + 1], i == 3 && Lista(listas[i])->count() > 1 ? 1 : -1);
+        Clica(Listas[i], LinhaDe(i));
 }
 
-void Mede(benchmark::State& state, int niveis, const char* origem, const char* destino) {
+void Mede(benchmark::State& state, int niveis) {
     for (auto _ : state) {
         state.PauseTiming();
         Desce(niveis);
-        int linha = -1;
-        // Past the automatic-search entry, when the categories list has one.
-        if (niveis == 3 && Lista(origem)->count() > 1)
-            linha = 1;
+        const int linha = LinhaDe(niveis);
         state.ResumeTiming();
-        Clica(origem, destino, linha);
+        Clica(Listas[niveis], linha);
     }
-    state.counters["entradas"] = Lista(destino)->count();
+    state.counters["entradas"] = Quantas(Listas[niveis + 1]);
 }
 
 void BM_Montadoras(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Tela().Home();
+        Logica().Home();
         state.ResumeTiming();
-        Clica("lstModalidades", "lstMontadoras", 0);
+        Clica(TTelaSelecao::Modalidades, 0);
     }
-    state.counters["entradas"] = Lista("lstMontadoras")->count();
+    state.counters["entradas"] = Quantas(TTelaSelecao::Montadoras);
 }
 void BM_Grupos(benchmark::State& state) {
-    Mede(state, 0, "lstMontadoras", "lstGrupos");
+    Mede(state, 0);
 }
 void BM_Modelos(benchmark::State& state) {
-    Mede(state, 1, "lstGrupos", "lstModelos");
+    Mede(state, 1);
 }
 void BM_Categorias(benchmark::State& state) {
-    Mede(state, 2, "lstModelos", "lstCategorias");
+    Mede(state, 2);
 }
 void BM_Sistemas(benchmark::State& state) {
-    Mede(state, 3, "lstCategorias", "lstSistemas");
+    Mede(state, 3);
 }
 void BM_BuscaEntreListas(benchmark::State& state) {
-    QLineEdit* busca = Tela().findChild<QLineEdit*>(QStringLiteral("edtBusca"));
     for (auto _ : state) {
         state.PauseTiming();
-        Tela().Home();
-        Clica("lstModalidades", "lstMontadoras", 0);
-        busca->setText(QStringLiteral("GOL"));
+        Logica().Home();
+        Clica(TTelaSelecao::Modalidades, 0);
+        Vista().Busca = QStringLiteral("GOL");
         state.ResumeTiming();
-        Tela().Buscar();
-        Lista("lstGrupoComModelo")->viewport()->repaint();
+        Logica().Buscar();
     }
-    state.counters["entradas"] = Lista("lstGrupoComModelo")->count();
+    state.counters["entradas"] = Quantas(TTelaSelecao::GrupoComModelo);
 }
 
 } // namespace
@@ -132,8 +161,7 @@ BENCHMARK(BM_Sistemas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscaEntreListas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

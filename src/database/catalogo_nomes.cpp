@@ -111,7 +111,6 @@ QString NomeExibicaoMontadora(const QString& nome) {
     QString exibido = nome.toUpper();
     exibido.remove(QStringLiteral(" (PESADOS)"));
     exibido.remove(QStringLiteral(" PESADOS"));
-    exibido.replace(QStringLiteral("&"), QStringLiteral("&&"));
     if (exibido == QStringLiteral("SSANGYOUNG"))
         return QStringLiteral("SSANGYONG");
     if (exibido == QStringLiteral("MERCEDES"))

@@ -7,7 +7,8 @@ namespace travenix {
 // Short make name for screen titles ("VOLKSWAGEN" -> "VW"); other names unchanged.
 QString AbreviaMontadora(const QString& nome);
 // A make name as the lists show it (and the selection keeps it): the heavy-vehicle suffixes
-// removed, "&" doubled so it is no accelerator mark, two names completed.
+// removed, two names completed. "&" stays single: lists and labels show it as it is, and the
+// name is searched in the catalogue as it is.
 QString NomeExibicaoMontadora(const QString& nome);
 // Short system category name for screen titles; other names unchanged.
 QString AbreviaCategoria(const QString& categoria);

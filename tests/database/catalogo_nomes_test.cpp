@@ -22,7 +22,7 @@ TEST(CatalogoNomesTest, MakeAbbreviationsAreExact) {
 TEST(CatalogoNomesTest, MakeDisplayNames) {
     const Pares casos{{"VOLVO (PESADOS)", "VOLVO"},
                       {"SCANIA PESADOS", "SCANIA"},
-                      {"M&M", "M&&M"},
+                      {"M&M", "M&M"},
                       {"ssangyoung", "SSANGYONG"},
                       {"MERCEDES (PESADOS)", "MERCEDES BENZ"},
                       {"MERCEDES BENZ", "MERCEDES BENZ"},

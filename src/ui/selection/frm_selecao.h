@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/eventos.h"
-#include "database/catalogo_selecao.h"
-#include "diagnosis/session/lista_diagnosticos.h"
+#include "selection/logica_selecao.h"
 
 #include <QWidget>
 #include <memory>
@@ -19,22 +18,10 @@ class QTimer;
 
 namespace travenix {
 
-// What the next device connection is for.
-enum class TOrigemConexao {
-    ocSistema,
-    ocBuscaAutomCateg,
-    ocBuscaAutomSistemas,
-    ocBuscaAutomLista,
-    ocUltSistemas,
-    ocGenericoAuto,
-    ocMenu,
-    ocNorvia
-};
-
 // The home screen after start-up: from the start list through make, model group, model and
 // category to one system, what the catalogue knows about it, and the last tested systems.
-// Every choice is written to SelecaoAtual().
-class TfrmSelecao : public QWidget {
+// TLogicaSelecao decides; this class shows what it is given and forwards clicks and keys.
+class TfrmSelecao : public QWidget, private TVistaSelecao {
     Q_OBJECT
 public:
     explicit TfrmSelecao(QWidget* parent);
@@ -45,31 +32,20 @@ public:
     void ShowModalidades();
 
     QWidget* TabAtual() const;
-    TOrigemConexao OrigemConexao() const { return FOrigemConexao; }
+    TOrigemConexao OrigemConexao() const { return FLogica.OrigemConexao(); }
     TListaDiagnosticos* ListaBuscaAutomaticaCategorias() const {
-        return FListaBuscaAutomaticaCategorias.get();
+        return FLogica.ListaBuscaAutomaticaCategorias();
     }
     TListaDiagnosticos* ListaBuscaAutomaticaSistemas() const {
-        return FListaBuscaAutomaticaSistemas.get();
+        return FLogica.ListaBuscaAutomaticaSistemas();
     }
-    TListaDiagnosticos* UltimosTestados() const { return FUltimosTestados.get(); }
+    TListaDiagnosticos* UltimosTestados() const { return FLogica.UltimosTestados(); }
 
     // One level up, as the back button and Escape do.
     void Voltar();
     void Home();
     // Searches the list of the current tab with the text of the search box.
     void Buscar();
-
-    // The steps that hand over to the device connection, the automatic search, the cloud
-    // service and the update check. Until those are in the program each tells the user so.
-    void acnDiagnostico();
-    void AbreBuscaAutomaticaUltima();
-    void AbreRelatorioNorvia(const QString& diagID);
-    void acnMeuTarvik();
-    void acnNorvia();
-    void acnLogoutNorvia();
-    void acnConferirArquivos();
-    void acnOsciloscopio();
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -85,66 +61,47 @@ private:
     void CriaMenuLateral();
     void CriaOpcoes();
     void Posiciona();
-
-    void MontaModalidades();
     void ResetaCabecalho();
-    void MostraLista(QWidget* tab, const QString& titulo, const QString& breadcrumb);
     void MostraTab(QWidget* tab);
-
-    // Fill a list from the catalogue; false (list unchanged) when the statement fails.
-    bool CarregaMontadoras();
-    bool CarregaGrupos();
-    bool CarregaModelos();
-    bool CarregaCategorias();
-    bool CarregaSistemas();
-    bool CarregaLista(QListWidget* lista, const QString& status,
-                      const std::function<void(QListWidget&)>& preenche);
-
-    void ModalidadeClicada(const QString& nome);
-    void MontadoraClicada(QListWidgetItem* item);
-    void GrupoClicado(QListWidgetItem* item);
-    void ModeloClicado(QListWidgetItem* item);
-    void ResultadoModeloClicado(QListWidgetItem* item);
-    void CategoriaClicada(QListWidgetItem* item);
-    void SistemaClicado(QListWidgetItem* item);
-    void InfoClicada(QListWidgetItem* item);
-    void ItemAtivado(QListWidget* lista, QListWidgetItem* item);
-    void AbreCategoriasDoModelo();
-
-    void BuscaNaLista(QListWidget* lista, const std::function<bool()>& recarrega, bool clica);
-    void BuscaEntreListas();
-    TPosicaoBusca PosicaoBusca() const;
-
-    void MostraSistemaSelecionado();
-    void MostraConector();
-    void MostraAdaptadores();
-    void HabilitaOpcoes();
-    void MostraInfo(int tipo);
-    void PesquisaFalha();
-
-    void MostraUltimosSistemas();
+    QWidget* Tab(TTelaSelecao tela) const;
+    QListWidget* Lista(TTelaSelecao tela) const;
+    void ListaClicada(QListWidget* lista, QListWidgetItem* item);
+    void MostraConectorEAdaptadores(const TSistemaSelecionado& sistema);
     void UltimoSistemaClicado(QListWidgetItem* item, const QPoint& posicao);
-    void RecarregaUltimoSistema(const QString& diagID);
-    void CarregaHistorico();
-
-    void VoltaParaLista(QWidget* tab);
-    void ConfirmaSaida();
-    void AtualizaIconeNorvia();
     void AbreMenu();
+    void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
-    void AdicionaEntradaBuscaAutomatica(QListWidget* lista);
+
+    // TVistaSelecao
+    void MostraItens(TTelaSelecao lista, const std::vector<TItemLista>& itens) override;
+    void SelecionaLinha(TTelaSelecao lista, int linha) override;
+    void MostraUltimos(const std::vector<TEntradaUltimo>& entradas) override;
+    void PreencheSistema(const TSistemaSelecionado& sistema) override;
+    void MostraModalidades() override;
+    void MostraTela(TTelaSelecao tela, const TCabecalho& cabecalho) override;
+    void MostraInfo(const TInfoSistema& info) override;
+    QString TextoBusca() const override;
+    void LimpaBusca() override;
+    void Status(const QString& texto) override;
+    void EscondeStatus() override;
+    void Mensagem(const QString& titulo, const QString& texto) override;
+    void Confirma(const QString& titulo, const QString& texto,
+                  std::function<void()> aoConfirmar) override;
+    void CorrigeScale() override;
+    void MostraVersao() override;
+    // The steps that hand over to the device connection, the automatic search, the cloud
+    // service and the update check. Until those are in the program each tells the user so.
+    void Diagnostico() override;
+    void BuscaAutomaticaUltima() override;
+    void RelatorioNorvia(const QString& diagID) override;
+    void Norvia() override;
+    void MeuTarvik() override;
+    void VerificaAtualizacao() override;
+    void Osciloscopio() override;
+    void Encerra() override;
 
     TNotifyEvent FEventClose;
-    TOrigemConexao FOrigemConexao = TOrigemConexao::ocSistema;
-    QWidget* FUltTab = nullptr;
-    bool FSistemasDaBusca = false;
-    bool FChaveModoTeste = false;
-    std::unique_ptr<TListaDiagnosticos> FListaBuscaAutomaticaCategorias;
-    std::unique_ptr<TListaDiagnosticos> FListaBuscaAutomaticaSistemas;
-    std::unique_ptr<TListaDiagnosticos> FListaBuscaAutomaticaUltima;
-    std::unique_ptr<TListaDiagnosticos> FUltimosTestados;
-    QString FTituloInfo;
-    int FTipoInfo = 0;
+    TLogicaSelecao FLogica;
 
     QWidget* layScale;
     QWidget* retTitulo;

@@ -1,4 +1,4 @@
-#include "catalogo_selecao_teste.h"
+#include "ambiente_tela_selecao.h"
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "settings/conf_locais.h"
 #include "ui/selection/frm_selecao.h"
@@ -89,7 +89,7 @@ protected:
         Clica(Lista("lstSistemas"), QString::number(sistema));
     }
 
-    teste::AmbienteSelecao ambiente;
+    teste::AmbienteTelaSelecao ambiente;
     std::unique_ptr<TfrmSelecao> frm;
 };
 
@@ -304,8 +304,9 @@ TEST_F(FrmSelecaoTest, InformationListsWithTotalsAndTheFaultCodeSearch) {
     EXPECT_EQ(Aba(), "tbiSistemaSelecionado");
 
     QTest::mouseClick(Filho<QPushButton>("btnParametros"), Qt::LeftButton);
-    EXPECT_EQ(Textos(Lista("lstInfo")), (QStringList{"ROTAÇÃO (RPM)", "TENSÃO DA BATERIA"}));
-    EXPECT_EQ(Filho<QLabel>("lblInfoTotal")->text(), TraduzUpper("TotalParametros") + " 2");
+    EXPECT_EQ(Textos(Lista("lstInfo")),
+              (QStringList{"ROTAÇÃO (RPM)", "TENSÃO DA BATERIA", "SONDA LAMBDA (mV)"}));
+    EXPECT_EQ(Filho<QLabel>("lblInfoTotal")->text(), TraduzUpper("TotalParametros") + " 3");
     EXPECT_FALSE(Filho<QWidget>("laySearch")->isVisible());
     Clica(Lista("lstInfo"), "ROTAÇÃO (RPM)");
     EXPECT_EQ(Mensagem(), "ROTAÇÃO (RPM)");
@@ -442,7 +443,7 @@ TEST_F(FrmSelecaoHistoricoTest, ClickZonesOfALastTestedEntry) {
 }
 
 TEST(FrmSelecaoHistoricoQuebrado, ABrokenHistoryFileIsDeleted) {
-    teste::AmbienteSelecao ambiente;
+    teste::AmbienteTelaSelecao ambiente;
     const QString arquivo = ambiente.Dados() + "ult_testados.ini";
     teste::GravaArquivo(arquivo, "isto não é um histórico {");
     TfrmSelecao frm(nullptr);
@@ -450,6 +451,34 @@ TEST(FrmSelecaoHistoricoQuebrado, ABrokenHistoryFileIsDeleted) {
     EXPECT_FALSE(QFile::exists(arquivo));
     ASSERT_NE(frm.UltimosTestados(), nullptr);
     EXPECT_EQ(frm.UltimosTestados()->Count(), 0);
+}
+
+TEST(FrmSelecaoNomes, AMakeWithAnAmpersandIsShownAndSearchedAsItIsNamed) {
+    teste::AmbienteTelaSelecao ambiente(QByteArray(teste::SqlCatalogoSelecao) +
+                                        teste::SqlMontadoraComE);
+    TfrmSelecao frm(nullptr);
+    frm.resize(480, 800);
+    frm.ShowModalidades();
+    const auto clica = [&](const char* lista, const QString& chave) {
+        auto* widget = frm.findChild<QListWidget*>(QString::fromLatin1(lista));
+        for (int i = 0; i < widget->count(); ++i)
+            if (widget->item(i)->text() == chave ||
+                widget->item(i)->data(Qt::UserRole).toString() == chave) {
+                emit widget->itemClicked(widget->item(i));
+                return;
+            }
+        ADD_FAILURE() << "sem a entrada " << chave.toStdString() << " em " << lista;
+    };
+    clica("lstModalidades", "icon_auto");
+    clica("lstMontadoras", "M&M");
+    EXPECT_EQ(frm.findChild<QLabel*>("lblBreadcrumb")->text(), "M&M");
+    frm.findChild<QLineEdit*>("edtBusca")->setText("MARELLI");
+    frm.Buscar();
+    EXPECT_EQ(frm.TabAtual()->objectName(), "tbiSistema");
+    auto* sistemas = frm.findChild<QListWidget*>("lstSistemas");
+    ASSERT_EQ(sistemas->count(), 1);
+    EXPECT_TRUE(sistemas->item(0)->text().startsWith("M&M\nSERIE X X1\n"))
+        << sistemas->item(0)->text().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Not a test: pictures of every tab of the selection screen at one window size, for a person
 // to look at. Usage (under Xvfb or offscreen): selecao_vitrine OUT_DIR WIDTH HEIGHT
-#include "catalogo_selecao_teste.h"
+#include "ambiente_tela_selecao.h"
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "ui/selection/frm_selecao.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const QString pasta = QString::fromLocal8Bit(argv[1]);
     const int largura = atoi(argv[2]);
     const int altura = atoi(argv[3]);
-    teste::AmbienteSelecao ambiente;
+    teste::AmbienteTelaSelecao ambiente;
     CalculaEscala(Contexto(), largura, altura);
     Contexto().ModoTeste = true;
     TListaDiagnosticos historico(TTipoListaDiagnostico::ldUltimosSistemas);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "database/catalogo_filtros.h"
+#include "selection/item_lista.h"
 
+#include <QDate>
 #include <QString>
 
 namespace travenix {
@@ -58,6 +60,8 @@ struct TSelecaoAtual {
     void CarregaGruposAssociacao(TDmTravenix& dm, const TOpcoesCatalogo& opcoes);
     // Every selection field of a history or candidate record.
     void CopiaDe(const TClassDiagnostico& diagnostico);
+    // The parts of a catalogue row that a click on it chooses.
+    void Aplica(const TLinhaCatalogo& linha);
 };
 
 TSelecaoAtual& SelecaoAtual();

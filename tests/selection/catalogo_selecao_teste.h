@@ -3,11 +3,9 @@
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
+#include "selection/selecao_atual.h"
 #include "support/esquema_catalogo.h"
 #include "support/temp_base.h"
-#include "ui/images/dm_images.h"
-#include "ui/selection/selecao_atual.h"
-#include "ui/toolkit/controller_mensagens.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,7 +15,8 @@ namespace travenix::teste {
 
 // A small catalogue shaped for the selection screen: three light makes and a heavy one, a
 // model with two systems on the plain OBD adapter and one on an adapter pair, connector
-// locations "+", "--", a picture name and none (rows over SqlEsquemaCatalogo).
+// locations "+", "--", a picture name and none, parameters with and without a unit (rows over
+// SqlEsquemaCatalogo).
 inline const char* const SqlCatalogoSelecao = R"SQL(
 INSERT INTO MONTADORAS VALUES (1, 'FIAT', 0, 1), (2, 'VOLKSWAGEN', 3, 1), (3, 'VOLVO (PESADOS)', 1, 1),
   (4, 'FORD', 0, 1);
@@ -43,17 +42,27 @@ INSERT INTO ADAPTADORES VALUES (3, 'OBD', 'obd.png', 'PROG OBD', 'MA OBD'),
 INSERT INTO grupo_adaptadores VALUES (101, 5, 6);
 INSERT INTO TITULOS_FALHAS VALUES (1, 'falha de ignição'), (2, 'sensor de rotação');
 INSERT INTO FALHAS VALUES (21, 1, 'P0300', 'P0300', 1, 1), (22, 1, 'P0335', 'P0335', 2, 2);
-INSERT INTO UNIDADES VALUES (1, 'RPM');
-INSERT INTO PARAMETROS VALUES (1, 'rotação', 'ROT', 1), (2, 'tensão da bateria', 'BAT', NULL);
-INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 1, 'NOR', 1), (5, 2, NULL, 2);
+INSERT INTO UNIDADES VALUES (1, 'RPM'), (2, 'mV');
+INSERT INTO PARAMETROS VALUES (1, 'rotação', 'ROT', 1), (2, 'tensão da bateria', 'BAT', NULL),
+  (3, 'sonda lambda', 'LBD', 2);
+INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 1, 'NOR', 1), (5, 2, NULL, 2), (5, 3, NULL, 3);
 INSERT INTO ATUADORES VALUES (1, 'bomba de combustível', 'BC');
 INSERT INTO ASSOCIACAO_GRUPO_ATUADORES VALUES (8, 1, 1, 0, 0, 1);
 INSERT INTO AJUSTES VALUES (1, 'adaptação da borboleta', 'AB');
 INSERT INTO ASSOCIACAO_GRUPO_AJUSTES VALUES (7, 1, 1, 0, 0, 0, 1);
 )SQL";
 
-// The program's modules around a catalogue in a temporary data folder: dictionary, pictures,
-// data module and a clean selection.
+// A make whose name holds "&", with one model on a system of the catalogue above.
+inline const char* const SqlMontadoraComE = R"SQL(
+INSERT INTO MONTADORAS VALUES (5, 'M&M', 0, 1);
+INSERT INTO GRUPO_MODELOS VALUES (50, 5, 'SERIE X', 1);
+INSERT INTO MODELOS VALUES (500, 50, 'X1', 1);
+INSERT INTO ASSOCIACAO_MODELO_SISTEMA VALUES
+  (9, 500, 1003, '--', '--', 0, 0, 0, 0, 0, 0, 1, 2, 3, '--');
+)SQL";
+
+// The program's modules around a catalogue in a temporary data folder: dictionary, data
+// module and a clean selection.
 class AmbienteSelecao {
 public:
     explicit AmbienteSelecao(const QByteArray& sqlCatalogo = SqlCatalogoSelecao) {
@@ -72,13 +81,10 @@ public:
         std::unique_ptr<TQuery> query;
         dm.Exec(query, QString::fromUtf8(SqlEsquemaCatalogo) + QString::fromUtf8(sqlCatalogo), true,
                 true);
-        CriaDmImages();
         SelecaoAtual() = TSelecaoAtual{};
     }
     ~AmbienteSelecao() {
-        ControllerHideMensagens();
         LiberaDmTravenix();
-        LiberaDmImages();
         TDicionario::Finaliza();
         Contexto() = TContextoPrograma{};
     }

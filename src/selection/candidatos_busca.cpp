@@ -1,8 +1,8 @@
-#include "ui/selection/candidatos_busca.h"
+#include "selection/candidatos_busca.h"
 
 #include "database/catalogo_nomes.h"
 #include "database/catalogo_sistema.h"
-#include "ui/selection/selecao_atual.h"
+#include "selection/selecao_atual.h"
 
 namespace travenix {
 

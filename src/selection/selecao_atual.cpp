@@ -1,4 +1,4 @@
-#include "ui/selection/selecao_atual.h"
+#include "selection/selecao_atual.h"
 
 #include "database/catalogo_nomes.h"
 #include "database/catalogo_sistema.h"
@@ -70,6 +70,32 @@ void TSelecaoAtual::CopiaDe(const TClassDiagnostico& d) {
     AdaptadorID = d.AdaptadorID();
     AdaptadorDesc = d.AdaptadorDesc();
     AdaptadorProg = d.AdaptadorProg();
+}
+
+void TSelecaoAtual::Aplica(const TLinhaCatalogo& linha) {
+    if (linha.Partes & TLinhaCatalogo::Montadora) {
+        MontadoraID = linha.MontadoraID;
+        MontadoraDesc = linha.MontadoraDesc;
+    }
+    if (linha.Partes & TLinhaCatalogo::Grupo) {
+        GrupoID = linha.GrupoID;
+        GrupoDesc = linha.GrupoDesc;
+    }
+    if (linha.Partes & TLinhaCatalogo::Modelo) {
+        ModeloID = linha.ModeloID;
+        ModeloDesc = linha.ModeloDesc;
+    }
+    if (linha.Partes & TLinhaCatalogo::Categoria) {
+        SiglaID = linha.SiglaID;
+        SiglaDesc = linha.SiglaDesc;
+    }
+    if (linha.Partes & TLinhaCatalogo::Sistema) {
+        SistemaID = linha.SistemaID;
+        SistemaSimplesDesc = linha.SistemaSimplesDesc;
+        SistemaDesc = linha.SistemaDesc;
+        De = linha.De;
+        Ate = linha.Ate;
+    }
 }
 
 TSelecaoAtual& SelecaoAtual() {

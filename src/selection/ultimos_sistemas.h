@@ -1,0 +1,36 @@
+#pragma once
+
+#include "diagnosis/session/lista_diagnosticos.h"
+
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace travenix {
+
+// The history of tested systems kept in the data folder.
+inline const QString ArquivoUltTestados = QStringLiteral("ult_testados.ini");
+
+// Clears the list and loads the file when it exists; a file that cannot be read is deleted
+// and leaves the list empty.
+void CarregaHistorico(TListaDiagnosticos& historico, const QString& arquivo);
+
+// One entry of the last tested systems, as its lines read.
+struct TEntradaUltimo {
+    QString DiagID;
+    QString DataHora; // "Data/Hora: " + date + " " + time
+    QString Veiculo;  // make + " - " + group + " " + model
+    QString Sistema;
+    QString Falhas; // "Total de falhas: " + count
+};
+
+// The entries, newest first.
+std::vector<TEntradaUltimo> EntradasUltimos(const TListaDiagnosticos& historico);
+
+// Where a click on an entry lands: its two buttons sit in the rightmost larguraBotoes pixels,
+// the report one starting topoRelatorio pixels down; anywhere else does nothing.
+enum class TZonaUltimo { Nenhuma, Recarregar, Relatorio };
+TZonaUltimo ZonaUltimo(const QPoint& posicao, const QRect& entrada, int larguraBotoes,
+                       int topoRelatorio);
+
+} // namespace travenix
