@@ -9,13 +9,14 @@ cd "$ROOT/src"
 # "folder library declared-libraries..." for every travenix_library of src/, plus the
 # header-only ground floor.
 libraries() {
-    echo "common travenix_common"
+    echo "common travenix_common ,"
     find . -name CMakeLists.txt | sort | while read -r lists; do
         folder="$(dirname "${lists#./}")"
         tr '\n' ' ' <"$lists" | { grep -oE 'travenix_library\([^)]*\)' || true; } | while read -r call; do
             name="$(sed -E 's/travenix_library\( *([A-Za-z0-9_]+).*/\1/' <<<"$call")"
             declared="$(sed -nE 's/.*PUBLIC_LIBS(.*)\)/\1/p' <<<"$call")"
-            echo "$folder $name $declared"
+            sources="$(sed -nE 's/.*SOURCES(.*)PUBLIC_LIBS.*/\1/p' <<<"$call" | tr -s ' ' ',')"
+            echo "$folder $name $sources $declared"
         done
     done
 }
@@ -39,7 +40,7 @@ uses_widgets() {
 }
 
 status=0
-while read -r folder name declared; do
+while read -r folder name sources declared; do
     for lib in $declared; do
         dep_folder="$(awk -v n="$lib" '$2 == n { print $1 }' "$table")"
         if [ -n "$dep_folder" ] && [ "$(floor "$dep_folder")" -gt "$(floor "$folder")" ]; then
@@ -52,8 +53,10 @@ while read -r folder name declared; do
         fi
     done
     # Files of this folder that belong to this library (not to a library in a sub-folder).
+    # (A source file outside SOURCES is a program's, which declares its own libraries.)
     for file in $(find "$folder" -name '*.cpp' -o -name '*.h'); do
         [ "$(owner "$file")" = "$name" ] || continue
+        [[ "$file" == *.cpp && "$sources" != *",$(basename "$file"),"* ]] && continue
         for inc in $(sed -nE 's/^#include "([^"]+)".*/\1/p' "$file"); do
             dep="$(owner "$inc")"
             [ -z "$dep" ] || [ "$dep" = "$name" ] && continue
