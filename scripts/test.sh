@@ -7,6 +7,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TRAVENIX_TEST_BUILD_DIR:-$ROOT/build/test}"
 
 bash "$ROOT/scripts/setup.sh"
+# ccache hashes paths inside the clone relative to the build folder, so another clone of the
+# same tree (CI's) reuses what this one compiled.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 bash "$ROOT/scripts/check-format.sh"
 bash "$ROOT/scripts/check-layers.sh"
 
