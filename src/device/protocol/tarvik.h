@@ -120,7 +120,7 @@ public:
     QString NomeConexao() const { return FConexao->DeviceName(); }
     QString MacAddress() const { return FConexao->MacAddress(); }
     bool BTEnabled() const { return FConexao->BTEnabled(); }
-    QList<TItemBTTarvik> BTTarvikList() const { return FConexao->BTTarvikList(); }
+    QList<TClass_BTTarvik> BTTarvikList() const { return FConexao->BTTarvikList(); }
     bool LendoFrames() const { return !FRecepcao.ListaFrames().IsEmpty(); }
     quint16 TempoUltComando() const;
     bool EmContinuo() const { return FRecepcao.EmContinuo(); }

@@ -162,8 +162,8 @@ TEST(ConexaoVidaTest, ClosingAndDestroyingAreTraced) {
     teste::EstadoPortasFalsas estado;
     estado.Existentes = {"/dev/ttyUSB0"};
     {
-        TClass_Conexao conexao(teste::FabricaFalsa(estado),
-                               std::make_unique<TBackendBluetoothSimulado>(radio));
+        TClass_TarvikConexao conexao(teste::FabricaFalsa(estado),
+                                     std::make_unique<TBackendBluetoothSimulado>(radio));
         conexao.Conectar("/dev/ttyUSB0", tcUSB);
         conexao.Desconectar();
         conexao.Conectar("/dev/ttyUSB0", tcUSB);
