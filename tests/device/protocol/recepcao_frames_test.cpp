@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {"< 03 35 01 02 FF", "Frame Adicionado na lista: " + Dados35}},
         CasoRecepcao{"ShortChunkTracedWhole", true, {"02 35"}, {}, "02 35", {"< 02 35"}}),
-    [](const auto& info) { return info.param.nome; });
+    [](const auto& caso) { return caso.param.nome; });
 
 TEST(RecepcaoFramesCortes, EveryCutOfTwoFramesGivesBothFrames) {
     const QByteArray fluxo = HexaToBytes(Resposta32 + " " + Dados35);

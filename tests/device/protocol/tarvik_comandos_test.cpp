@@ -34,8 +34,8 @@ void PrintTo(const CasoComando& caso, std::ostream* os) {
 }
 
 TChamada Vazio(std::function<void(TClass_Tarvik&)> f) {
-    return [f](TClass_Tarvik& t) {
-        f(t);
+    return [f](TClass_Tarvik& tarvik) {
+        f(tarvik);
         return QStringLiteral("ok");
     };
 }
@@ -111,10 +111,11 @@ const QStringList Ack(const char* codigo) {
 INSTANTIATE_TEST_SUITE_P(
     Informacao, ComandoTarvik,
     ::testing::Values(
-        CasoComando{"ConexaoAtiva", [](TClass_Tarvik& t) { return Texto(t.ConexaoAtiva()); }, "80",
+        CasoComando{"ConexaoAtiva",
+                    [](TClass_Tarvik& tarvik) { return Texto(tarvik.ConexaoAtiva()); }, "80",
                     "55 80", 2000, Ack("80"), "true", "false"},
         CasoComando{"NrSerie",
-                    [](TClass_Tarvik& t) { return QString::number(t.NrSerie()); },
+                    [](TClass_Tarvik& tarvik) { return QString::number(tarvik.NrSerie()); },
                     "69",
                     "69",
                     3000,
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12345",
                     "0"},
         CasoComando{"QtdDiagnosticos",
-                    [](TClass_Tarvik& t) { return QString::number(t.QtdDiagnosticos()); },
+                    [](TClass_Tarvik& tarvik) { return QString::number(tarvik.QtdDiagnosticos()); },
                     "BE",
                     "BE",
                     3000,
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "42",
                     "0"},
         CasoComando{"GetVersaoFLX",
-                    [](TClass_Tarvik& t) { return t.GetVersaoFLX(); },
+                    [](TClass_Tarvik& tarvik) { return tarvik.GetVersaoFLX(); },
                     "0F",
                     "0F",
                     5000,
@@ -138,28 +139,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "V1.2",
                     ""},
         CasoComando{"VersaoFirmware",
-                    [](TClass_Tarvik& t) { return t.VersaoFirmware(); },
+                    [](TClass_Tarvik& tarvik) { return tarvik.VersaoFirmware(); },
                     "72",
                     "72",
                     2000,
                     {BlocoInfo},
                     "0312",
                     ""},
-        CasoComando{"GravaDataHora", Vazio([](TClass_Tarvik& t) {
-                        t.GravaDataHora(QStringLiteral("241231235959"));
+        CasoComando{"GravaDataHora", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.GravaDataHora(QStringLiteral("241231235959"));
                     }),
                     "77 24 12 31 23 59 59", "55 77", 3000, Ack("77"), "ok",
                     "raise:Falha ao salvar data/hora: 241231235959"},
-        CasoComando{"GravaDataHoraAtualizacao", Vazio([](TClass_Tarvik& t) {
-                        t.GravaDataHoraAtualizacao(QStringLiteral("31"), QStringLiteral("12"),
-                                                   QStringLiteral("24"));
+        CasoComando{"GravaDataHoraAtualizacao", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.GravaDataHoraAtualizacao(QStringLiteral("31"), QStringLiteral("12"),
+                                                        QStringLiteral("24"));
                     }),
                     "78 24 12 31", "55 78", 3000, Ack("78"), "ok",
                     "raise:Falha ao salvar data/hora atualizacao: 31/12/24"},
         CasoComando{
             "ReadCRC",
-            [](TClass_Tarvik& t) {
-                return QString::number(t.ReadCRC(QStringLiteral("00123.flx")), 16).toUpper();
+            [](TClass_Tarvik& tarvik) {
+                return QString::number(tarvik.ReadCRC(QStringLiteral("00123.flx")), 16).toUpper();
             },
             "B2 00 00 30 30 31 32 33 2E 66 6C 78 00",
             "B2",
@@ -167,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral("B2 62 EC 59 E3 F1 A4 F0 0A")},
             "62EC59E3F1A4F00A",
             "0"},
-        CasoComando{"Reset", [](TClass_Tarvik& t) { return Texto(t.Reset()); }, "74", "55 74", 8000,
-                    Ack("74"), "true", "false"},
-        CasoComando{"ProgramarAdaptador", Vazio([](TClass_Tarvik& t) {
-                        t.ProgramarAdaptador(QStringLiteral("V30102030405"));
+        CasoComando{"Reset", [](TClass_Tarvik& tarvik) { return Texto(tarvik.Reset()); }, "74",
+                    "55 74", 8000, Ack("74"), "true", "false"},
+        CasoComando{"ProgramarAdaptador", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.ProgramarAdaptador(QStringLiteral("V30102030405"));
                     }),
                     "61 01 02 03 04 05", "55 61", 5000, Ack("61"), "ok",
                     "raise:Programação adaptador não respondida."}));
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     Diagnostico, ComandoTarvik,
     ::testing::Values(
         CasoComando{"CarregarFLX",
-                    [](TClass_Tarvik& t) { return Texto(t.CarregarFLX(123)); },
+                    [](TClass_Tarvik& tarvik) { return Texto(tarvik.CarregarFLX(123)); },
                     "B3 7B 00 30 30 31 32 33 2E 66 6C 78 00",
                     "55 B3",
                     20000,
@@ -187,25 +188,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "true",
                     "false"},
         CasoComando{"ProgramarModeloFLX",
-                    Vazio([](TClass_Tarvik& t) { t.ProgramarModeloFLX(258); }),
+                    Vazio([](TClass_Tarvik& tarvik) { tarvik.ProgramarModeloFLX(258); }),
                     "11 01 02",
                     "01 01 02",
                     6000,
                     {QStringLiteral("01 01 02")},
                     "ok",
                     "raise:Programação modelo cf não respondida."},
-        CasoComando{"InicioComunicacao", Vazio([](TClass_Tarvik& t) { t.InicioComunicacao(); }),
-                    "12 01 02", "55 12", 10000, Ack("12"), "ok",
-                    "raise:inicio de comunicação não respondida."},
+        CasoComando{"InicioComunicacao",
+                    Vazio([](TClass_Tarvik& tarvik) { tarvik.InicioComunicacao(); }), "12 01 02",
+                    "55 12", 10000, Ack("12"), "ok", "raise:inicio de comunicação não respondida."},
         CasoComando{"DiagnosticoAtivo",
-                    [](TClass_Tarvik& t) { return Texto(t.DiagnosticoAtivo()); }, "DA", "55 DA",
-                    3000, Ack("DA"), "true", "false"},
-        CasoComando{"SolicitaFalhas", Vazio([](TClass_Tarvik& t) { t.SolicitaFalhas(); }),
+                    [](TClass_Tarvik& tarvik) { return Texto(tarvik.DiagnosticoAtivo()); }, "DA",
+                    "55 DA", 3000, Ack("DA"), "true", "false"},
+        CasoComando{"SolicitaFalhas", Vazio([](TClass_Tarvik& tarvik) { tarvik.SolicitaFalhas(); }),
                     "13 01 02", "55 13", 5000, Ack("13"), "ok", "ok"},
-        CasoComando{"ApagaFalhas", Vazio([](TClass_Tarvik& t) { t.ApagaFalhas(); }), "15 01 02",
-                    "55 15", 3000, Ack("15"), "ok", "ok"},
+        CasoComando{"ApagaFalhas", Vazio([](TClass_Tarvik& tarvik) { tarvik.ApagaFalhas(); }),
+                    "15 01 02", "55 15", 3000, Ack("15"), "ok", "ok"},
         CasoComando{"LimpaPIDS",
-                    [](TClass_Tarvik& t) { return Texto(t.LimpaPIDS()); },
+                    [](TClass_Tarvik& tarvik) { return Texto(tarvik.LimpaPIDS()); },
                     "36 01 02",
                     "F8",
                     3000,
@@ -213,51 +214,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "true",
                     "false"},
         CasoComando{"ConfiguraPID",
-                    Vazio([](TClass_Tarvik& t) { t.ConfiguraPID(4660); }),
+                    Vazio([](TClass_Tarvik& tarvik) { tarvik.ConfiguraPID(4660); }),
                     "30 01 02 12 34 01",
                     "30 01 02 12 34",
                     2000,
                     {QStringLiteral("30 01 02 12 34")},
                     "ok",
                     "ok"},
-        CasoComando{"SelecionaTodosPids", Vazio([](TClass_Tarvik& t) { t.SelecionaTodosPids(); }),
-                    "35 01 02", "55 35", 3000, Ack("35"), "ok",
-                    "raise:Falha ao configurar parametros"},
+        CasoComando{"SelecionaTodosPids",
+                    Vazio([](TClass_Tarvik& tarvik) { tarvik.SelecionaTodosPids(); }), "35 01 02",
+                    "55 35", 3000, Ack("35"), "ok", "raise:Falha ao configurar parametros"},
         CasoComando{"ComandoIniciaContinuo",
-                    [](TClass_Tarvik& t) {
-                        t.ComandoIniciaContinuo();
-                        return Texto(t.EmContinuo());
+                    [](TClass_Tarvik& tarvik) {
+                        tarvik.ComandoIniciaContinuo();
+                        return Texto(tarvik.EmContinuo());
                     },
                     "31 01 02", "55 31", 3000, Ack("31"), "true", "false"},
         CasoComando{"ComandoFinalizaContinuo",
-                    [](TClass_Tarvik& t) {
-                        const bool parou = t.ComandoFinalizaContinuo();
-                        return Texto(parou) + Texto(t.EmContinuo());
+                    [](TClass_Tarvik& tarvik) {
+                        const bool parou = tarvik.ComandoFinalizaContinuo();
+                        return Texto(parou) + Texto(tarvik.EmContinuo());
                     },
                     "32 01 02", "55 32", 10000, Ack("32"), "truefalse", "falsefalse"},
-        CasoComando{
-            "RespondeEntradaDadosHexa",
-            Vazio([](TClass_Tarvik& t) { t.RespondeEntradaDados(QStringLiteral("1A"), 0); }),
-            "56 01 02 02 01 0A", "55 56", 3000, Ack("56"), "ok", "raise:Falha na entrada de dados"},
-        CasoComando{"RespondeEntradaDadosBcd", Vazio([](TClass_Tarvik& t) {
-                        t.RespondeEntradaDados(QString(QChar(12)) + QChar(34), 2);
+        CasoComando{"RespondeEntradaDadosHexa", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.RespondeEntradaDados(QStringLiteral("1A"), 0);
+                    }),
+                    "56 01 02 02 01 0A", "55 56", 3000, Ack("56"), "ok",
+                    "raise:Falha na entrada de dados"},
+        CasoComando{"RespondeEntradaDadosBcd", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.RespondeEntradaDados(QString(QChar(12)) + QChar(34), 2);
                     }),
                     "56 01 02 02 12 34", "55 56", 3000, Ack("56"), "ok",
                     "raise:Falha na entrada de dados"},
-        CasoComando{"RespondeInfoAdicional", Vazio([](TClass_Tarvik& t) {
-                        t.RespondeInfoAdicional(QStringLiteral("50"), IntToHexa2(1));
+        CasoComando{"RespondeInfoAdicional", Vazio([](TClass_Tarvik& tarvik) {
+                        tarvik.RespondeInfoAdicional(QStringLiteral("50"), IntToHexa2(1));
                     }),
                     "50 01 02 00 01", "55 50", 10000, Ack("50"), "ok", "ok"}));
 
 TChamada ChamaVazio(void (TClass_Tarvik::*metodo)(int)) {
-    return [metodo](TClass_Tarvik& t) {
-        (t.*metodo)(4660);
+    return [metodo](TClass_Tarvik& tarvik) {
+        (tarvik.*metodo)(4660);
         return QStringLiteral("ok");
     };
 }
 TChamada ChamaBool(bool (TClass_Tarvik::*metodo)(int)) {
-    return [metodo](TClass_Tarvik& t) {
-        return Texto((t.*metodo)(4660));
+    return [metodo](TClass_Tarvik& tarvik) {
+        return Texto((tarvik.*metodo)(4660));
     };
 }
 
