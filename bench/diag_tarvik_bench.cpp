@@ -23,7 +23,7 @@ public:
     void LocalizarBTTarvik() override {}
     void LimpaBTTarvikList() override {}
     bool DeviceIsOnline(const QString&) override { return false; }
-    QList<TItemBTTarvik> BTTarvikList() const override { return {}; }
+    QList<TClass_BTTarvik> BTTarvikList() const override { return {}; }
     void SetEvent_Conectado(TNotifyEvent) override {}
     void SetEvent_Desconectado(TNotifyEvent) override {}
     void SetEvent_BytesEnviados(TOnReturnHexaString) override {}

@@ -1,7 +1,7 @@
 // Waiting costs no core: the command engine polls LerFrame in a tight loop while it waits
 // for an answer. Over a real pseudo-terminal that never sends anything, 5 s of polling must
 // use well under 5 % of one core (user + system time of the process).
-#include "device/transport/conexao.h"
+#include "device/transport/tarvik_conexao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ void BM_LeituraOciosaSerial(benchmark::State& state) {
         state.SkipWithError("no pty");
         return;
     }
-    TClass_Conexao conexao;
+    TClass_TarvikConexao conexao;
     conexao.Conectar(QString::fromLocal8Bit(ptsname(mestre)), tcUSB);
     if (!conexao.Conectado()) {
         state.SkipWithError("port did not open");

@@ -1,8 +1,8 @@
 // The command engine against tarvik-sim over a real pty (and over the simulated Bluetooth
 // radio): continuous-reading dispatch rate, the cost of an idle wait, upload throughput.
-#include "device/link/conexao_tarvik_real.h"
 #include "device/protocol/tarvik.h"
 #include "device/transport/radio_bluetooth_simulado.h"
+#include "device/transport/tarvik_conexao.h"
 #include "processo_tarvik_sim.h"
 #include "tarvik_simulator.h"
 

@@ -192,10 +192,12 @@ TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
         passo.Botao2 = botoes.value(1);
         passo.Texto =
             LeTextoCurto(objeto[QStringLiteral("texto")], onde + QStringLiteral(".texto"));
-        passo.Frame = passo.Texto.isEmpty() ? 0x52 : 0x57;
+        passo.Frame =
+            passo.Texto.isEmpty() ? FrameTarvik::MsgUsuario : FrameTarvik::MsgUsuarioTexto;
         if (objeto.contains(QStringLiteral("frame")))
             passo.Frame = LeByte(objeto[QStringLiteral("frame")], onde + QStringLiteral(".frame"));
-        if (passo.Frame != 0x52 && passo.Frame != 0x57 && passo.Frame != 0x58)
+        if (passo.Frame != FrameTarvik::MsgUsuario && passo.Frame != FrameTarvik::MsgUsuarioTexto &&
+            passo.Frame != FrameTarvik::MsgUsuarioTexto2)
             Erro(onde + QStringLiteral(".frame"), QStringLiteral("deve ser 52, 57 ou 58"));
         const QJsonObject respostas = objeto[QStringLiteral("respostas")].toObject();
         for (auto it = respostas.begin(); it != respostas.end(); ++it) {
@@ -237,7 +239,7 @@ TPassoDialogo LePasso(const QJsonObject& objeto, const QString& onde) {
     } else if (objeto.contains(QStringLiteral("recusa"))) {
         passo.Tipo = T::Recusa;
         passo.Frame = LeByte(objeto[QStringLiteral("recusa")], onde + QStringLiteral(".recusa"));
-        if (passo.Frame < 0xF4 || passo.Frame > 0xFC || passo.Frame == 0xF8)
+        if (!FrameTarvik::EhRecusaTeste(passo.Frame))
             Erro(onde + QStringLiteral(".recusa"), QStringLiteral("deve ser F4 a F7 ou F9 a FC"));
     } else if (objeto.contains(QStringLiteral("indisponivel"))) {
         passo.Tipo = T::Indisponivel;
@@ -406,12 +408,14 @@ TCenario LeCenario(const QByteArray& json) {
     if (uce.contains(QStringLiteral("inativo")))
         cenario.CodigoInativo =
             LeByte(uce[QStringLiteral("inativo")], QStringLiteral("uce.inativo"));
-    if (cenario.CodigoInativo != 0x41 && cenario.CodigoInativo != 0x3D)
+    if (cenario.CodigoInativo != FrameTarvik::ProtocoloInativo &&
+        cenario.CodigoInativo != FrameTarvik::ProtocoloInativoGen)
         Erro(QStringLiteral("uce.inativo"), QStringLiteral("deve ser 41 ou 3D"));
     if (uce.contains(QStringLiteral("frame_codigo")))
         cenario.FrameCodigoUCE =
             LeByte(uce[QStringLiteral("frame_codigo")], QStringLiteral("uce.frame_codigo"));
-    if (cenario.FrameCodigoUCE != 0x14 && cenario.FrameCodigoUCE != 0x15)
+    if (cenario.FrameCodigoUCE != FrameTarvik::CodigoUCE &&
+        cenario.FrameCodigoUCE != FrameTarvik::CodigoUCE2)
         Erro(QStringLiteral("uce.frame_codigo"), QStringLiteral("deve ser 14 ou 15"));
     cenario.AtrasoComunicacaoMs =
         LeInteiroOpcional(uce, QStringLiteral("atraso_ms"), 300, QStringLiteral("uce"), 0, AnoMs);

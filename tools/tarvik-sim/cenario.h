@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/protocol/codigos_tarvik.h"
 #include "entrada_dados.h"
 
 #include <QByteArray>
@@ -37,11 +38,11 @@ struct TParametroCenario {
 // One stored fault; the kind picks the frame that carries it.
 struct TFalhaCenario {
     enum class TTipo : quint8 {
-        Novo = 0x16,
-        NovoExt = 0x17,
-        Generico = 0x32,
-        Reservado = 0x34,
-        Conhecido = 0x36
+        Novo = FrameTarvik::FalhasNovas,
+        NovoExt = FrameTarvik::FalhasNovasExt,
+        Generico = FrameTarvik::FalhasGenericas,
+        Reservado = FrameTarvik::FalhaReservada,
+        Conhecido = FrameTarvik::FalhasConhecidas
     };
     TTipo Tipo = TTipo::Generico;
     quint8 Pagina = 0;
@@ -101,7 +102,7 @@ struct TTesteCenario {
 
 // One extra-information question the system asks before communicating.
 struct TInfoCenario {
-    quint8 Comando = 0x40;
+    quint8 Comando = ComandoTarvik::PerguntasInfoAdicional[0];
     QList<int> Aceitas; // answer codes the vehicle accepts; empty with no range: any
     int De = -1, Ate = -1;
     bool Aceita(int resposta) const;
@@ -113,10 +114,12 @@ struct TCenario {
     QList<quint16> Modelos; // empty: every model
     // The control unit.
     bool UceResponde = true;
-    quint8 CodigoInativo = 0x41; // 41h or 3Dh when it does not answer
+    // ProtocoloInativo or ProtocoloInativoGen when it does not answer.
+    quint8 CodigoInativo = FrameTarvik::ProtocoloInativo;
     qint64 AtrasoComunicacaoMs = 300;
     QString CodigoUCE;
-    quint8 FrameCodigoUCE = 0x14;       // 14h or 15h: the program reads both alike
+    // CodigoUCE or CodigoUCE2: the program reads both alike.
+    quint8 FrameCodigoUCE = FrameTarvik::CodigoUCE;
     qint64 PerdeComunicacaoAposMs = -1; // link drops (41h) this long after it came up
     // Device messages once the link is up (asking the user to switch the ignition on, say).
     QList<TPassoDialogo> AoComunicar;

@@ -1,5 +1,7 @@
 #include "dialogo_teste.h"
 
+#include "device/protocol/codigos_tarvik.h"
+
 #include <QtEndian>
 
 namespace travenix {
@@ -79,14 +81,15 @@ void TDialogoTeste::ExecutaPasso(const TPassoDialogo& passo, qint64 agoraMs) {
     switch (passo.Tipo) {
     case T::Status:
     case T::Status2:
-        Emite(passo.Tipo == T::Status ? 0x46 : 0x47, FModelo + Dois(FID) + Dois(passo.TextoID));
+        Emite(passo.Tipo == T::Status ? FrameTarvik::StatusUsuario : FrameTarvik::StatusUsuario2,
+              FModelo + Dois(FID) + Dois(passo.TextoID));
         break;
     case T::Sinalizacao:
-        Emite(0x4F, FModelo + Dois(passo.TextoID));
+        Emite(FrameTarvik::StatusSinalizacao, FModelo + Dois(passo.TextoID));
         break;
     case T::Mensagem: {
         QByteArray dados = FModelo + Dois(passo.TextoID) + Dois(passo.Botao1) + Dois(passo.Botao2);
-        if (passo.Frame != 0x52)
+        if (passo.Frame != FrameTarvik::MsgUsuario)
             dados += passo.Texto.toLatin1() + '\0';
         Emite(passo.Frame, dados);
         if (passo.Botao1 != 0 || passo.Botao2 != 0) {
@@ -96,13 +99,14 @@ void TDialogoTeste::ExecutaPasso(const TPassoDialogo& passo, qint64 agoraMs) {
         break;
     }
     case T::Temporizada:
-        Emite(0x53, FModelo + Dois(passo.TextoID) + Dois(static_cast<quint16>(passo.TempoMs)));
+        Emite(FrameTarvik::MsgTemporizada,
+              FModelo + Dois(passo.TextoID) + Dois(static_cast<quint16>(passo.TempoMs)));
         break;
     case T::FechaMensagem:
-        Emite(0x54, FModelo);
+        Emite(FrameTarvik::FechaMsg, FModelo);
         break;
     case T::Entrada:
-        Emite(0x56,
+        Emite(FrameTarvik::EntradaDados,
               FModelo + Dois(passo.TextoID) + QByteArray(1, static_cast<char>(passo.Quantidade)));
         FPergunta = passo;
         FAguardando = TAguardando::Entrada;
@@ -112,14 +116,19 @@ void TDialogoTeste::ExecutaPasso(const TPassoDialogo& passo, qint64 agoraMs) {
         break;
     case T::Fim:
     case T::Recusa:
-        Emite(passo.Tipo == T::Fim ? (FAjuste ? 0x45 : 0x43) : passo.Frame, FModelo + Dois(FID));
+        Emite(passo.Tipo == T::Fim
+                  ? (FAjuste ? FrameTarvik::AjusteFinalizado : FrameTarvik::AtuadorFinalizado)
+                  : passo.Frame,
+              FModelo + Dois(FID));
         Encerra();
         break;
     case T::Indisponivel:
-        Emite(0x3E, FModelo);
+        Emite(FrameTarvik::FuncaoIndisp, FModelo);
         break;
     case T::KeepAlive:
-        Emite(0x4A, QByteArray(1, passo.Ligado ? '\x01' : '\x00'));
+        Emite(FrameTarvik::KeepAlive,
+              QByteArray(1, static_cast<char>(passo.Ligado ? DadoTarvik::KeepAliveRetomado
+                                                           : DadoTarvik::KeepAliveParado)));
         break;
     }
 }

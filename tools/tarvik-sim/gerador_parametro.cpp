@@ -1,5 +1,7 @@
 #include "gerador_parametro.h"
 
+#include "device/protocol/codigos_tarvik.h"
+
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -58,7 +60,7 @@ QByteArray TGeradorParametro::ProximoValor(qint64 tMs) {
     if (sinal.Tipo == TSinalCenario::TTipo::Bytes)
         return sinal.Bytes;
     const bool ehTexto = sinal.Tipo == TSinalCenario::TTipo::Texto;
-    if (FParametro.Formato == 0x6F) {
+    if (FParametro.Formato == DadoTarvik::FormatoTexto) {
         if (FPedacosPendentes.isEmpty())
             FPedacosPendentes = PedacosTexto(ehTexto ? sinal.Texto.toLatin1()
                                                      : QByteArray::number(Numero(tMs), 'f', 1));

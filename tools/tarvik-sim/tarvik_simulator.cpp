@@ -1,6 +1,7 @@
 #include "tarvik_simulator.h"
 
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/frame.h"
 #include "device/protocol/hexa_string.h"
 
@@ -25,6 +26,10 @@ constexpr qint64 TamanhoMaximoArquivo = 16 * 1024 * 1024;
 constexpr int FramesPorLoteSemLimite = 16;
 constexpr int IdsPorFrameDisponiveis = 100;
 constexpr int FalhasPorFrame = 80;
+
+QByteArray Um(quint8 v) {
+    return QByteArray(1, static_cast<char>(v));
+}
 
 QByteArray Dois(quint16 v) {
     QByteArray bytes(2, '\0');
@@ -57,21 +62,13 @@ QString Nome(const QByteArray& bytes) {
     return QString::fromLatin1(fim < 0 ? bytes : bytes.left(fim));
 }
 
-bool ComandoInfoAdicional(quint8 codigo) {
-    switch (codigo) {
-    case 0x40:
-    case 0x41:
-    case 0x42:
-    case 0x43:
-    case 0x44:
-    case 0x45:
-    case 0x46:
-    case 0x47:
-    case 0x3E:
-        return true;
-    default:
-        return false;
-    }
+bool ComandoDeAjuste(quint8 codigo) {
+    namespace C = ComandoTarvik;
+    for (quint8 ajuste : {C::ConfiguraAjuste, C::IniciaAjuste, C::IncAjuste, C::DecAjuste,
+                          C::FinalizaAjuste, C::PassoAjuste})
+        if (codigo == ajuste)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -94,7 +91,7 @@ TarvikSimulator::TarvikSimulator(TOpcoesSimulador opcoes)
         [this](const QByteArray& bytes, qint64 restantes) { TrataBrutos(bytes, restantes); });
     FLeitor.SetEvent_Invalido([this](const QByteArray& candidato) {
         Log(QStringLiteral("> "), candidato);
-        EnviaFrame(0xFF); // not acknowledged: the frame did not check
+        EnviaFrame(FrameTarvik::NaoAck); // the frame did not check
     });
 }
 
@@ -103,7 +100,7 @@ TarvikSimulator::TarvikSimulator(TOpcoesSimulador opcoes)
 void TarvikSimulator::PortaAberta() {
     FPortaAberta = true;
     FLeitor.Limpa();
-    Agenda(AtrasoSaudacaoMs, [this] { EnviaFrame(0xCC); });
+    Agenda(AtrasoSaudacaoMs, [this] { EnviaFrame(FrameTarvik::Saudacao); });
 }
 
 void TarvikSimulator::PortaFechada() {
@@ -129,7 +126,8 @@ QList<QByteArray> TarvikSimulator::RetiraBlocos() {
     if (FEvent_Log)
         for (const QByteArray& bloco : blocos) {
             // As the program's trace does, continuous data is cut to its first bytes.
-            if (FEmContinuo && bloco.size() > 2 && static_cast<quint8>(bloco[1]) == 0x35)
+            if (FEmContinuo && bloco.size() > 2 &&
+                static_cast<quint8>(bloco[1]) == FrameTarvik::DadosPids)
                 FEvent_Log(QStringLiteral("< ") + BytesToHexa(bloco).left(14));
             else
                 Log(QStringLiteral("< "), bloco);
@@ -247,13 +245,14 @@ void TarvikSimulator::TrataBrutos(const QByteArray& bytes, qint64 restantes) {
     FArmazenamento.Grava(nome, FUploadDados);
     FUploadNome.clear();
     FUploadDados.clear();
-    Agenda(AtrasoFimUploadMs, [this] { Responde(0xB0); });
+    Agenda(AtrasoFimUploadMs, [this] { Responde(ComandoTarvik::GravaArquivo); });
 }
 
 bool TarvikSimulator::ModeloConfere(const QByteArray& dados) {
     if (!FModelo.isEmpty() && dados.left(2) == FModelo)
         return true;
-    EnviaFrame(FModelo.isEmpty() ? 0xFE : 0xFD, FModelo); // the vehicle is not the one programmed
+    // The vehicle is not the one programmed.
+    EnviaFrame(FModelo.isEmpty() ? FrameTarvik::SemModelo : FrameTarvik::ModeloDiferente, FModelo);
     return false;
 }
 
@@ -269,33 +268,35 @@ void TarvikSimulator::TrataFrame(const QByteArray& frame) {
     if (FOpcoes.Injecao.ComandosSemResposta.contains(codigo))
         return;
     try {
-        if (ComandoInfoAdicional(codigo)) {
+        if (ComandoTarvik::EhPerguntaInfoAdicional(codigo)) {
             if (dados.size() >= 4)
                 FRespostasInfo[codigo] = LeDois(dados, 2);
             Responde(codigo);
             return;
         }
+        namespace C = ComandoTarvik;
         switch (codigo) {
-        case 0x55: // the PC acknowledges one of our frames
+        case CodigoAck: // the PC acknowledges one of our frames
             return;
-        case 0x80:
-        case 0xDA:
+        case C::ConexaoAtiva:
+        case C::DiagnosticoAtivo:
             Responde(codigo);
             return;
-        case 0x72:
-            EnviaFrame(0x72, BlocoInformacao());
+        case C::Info72:
+            EnviaFrame(C::Info72, BlocoInformacao());
             return;
-        case 0x69:
-            EnviaFrame(0x69, Quatro(FOpcoes.NrSerie));
+        case C::NrSerie:
+            EnviaFrame(C::NrSerie, Quatro(FOpcoes.NrSerie));
             return;
-        case 0xBE:
-            EnviaFrame(0xBE, Quatro(FQtdDiagnosticos));
+        case C::QtdDiagnosticos:
+            EnviaFrame(C::QtdDiagnosticos, Quatro(FQtdDiagnosticos));
             return;
-        case 0x0F:
-            EnviaFrame(0x0F, (FCenario ? FCenario->Versao.toLatin1() : QByteArray()) + '\0');
+        case C::GetVersaoFLX:
+            EnviaFrame(C::GetVersaoFLX,
+                       (FCenario ? FCenario->Versao.toLatin1() : QByteArray()) + '\0');
             return;
-        case 0x14:
-            Responde(0x14);
+        case C::GetUCE:
+            Responde(C::GetUCE);
             if (FComunicando && !FCenario->CodigoUCE.isEmpty())
                 Agenda(AtrasoCodigoUceMs, [this] {
                     if (FComunicando)
@@ -303,104 +304,104 @@ void TarvikSimulator::TrataFrame(const QByteArray& frame) {
                                    FModelo + FCenario->CodigoUCE.toLatin1() + '\0');
                 });
             return;
-        case 0x77:
+        case C::GravaDataHora:
             GravaRelogio(dados);
-            Responde(0x77);
+            Responde(C::GravaDataHora);
             return;
-        case 0x78:
+        case C::GravaDataHoraAtualizacao:
             if (dados.size() >= 3)
                 FDataUltAtualizacao =
                     QDate(2000 + DeBcd(dados[0]), DeBcd(dados[1]), DeBcd(dados[2]));
-            Responde(0x78);
+            Responde(C::GravaDataHoraAtualizacao);
             return;
-        case 0x61:
+        case C::ProgramarAdaptador:
             FProgramacaoAdaptador = dados;
-            Responde(0x61);
+            Responde(C::ProgramarAdaptador);
             return;
-        case 0x74:
+        case C::Reset:
             Reinicia(DuracaoResetMs, false);
-            Agenda(DuracaoResetMs, [this] { Responde(0x74); });
+            Agenda(DuracaoResetMs, [this] { Responde(ComandoTarvik::Reset); });
             return;
-        case 0x76:
+        case C::HardReset:
             Reinicia(DuracaoHardResetMs, true);
             return;
-        case 0xB0:
+        case C::GravaArquivo:
             IniciaUpload(dados);
             return;
-        case 0xB2: {
+        case C::ReadCRC: {
             const quint64 crc = FArmazenamento.Crc(Nome(dados.mid(2)));
             QByteArray bytes(8, '\0');
             qToBigEndian(crc, bytes.data());
-            EnviaFrame(0xB2, bytes);
+            EnviaFrame(C::ReadCRC, bytes);
             return;
         }
-        case 0xB3:
+        case C::CarregarFLX:
             CarregaScript(dados);
             return;
-        case 0x11:
+        case C::ProgramarModeloFLX:
             ProgramaModelo(dados);
             return;
-        case 0x12:
+        case C::InicioComunicacao:
             IniciaComunicacao(dados);
             return;
-        case 0x13:
+        case C::SolicitaFalhas:
             SolicitaFalhas(dados);
             return;
-        case 0x15:
+        case C::ApagaFalhas:
             ApagaFalhas(dados);
             return;
-        case 0x36:
+        case C::LimpaPIDS:
             FGeradores.clear();
             FRotacao = 0;
-            EnviaFrame(0xF8, FModelo);
+            EnviaFrame(FrameTarvik::PidsLimpos, FModelo);
             return;
-        case 0x30:
+        case C::ConfiguraPID:
             ConfiguraParametro(dados);
             return;
-        case 0x35:
+        case C::SelecionaTodosPids:
             if (!ModeloConfere(dados))
                 return;
             ConfiguraTodos();
-            Responde(0x35);
+            Responde(C::SelecionaTodosPids);
             return;
-        case 0x31:
+        case C::ComandoIniciaContinuo:
             if (!ModeloConfere(dados))
                 return;
-            Responde(0x31);
+            Responde(C::ComandoIniciaContinuo);
             FEmContinuo = true;
             FProximoContinuoMs = double(FAgora);
             return;
-        case 0x32:
+        case C::ComandoFinalizaContinuo:
             FEmContinuo = false;
-            Responde(0x32);
+            Responde(C::ComandoFinalizaContinuo);
             return;
-        case 0x20:
-        case 0x21:
-        case 0x22:
-        case 0x23:
-        case 0x24:
-        case 0x2D:
-        case 0x27:
-        case 0x28:
-        case 0x29:
-        case 0x2A:
-        case 0x2B:
-        case 0x2E:
+        case C::ConfiguraAtuador:
+        case C::IniciaAtuador:
+        case C::IncAtuador:
+        case C::DecAtuador:
+        case C::FinalizaAtuador:
+        case C::PassoAtuador:
+        case C::ConfiguraAjuste:
+        case C::IniciaAjuste:
+        case C::IncAjuste:
+        case C::DecAjuste:
+        case C::FinalizaAjuste:
+        case C::PassoAjuste:
             ComandoTeste(codigo, dados);
             return;
-        case 0x50:
-            Responde(0x50);
+        case C::RespostaMensagem:
+            Responde(C::RespostaMensagem);
             if (dados.size() >= 4)
                 DialogoAguardando().RespostaMensagem(LeDois(dados, 2), FAgora);
             return;
-        case 0x56: {
-            Responde(0x56);
+        case C::RespondeEntradaDados: {
+            Responde(C::RespondeEntradaDados);
             const int qtd = dados.size() >= 3 ? static_cast<quint8>(dados[2]) : 0;
             DialogoAguardando().RespostaEntrada(dados.mid(3, qtd), FAgora);
             return;
         }
         default:
-            EnviaFrame(0xFF); // unknown command
+            EnviaFrame(FrameTarvik::NaoAck); // unknown command
             return;
         }
     } catch (const std::exception& erro) {
@@ -455,7 +456,7 @@ void TarvikSimulator::Reinicia(qint64 ocupadoMs, bool saudacao) {
     FUploadDados.clear();
     FOcupadoAte = FAgora + ocupadoMs;
     if (saudacao)
-        Agenda(ocupadoMs, [this] { EnviaFrame(0xCC); });
+        Agenda(ocupadoMs, [this] { EnviaFrame(FrameTarvik::Saudacao); });
 }
 
 void TarvikSimulator::EncerraDiagnostico() {
@@ -481,7 +482,7 @@ void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
     const quint32 tamanho = qFromLittleEndian<quint32>(dados.constData() + 2);
     if (tamanho > TamanhoMaximoArquivo)
         return;
-    Responde(0xB0);
+    Responde(ComandoTarvik::GravaArquivo);
     FUploadNome = nome;
     FUploadDados.clear();
     if (tamanho == 0)
@@ -500,13 +501,13 @@ void TarvikSimulator::CarregaScript(const QByteArray& dados) {
     const QByteArray sistema = dados.left(2);
     const QString nome = Nome(dados.mid(2));
     if (!FArmazenamento.Existe(nome)) {
-        EnviaFrame(0x5A, sistema);
+        EnviaFrame(FrameTarvik::FalhaCarga, sistema);
         return;
     }
-    Responde(0xB3);
+    Responde(ComandoTarvik::CarregarFLX);
     if (FOpcoes.Injecao.RecusasCarga > 0) {
         --FOpcoes.Injecao.RecusasCarga;
-        Agenda(100, [this, sistema] { EnviaFrame(0x5A, sistema); });
+        Agenda(100, [this, sistema] { EnviaFrame(FrameTarvik::FalhaCarga, sistema); });
         return;
     }
     const QByteArray conteudo = FArmazenamento.Le(nome);
@@ -516,12 +517,12 @@ void TarvikSimulator::CarregaScript(const QByteArray& dados) {
         Agenda(150 + conteudo.size() / 2000, [this, cenario = std::move(cenario)] {
             FCenario = cenario;
             FFalhas = cenario.Falhas;
-            EnviaFrame(0x00);
+            EnviaFrame(FrameTarvik::FimCarga);
         });
     } catch (const Falha& erro) {
         if (FEvent_Log)
             FEvent_Log(QStringLiteral("# ") + erro.Texto());
-        Agenda(100, [this, sistema] { EnviaFrame(0x5A, sistema); });
+        Agenda(100, [this, sistema] { EnviaFrame(FrameTarvik::FalhaCarga, sistema); });
     }
 }
 
@@ -530,22 +531,23 @@ void TarvikSimulator::ProgramaModelo(const QByteArray& dados) {
         return;
     const QByteArray modelo = dados.left(2);
     if (!FCenario) {
-        EnviaFrame(0xFE, modelo);
+        EnviaFrame(FrameTarvik::SemModelo, modelo);
         return;
     }
     if (!FCenario->Modelos.isEmpty() && !FCenario->Modelos.contains(LeDois(modelo, 0))) {
-        EnviaFrame(0xFD, modelo);
+        EnviaFrame(FrameTarvik::ModeloDiferente, modelo);
         return;
     }
     FModelo = modelo;
     FComunicando = false;
-    EnviaFrame(0x55, QByteArray("\x11\x01", 2) + FModelo);
+    EnviaFrame(CodigoAck,
+               Um(ComandoTarvik::ProgramarModeloFLX) + Um(DadoTarvik::ModeloProgramado) + FModelo);
 }
 
 void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
     if (!ModeloConfere(dados))
         return;
-    Responde(0x12);
+    Responde(ComandoTarvik::InicioComunicacao);
     ++FQtdDiagnosticos;
     bool respondeu = FCenario->UceResponde;
     for (const TInfoCenario& info : FCenario->Informacoes)
@@ -560,7 +562,7 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
         }
         FComunicando = true;
         const quint64 ligacao = ++FLigacao;
-        EnviaFrame(0x40, FModelo);
+        EnviaFrame(FrameTarvik::ProtocoloAtivo, FModelo);
         EnviaDisponiveis();
         IniciaMensagensSessao();
         if (FCenario->PerdeComunicacaoAposMs >= 0)
@@ -569,7 +571,7 @@ void TarvikSimulator::IniciaComunicacao(const QByteArray& dados) {
                     return;
                 FComunicando = false;
                 FEmContinuo = false;
-                EnviaFrame(0x41, FModelo);
+                EnviaFrame(FrameTarvik::ProtocoloInativo, FModelo);
             });
     });
 }
@@ -604,20 +606,20 @@ void TarvikSimulator::EnviaDisponiveis() {
         dados.append(static_cast<char>(f + 1)); // 1 marks the first frame of a list
         for (quint16 id : ids.mid(f * IdsPorFrameDisponiveis, IdsPorFrameDisponiveis))
             dados += Dois(id);
-        EnviaFrame(0x1E, dados);
+        EnviaFrame(FrameTarvik::ParamDisp, dados);
     }
 }
 
 void TarvikSimulator::SolicitaFalhas(const QByteArray& dados) {
     if (!ModeloConfere(dados))
         return;
-    Responde(0x13);
+    Responde(ComandoTarvik::SolicitaFalhas);
     if (!FComunicando) {
-        EnviaFrame(0x3E, FModelo);
+        EnviaFrame(FrameTarvik::FuncaoIndisp, FModelo);
         return;
     }
     if (FCenario->PausaKeepAliveFalhas)
-        EnviaFrame(0x4A, QByteArray(1, '\x00'));
+        EnviaFrame(FrameTarvik::KeepAlive, Um(DadoTarvik::KeepAliveParado));
     Agenda(FCenario->AtrasoFalhasMs, [this] { EnviaFalhas(); });
 }
 
@@ -634,7 +636,7 @@ void TarvikSimulator::EnviaFalhas() {
         else if (falha.Tipo == T::Conhecido)
             conhecidas[falha.Pagina].append(falha);
         else if (falha.Tipo == T::Reservado)
-            EnviaFrame(0x34, FModelo + falha.Codigo);
+            EnviaFrame(FrameTarvik::FalhaReservada, FModelo + falha.Codigo);
         else
             novas.append(falha);
     }
@@ -658,7 +660,7 @@ void TarvikSimulator::EnviaFalhas() {
                 dados.append(static_cast<char>(lote.size()));
                 for (const TFalhaCenario& falha : lote) {
                     dados += falha.Codigo;
-                    if (codigo == 0x32) {
+                    if (codigo == FrameTarvik::FalhasGenericas) {
                         dados.append(static_cast<char>(falha.Status));
                         dados += falha.Msg;
                     }
@@ -666,25 +668,25 @@ void TarvikSimulator::EnviaFalhas() {
                 EnviaFrame(codigo, dados);
             }
     };
-    enviaPorPagina(genericas, 0x32);
-    enviaPorPagina(conhecidas, 0x36);
-    EnviaFrame(
-        0x37, FModelo + QByteArray(1, static_cast<char>(std::min<qsizetype>(FFalhas.size(), 255))));
+    enviaPorPagina(genericas, FrameTarvik::FalhasGenericas);
+    enviaPorPagina(conhecidas, FrameTarvik::FalhasConhecidas);
+    EnviaFrame(FrameTarvik::FalhaRecebida,
+               FModelo + Um(static_cast<quint8>(std::min<qsizetype>(FFalhas.size(), 255))));
     if (FCenario->PausaKeepAliveFalhas)
-        EnviaFrame(0x4A, QByteArray(1, '\x01'));
+        EnviaFrame(FrameTarvik::KeepAlive, Um(DadoTarvik::KeepAliveRetomado));
 }
 
 void TarvikSimulator::ApagaFalhas(const QByteArray& dados) {
     if (!ModeloConfere(dados))
         return;
-    Responde(0x15);
+    Responde(ComandoTarvik::ApagaFalhas);
     if (!FComunicando) {
-        EnviaFrame(0x3E, FModelo);
+        EnviaFrame(FrameTarvik::FuncaoIndisp, FModelo);
         return;
     }
     Agenda(AtrasoApagaFalhasMs, [this] {
         FFalhas.removeIf([](const TFalhaCenario& falha) { return !falha.Permanente; });
-        EnviaFrame(0x38, FModelo);
+        EnviaFrame(FrameTarvik::FalhasApagadas, FModelo);
     });
 }
 
@@ -702,8 +704,8 @@ void TarvikSimulator::ConfiguraParametro(const QByteArray& dados) {
     if (parametro)
         AdicionaGerador(*parametro);
     // The last byte tells whether the vehicle offers the parameter.
-    EnviaFrame(0x55,
-               QByteArray(1, '\x30') + dados.left(4) + QByteArray(1, parametro ? '\x01' : '\x00'));
+    EnviaFrame(CodigoAck, Um(ComandoTarvik::ConfiguraPID) + dados.left(4) +
+                              QByteArray(1, parametro ? '\x01' : '\x00'));
 }
 
 void TarvikSimulator::ConfiguraTodos() {
@@ -726,37 +728,44 @@ void TarvikSimulator::EnviaFrameContinuo() {
         dados.append(static_cast<char>(gerador.Formato()));
         dados += gerador.ProximoValor(FAgora);
     }
-    EnviaFrame(0x35, dados);
+    EnviaFrame(FrameTarvik::DadosPids, dados);
     ++FFramesContinuo;
 }
 
 void TarvikSimulator::ComandoTeste(quint8 codigo, const QByteArray& dados) {
+    namespace C = ComandoTarvik;
     if (!ModeloConfere(dados) || dados.size() < 4)
         return;
-    const bool ajuste = codigo >= 0x27 && codigo != 0x2D;
+    const bool ajuste = ComandoDeAjuste(codigo);
     const quint16 id = LeDois(dados, 2);
     const QByteArray modeloId = dados.left(4);
-    if (codigo == 0x20 || codigo == 0x27) {
+    if (codigo == C::ConfiguraAtuador || codigo == C::ConfiguraAjuste) {
         const TTesteCenario* teste = FComunicando ? FCenario->Teste(ajuste, id) : nullptr;
         if (!teste) {
-            EnviaFrame(0xF4, modeloId);
+            EnviaFrame(FrameTarvik::TesteIndisponivel, modeloId);
             return;
         }
         FDialogo.Inicia(ajuste, id, FModelo);
         for (quint16 idParametro : teste->Parametros)
             if (const TParametroCenario* parametro = FCenario->Parametro(idParametro))
                 AdicionaGerador(*parametro);
-        EnviaFrame(0x55, QByteArray(1, static_cast<char>(codigo)) +
-                             QByteArray(1, ajuste ? '\x06' : '\x02') + modeloId);
+        EnviaFrame(CodigoAck,
+                   Um(codigo) +
+                       Um(ajuste ? DadoTarvik::AjusteConfigurado : DadoTarvik::AtuadorConfigurado) +
+                       modeloId);
         FDialogo.Acrescenta(teste->Fases.value(QStringLiteral("configura")), FAgora);
         return;
     }
-    static const QMap<quint8, QString> Fases = {
-        {0x21, QStringLiteral("inicia")},     {0x28, QStringLiteral("inicia")},
-        {0x22, QStringLiteral("incrementa")}, {0x29, QStringLiteral("incrementa")},
-        {0x23, QStringLiteral("decrementa")}, {0x2A, QStringLiteral("decrementa")},
-        {0x2D, QStringLiteral("passo")},      {0x2E, QStringLiteral("passo")},
-        {0x24, QStringLiteral("finaliza")},   {0x2B, QStringLiteral("finaliza")}};
+    static const QMap<quint8, QString> Fases = {{C::IniciaAtuador, QStringLiteral("inicia")},
+                                                {C::IniciaAjuste, QStringLiteral("inicia")},
+                                                {C::IncAtuador, QStringLiteral("incrementa")},
+                                                {C::IncAjuste, QStringLiteral("incrementa")},
+                                                {C::DecAtuador, QStringLiteral("decrementa")},
+                                                {C::DecAjuste, QStringLiteral("decrementa")},
+                                                {C::PassoAtuador, QStringLiteral("passo")},
+                                                {C::PassoAjuste, QStringLiteral("passo")},
+                                                {C::FinalizaAtuador, QStringLiteral("finaliza")},
+                                                {C::FinalizaAjuste, QStringLiteral("finaliza")}};
     const QString fase = Fases.value(codigo);
     const bool finaliza = fase == QStringLiteral("finaliza");
     const bool esteTeste = FDialogo.Ativo() && FDialogo.Ajuste() == ajuste && FDialogo.ID() == id;
@@ -765,7 +774,7 @@ void TarvikSimulator::ComandoTeste(quint8 codigo, const QByteArray& dados) {
         if (finaliza)
             Responde(codigo);
         else
-            EnviaFrame(0xF5, modeloId);
+            EnviaFrame(FrameTarvik::TesteNaoIniciado, modeloId);
         return;
     }
     Responde(codigo);

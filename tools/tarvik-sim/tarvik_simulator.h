@@ -2,6 +2,7 @@
 
 #include "armazenamento.h"
 #include "cenario.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "dialogo_teste.h"
 #include "gerador_parametro.h"
 #include "leitor_entrada.h"
@@ -73,7 +74,9 @@ public:
 private:
     // Frames out.
     void EnviaFrame(quint8 codigo, const QByteArray& dados = {});
-    void Responde(quint8 comando) { EnviaFrame(0x55, QByteArray(1, static_cast<char>(comando))); }
+    void Responde(quint8 comando) {
+        EnviaFrame(CodigoAck, QByteArray(1, static_cast<char>(comando)));
+    }
     void Agenda(qint64 atrasoMs, std::function<void()> acao);
     void Log(const QString& prefixo, const QByteArray& bytes);
 

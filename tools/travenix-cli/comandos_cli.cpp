@@ -1,6 +1,7 @@
 #include "comandos_cli.h"
 
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ void EscreveRegistros(QTextStream& saida, qint64 tempoMs, const HexaString& dado
         const HexaString formato = GetByteHexa(dados, b + 2);
         const HexaString bruto = CopiaHexa(dados, b + 3, b + 6);
         // Text chunks keep their byte order; numbers are singles sent high byte first.
-        const QString valor = formato == QStringLiteral("6F")
+        const QString valor = formato == CodigoHexa(DadoTarvik::FormatoTexto)
                                   ? HexaToTexto(bruto)
                                   : QString::number(HexaToSingle(InverteHexa(bruto)), 'g', 7);
         saida << tempoMs << ',' << id << ',' << formato << ',' << HexaSemEspacos(bruto) << ','

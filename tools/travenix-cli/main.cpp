@@ -1,7 +1,7 @@
 // travenix-cli: the Tarvik device's commands from a shell, for workshop integrators,
 // scripting and our own checks.
 #include "comandos_cli.h"
-#include "device/link/conexao_tarvik_real.h"
+#include "device/transport/tarvik_conexao.h"
 #include "opcoes_cli.h"
 
 #include <QCoreApplication>

@@ -11,15 +11,15 @@
 
 namespace travenix {
 
-// One Tarvik device found by a Bluetooth search.
-struct TItemBTTarvik {
+// A Tarvik device seen by a Bluetooth search.
+struct TClass_BTTarvik {
     QString Name;
-    bool Pareado = false;
+    bool Pareado = false; // it was in the paired list
 };
 
-// What the command engine asks of the device link. The program's link is the connection
-// object over the serial and Bluetooth transports; tests put an in-memory pipe or the
-// simulator in its place.
+// What the command engine asks of the device link. The program's link is the device
+// connection (TClass_TarvikConexao, over the serial and Bluetooth transports); tests put an
+// in-memory pipe or the simulator in its place.
 class IConexaoTarvik {
 public:
     virtual ~IConexaoTarvik() = default;
@@ -42,7 +42,7 @@ public:
     virtual void LocalizarBTTarvik() = 0;
     virtual void LimpaBTTarvikList() = 0;
     virtual bool DeviceIsOnline(const QString& ADeviceName) = 0;
-    virtual QList<TItemBTTarvik> BTTarvikList() const = 0;
+    virtual QList<TClass_BTTarvik> BTTarvikList() const = 0;
 
     virtual void SetEvent_Conectado(TNotifyEvent evento) = 0;
     virtual void SetEvent_Desconectado(TNotifyEvent evento) = 0;

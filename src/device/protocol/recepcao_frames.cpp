@@ -1,5 +1,7 @@
 #include "device/protocol/recepcao_frames.h"
 
+#include "device/protocol/codigos_tarvik.h"
+#include "device/protocol/frame.h"
 #include "trace/debug.h"
 
 namespace travenix {
@@ -7,8 +9,9 @@ namespace travenix {
 namespace {
 
 // The device's answer to the command that stops continuous reading.
-const QString RespostaFimContinuo = QStringLiteral("02 55 32 FF 77");
-constexpr quint8 CodigoDadosContinuo = 0x35;
+const HexaString RespostaFimContinuo =
+    MontaFrame(CodigoHexa(CodigoAck), CodigoHexa(ComandoTarvik::ComandoFinalizaContinuo));
+const HexaString CodigoHexaDadosContinuo = CodigoHexa(FrameTarvik::DadosPids);
 // Continuous data chunks are traced this short.
 constexpr int CaracteresRastroContinuo = 14;
 // A trace shows at most one longest frame of a pending buffer; a burst of garbage would
@@ -21,10 +24,11 @@ bool RastroLigado() {
 
 } // namespace
 
-TRecepcaoFrames::TRecepcaoFrames() : FNowUltComando(TRelogio::now()) {}
+TRecepcaoFrames::TRecepcaoFrames(TRelogioMs ARelogio)
+    : FRelogio(std::move(ARelogio)), FNowUltComando(FRelogio()) {}
 
 void TRecepcaoFrames::RecebeBytes(const HexaString& texto) {
-    FNowUltComando = TRelogio::now();
+    FNowUltComando = FRelogio();
     TracaPedaco(texto);
     if (FEvent_BytesRecebidos)
         FEvent_BytesRecebidos(QStringLiteral("< ") + texto);
@@ -44,7 +48,7 @@ void TRecepcaoFrames::TracaPedaco(const HexaString& texto) const {
     if (!RastroLigado())
         return;
     const bool dadosContinuo =
-        FEmContinuo && QtdBytes(texto) > 2 && GetByteHexa(texto, 1) == QStringLiteral("35");
+        FEmContinuo && QtdBytes(texto) > 2 && GetByteHexa(texto, 1) == CodigoHexaDadosContinuo;
     DebugText(QStringLiteral("< ") +
               (dadosContinuo ? texto.left(CaracteresRastroContinuo) : texto));
 }
@@ -109,7 +113,7 @@ TTypeFrameTarvik TRecepcaoFrames::BuscaUltimo35() const {
     const quint8* bytes = Pendentes();
     const qsizetype qtd = QtdBytesBuffer();
     for (qsizetype n = qtd - 1; n >= 1; --n) {
-        if (bytes[n] != CodigoDadosContinuo)
+        if (bytes[n] != FrameTarvik::DadosPids)
             continue;
         const quint8* inicio = bytes + n - 1;
         if (AvaliaFrame(inicio, qtd - (n - 1)) == TEstadoFrame::Valido)

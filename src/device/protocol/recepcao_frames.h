@@ -2,9 +2,9 @@
 
 #include "common/eventos.h"
 #include "device/protocol/lista_frame.h"
+#include "device/protocol/relogio_ms.h"
 
 #include <QByteArray>
-#include <chrono>
 
 namespace travenix {
 
@@ -15,13 +15,12 @@ namespace travenix {
 // in proportion to its size; they are shown as text only where someone looks (Buffer, traces).
 class TRecepcaoFrames {
 public:
-    using TRelogio = std::chrono::steady_clock;
-
     // While more frames than this wait in the queue during continuous reading, incoming
     // chunks are dropped (except the stop answer).
     static constexpr int QtdMaxFramesFila = 9;
 
-    TRecepcaoFrames();
+    // The clock dates the arrival of data; the command engine hands in its own.
+    explicit TRecepcaoFrames(TRelogioMs ARelogio = RelogioMonotonico());
 
     // The handler for the connection's Event_BytesRecebidos. Throws Falha only when the text
     // is not hexadecimal (the transports never deliver such text).
@@ -41,9 +40,9 @@ public:
     bool EmContinuo() const { return FEmContinuo; }
     void SetEmContinuo(bool valor) { FEmContinuo = valor; }
 
-    // When data last arrived (monotonic clock).
-    TRelogio::time_point NowUltComando() const { return FNowUltComando; }
-    void ResetTempoUltimoComando() { FNowUltComando = TRelogio::now(); }
+    // When data last arrived, in the clock's milliseconds.
+    qint64 NowUltComando() const { return FNowUltComando; }
+    void ResetTempoUltimoComando() { FNowUltComando = FRelogio(); }
 
     // Every chunk, as "< " + text, for the traffic view.
     void SetEvent_BytesRecebidos(TOnReturnHexaString evento) {
@@ -65,7 +64,8 @@ private:
     qsizetype FInicio = 0; // bytes before this offset are already consumed
     TTypeListaFrame FListaFrames;
     bool FEmContinuo = false;
-    TRelogio::time_point FNowUltComando;
+    TRelogioMs FRelogio;
+    qint64 FNowUltComando;
     TOnReturnHexaString FEvent_BytesRecebidos;
     TNotifyEvent FEvent_TrataFrameEmLista;
 };

@@ -1,18 +1,11 @@
 #include "device/protocol/tarvik.h"
 
+#include "device/protocol/codigos_tarvik.h"
 #include "trace/debug.h"
 
 #include <QThread>
-#include <chrono>
 
 namespace travenix {
-
-TRelogioMs RelogioMonotonico() {
-    return [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    };
-}
 
 void AguardaMs(int ms) {
     const qint64 inicio = RelogioMonotonico()();
@@ -23,7 +16,8 @@ void AguardaMs(int ms) {
 
 TClass_Tarvik::TClass_Tarvik(const QString& APath, std::unique_ptr<IConexaoTarvik> AConexao,
                              TRelogioMs ARelogio)
-    : FPath(APath), FConexao(std::move(AConexao)), FRelogio(std::move(ARelogio)) {
+    : FPath(APath), FRelogio(std::move(ARelogio)), FRecepcao(FRelogio),
+      FConexao(std::move(AConexao)) {
     FRecepcao.ListaFrames().SetEvent_TrataFrame([this] { TrataFrameEmLista(); });
     FRecepcao.SetEvent_TrataFrameEmLista([this] { TrataFrameEmLista(); });
     FConexao->SetEvent_BytesEnviados(
@@ -130,7 +124,7 @@ bool TClass_Tarvik::EnviaAguarda(const HexaString& AComandoEnvia, const HexaStri
 }
 
 bool TClass_Tarvik::RespondeAck(const HexaString& AComando) {
-    return EnviaComando(QStringLiteral("55"), AComando);
+    return EnviaComando(CodigoHexa(CodigoAck), AComando);
 }
 
 void TClass_Tarvik::FazerLeitura(QString& AErro) {
@@ -164,10 +158,7 @@ void TClass_Tarvik::LimpaListaFrames() {
 }
 
 quint16 TClass_Tarvik::TempoUltComando() const {
-    using namespace std::chrono;
-    const auto segundos =
-        duration_cast<seconds>(TRecepcaoFrames::TRelogio::now() - FRecepcao.NowUltComando());
-    return static_cast<quint16>(segundos.count());
+    return static_cast<quint16>((FRelogio() - FRecepcao.NowUltComando()) / 1000);
 }
 
 void TClass_Tarvik::RelayBytesEnviados(const HexaString& frame) {

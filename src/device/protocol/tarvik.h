@@ -4,6 +4,7 @@
 #include "device/protocol/eventos_tarvik.h"
 #include "device/protocol/frame.h"
 #include "device/protocol/recepcao_frames.h"
+#include "device/protocol/relogio_ms.h"
 #include "device/protocol/tipos_tarvik.h"
 
 #include <QString>
@@ -11,10 +12,6 @@
 #include <memory>
 
 namespace travenix {
-
-// Monotonic milliseconds; the engine's time limits are measured with it.
-using TRelogioMs = std::function<qint64()>;
-TRelogioMs RelogioMonotonico();
 
 // Waits the given milliseconds in 1 ms sleeps; a negative value returns after one turn.
 void AguardaMs(int ms);
@@ -123,7 +120,7 @@ public:
     QString NomeConexao() const { return FConexao->DeviceName(); }
     QString MacAddress() const { return FConexao->MacAddress(); }
     bool BTEnabled() const { return FConexao->BTEnabled(); }
-    QList<TItemBTTarvik> BTTarvikList() const { return FConexao->BTTarvikList(); }
+    QList<TClass_BTTarvik> BTTarvikList() const { return FConexao->BTTarvikList(); }
     bool LendoFrames() const { return !FRecepcao.ListaFrames().IsEmpty(); }
     quint16 TempoUltComando() const;
     bool EmContinuo() const { return FRecepcao.EmContinuo(); }
@@ -138,6 +135,8 @@ public:
     HexaString ModeloFLX() const { return FModeloFLX; }
     TTypeFrameTarvik Dados72() const { return FDados72; }
     TTypeFrameTarvik FrameConfirmado() const { return FFrameConfirmado; }
+    // The text the current or last unanswered wait looks for.
+    QString ComandoAguardado() const { return FComandoAguardado; }
     HexaString UltimaMensagem() const { return FUltimaMensagem; }
     HexaString DadosUCE() const { return FDadosUCE; }
     HexaString Buffer() const { return FRecepcao.Buffer(); }
@@ -207,7 +206,12 @@ private:
     bool LeUmaVez(QString& AErro);
     void GetInfo72();
     HexaString DadosInfo72() const;
+    // Command 80h: whether the device on the open link answers.
+    bool SondaConexao(int ATimeoutMs, QString& AErro);
     bool LocalizaPorta(const QString& porta, bool aguardaCC, QString& erro);
+    // Tries the ports in order (all but jaTentada) until one answers; the others are closed.
+    bool LocalizaEmPortas(const QStringList& portas, const QString& jaTentada, bool aguardaCC,
+                          QString& erro);
     void ConcluiLocalizacao(bool achou, const QString& erro);
     bool EnviaPacotes(const QStringList& pacotes, const QString& destino, QString& erro);
 
@@ -215,12 +219,14 @@ private:
     HexaString ComModelo(const HexaString& dados) const;
     HexaString ModeloEId(int AID) const;
     enum class TReacaoSemResposta { Excecao, SoRastro };
-    bool ComandoTeste(const QString& metodo, const HexaString& codigo, int AID,
-                      const QString& aguardado, TReacaoSemResposta reacao, const QString& mensagem);
+    bool ComandoTeste(const QString& metodo, quint8 codigo, int AID, const QString& aguardado,
+                      TReacaoSemResposta reacao, const QString& mensagem);
 
     QString FPath;
     quint8 FQtd5ARecebidos = 0;
     bool FAborta = false;
+    // Time limits and the age of the last data; declared before FRecepcao, which reads it.
+    TRelogioMs FRelogio;
     // The received bytes not yet cut (FBuffer), the frame queue (FListaFrames), the
     // continuous-reading flag (FEmContinuo) and the time data last arrived (FNowUltComando).
     TRecepcaoFrames FRecepcao;
@@ -237,7 +243,6 @@ private:
     HexaString FUltimaMensagem;
     std::unique_ptr<IConexaoTarvik> FConexao;
     HexaString FDadosUCE;
-    TRelogioMs FRelogio;
 
     TNotifyEvent FEvent_Conectado;
     TNotifyEvent FEvent_Desconectado;

@@ -1,5 +1,6 @@
 // Uploading a file to the device's storage and reading back the CRC it keeps of it.
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/memory_stream_crc.h"
 #include "device/protocol/tarvik.h"
 #include "trace/debug.h"
@@ -83,13 +84,13 @@ bool TClass_Tarvik::GravaArquivo(const QString& AArquivoOrigem, const QString& A
     AddHexa(inicio, InverteHexa(IntToHexa(static_cast<quint64>(arquivo.Size()), 8)));
     AddHexa(inicio, TextoToHexa(AArquivoDestino));
     bool gravou = false;
-    if (!EnviaAguarda(QStringLiteral("B0"), inicio, QStringLiteral("55 B0"), TempoInicioEnvioMs,
-                      erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::GravaArquivo), inicio,
+                      AckHexa(ComandoTarvik::GravaArquivo), TempoInicioEnvioMs, erro)) {
         DebugText(QStringLiteral("Ack do início do envio não recebido"));
     } else if (EnviaPacotes(pacotes, AArquivoDestino, erro)) {
         if (FEvent_StatusTemp)
             FEvent_StatusTemp(QStringLiteral("Finalizando atualização"), 0);
-        if (AguardaComando(QStringLiteral("55 B0"), TempoFimEnvioMs, erro)) {
+        if (AguardaComando(AckHexa(ComandoTarvik::GravaArquivo), TempoFimEnvioMs, erro)) {
             const quint64 crcDispositivo = ReadCRC(AArquivoDestino);
             gravou = crcDispositivo != 0 && crcDispositivo == crcLocal;
             if (!gravou)
@@ -108,7 +109,8 @@ quint64 TClass_Tarvik::ReadCRC(const QString& AArquivo) {
     HexaString dados = QStringLiteral("00 00");
     AddHexa(dados, TextoToHexa(AArquivo));
     AddHexa(dados, QStringLiteral("00"));
-    if (!EnviaAguarda(QStringLiteral("B2"), dados, QStringLiteral("B2"), TempoReadCrcMs, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::ReadCRC), dados, CodigoHexa(ComandoTarvik::ReadCRC),
+                      TempoReadCrcMs, erro)) {
         DebugText(QStringLiteral("ReadCRC: ") + erro);
         return 0;
     }

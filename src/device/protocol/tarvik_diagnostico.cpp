@@ -2,6 +2,7 @@
 // actuator tests, adjustments and the answers to the device's questions. Almost every one
 // carries the model number as the start of its data.
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
 #include "trace/debug.h"
 
@@ -10,7 +11,8 @@ namespace travenix {
 namespace {
 
 constexpr int SistemaScriptApp = 700;
-const QString FimCarga = QStringLiteral("01 00 FF FF");
+// The frame that announces the end of a script load.
+const HexaString FrameFimCarga = MontaFrame(CodigoHexa(FrameTarvik::FimCarga), {});
 
 void TracaErro(const QString& metodo, const QString& erro) {
     DebugText(metodo + QStringLiteral(": ") + erro);
@@ -45,17 +47,18 @@ bool TClass_Tarvik::CarregarFLX(int ASistemaID) {
 
     QString erro;
     bool carregou = false;
-    if (EnviaAguarda(QStringLiteral("B3"), dados, QStringLiteral("55 B3"), 20000, erro)) {
-        // The device announces the end of loading with the frame 01 00 FF FF. The whole frame
+    if (EnviaAguarda(CodigoHexa(ComandoTarvik::CarregarFLX), dados,
+                     AckHexa(ComandoTarvik::CarregarFLX), 20000, erro)) {
+        // The device announces the end of loading with its own frame. The whole frame
         // is awaited: a refusal (5Ah) carries the system number, often with a 00 byte, and
         // must not pass for the end of loading.
-        if (AguardaComando(FimCarga, 30000, erro)) {
+        if (AguardaComando(FrameFimCarga, 30000, erro)) {
             FRecepcao.LimpaBuffer();
             FRecepcao.ListaFrames().Clear();
-            RespondeAck(QStringLiteral("00"));
+            RespondeAck(CodigoHexa(FrameTarvik::FimCarga));
             carregou = true;
         } else {
-            DebugText(QStringLiteral("Comando 01 00 FF FF não recebido"));
+            DebugText(QStringLiteral("Comando ") + FrameFimCarga + QStringLiteral(" não recebido"));
         }
     }
     if (!erro.isEmpty())
@@ -66,8 +69,8 @@ bool TClass_Tarvik::CarregarFLX(int ASistemaID) {
 void TClass_Tarvik::ProgramarModeloFLX(int AID) {
     FModeloFLX = IntToHexa2(static_cast<quint16>(AID));
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("11"), FModeloFLX, QStringLiteral("01 ") + FModeloFLX, 6000,
-                      erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::ProgramarModeloFLX), FModeloFLX,
+                      CodigoHexa(DadoTarvik::ModeloProgramado) + u' ' + FModeloFLX, 6000, erro)) {
         TracaErro(QStringLiteral("ProgramarModeloFLX"), erro);
         throw Falha(QStringLiteral("Programação modelo cf não respondida."));
     }
@@ -75,7 +78,8 @@ void TClass_Tarvik::ProgramarModeloFLX(int AID) {
 
 void TClass_Tarvik::InicioComunicacao() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("12"), FModeloFLX, QStringLiteral("55 12"), 10000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::InicioComunicacao), FModeloFLX,
+                      AckHexa(ComandoTarvik::InicioComunicacao), 10000, erro)) {
         TracaErro(QStringLiteral("InicioComunicacao"), erro);
         throw Falha(QStringLiteral("inicio de comunicação não respondida."));
     }
@@ -85,7 +89,8 @@ void TClass_Tarvik::InicioComunicacao() {
 
 bool TClass_Tarvik::DiagnosticoAtivo() {
     QString erro;
-    const bool ativo = EnviaAguarda(QStringLiteral("DA"), {}, QStringLiteral("55 DA"), 3000, erro);
+    const bool ativo = EnviaAguarda(CodigoHexa(ComandoTarvik::DiagnosticoAtivo), {},
+                                    AckHexa(ComandoTarvik::DiagnosticoAtivo), 3000, erro);
     if (!ativo)
         TracaErro(QStringLiteral("DiagnosticoAtivo"), erro);
     return ativo;
@@ -104,13 +109,15 @@ void TClass_Tarvik::FinalizaDiagnostico() {
 void TClass_Tarvik::SolicitaFalhas() {
     FFalhaRespondida = false;
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("13"), FModeloFLX, QStringLiteral("55 13"), 5000, erro))
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::SolicitaFalhas), FModeloFLX,
+                      AckHexa(ComandoTarvik::SolicitaFalhas), 5000, erro))
         TracaErro(QStringLiteral("SolicitaFalhas"), erro);
 }
 
 void TClass_Tarvik::ApagaFalhas() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("15"), FModeloFLX, QStringLiteral("55 15"), 3000, erro))
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::ApagaFalhas), FModeloFLX,
+                      AckHexa(ComandoTarvik::ApagaFalhas), 3000, erro))
         TracaErro(QStringLiteral("ApagaFalhas"), erro);
 }
 
@@ -118,8 +125,8 @@ void TClass_Tarvik::ApagaFalhas() {
 
 bool TClass_Tarvik::LimpaPIDS() {
     QString erro;
-    const bool limpou =
-        EnviaAguarda(QStringLiteral("36"), FModeloFLX, QStringLiteral("F8"), 3000, erro);
+    const bool limpou = EnviaAguarda(CodigoHexa(ComandoTarvik::LimpaPIDS), FModeloFLX,
+                                     CodigoHexa(FrameTarvik::PidsLimpos), 3000, erro);
     if (!limpou)
         TracaErro(QStringLiteral("LimpaPIDS"), erro);
     return limpou;
@@ -129,7 +136,8 @@ void TClass_Tarvik::ConfiguraPID(int AID) {
     HexaString dados = ModeloEId(AID);
     AddHexa(dados, QStringLiteral("01"));
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("30"), dados, QStringLiteral("30 ") + ModeloEId(AID), 2000,
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::ConfiguraPID), dados,
+                      CodigoHexa(ComandoTarvik::ConfiguraPID) + u' ' + ModeloEId(AID), 2000,
                       erro)) {
         DebugText(QStringLiteral("Falha ao configurar parametro : %1").arg(AID));
         TracaErro(QStringLiteral("ConfiguraPID"), erro);
@@ -138,7 +146,8 @@ void TClass_Tarvik::ConfiguraPID(int AID) {
 
 void TClass_Tarvik::SelecionaTodosPids() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("35"), FModeloFLX, QStringLiteral("55 35"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::SelecionaTodosPids), FModeloFLX,
+                      AckHexa(ComandoTarvik::SelecionaTodosPids), 3000, erro)) {
         TracaErro(QStringLiteral("SelecionaTodosPids"), erro);
         throw Falha(QStringLiteral("Falha ao configurar parametros"));
     }
@@ -146,7 +155,8 @@ void TClass_Tarvik::SelecionaTodosPids() {
 
 void TClass_Tarvik::ComandoIniciaContinuo() {
     QString erro;
-    if (EnviaAguarda(QStringLiteral("31"), FModeloFLX, QStringLiteral("55 31"), 3000, erro)) {
+    if (EnviaAguarda(CodigoHexa(ComandoTarvik::ComandoIniciaContinuo), FModeloFLX,
+                     AckHexa(ComandoTarvik::ComandoIniciaContinuo), 3000, erro)) {
         FRecepcao.SetEmContinuo(true);
         if (FEvent_EmContinuo)
             FEvent_EmContinuo();
@@ -158,8 +168,8 @@ void TClass_Tarvik::ComandoIniciaContinuo() {
 
 bool TClass_Tarvik::ComandoFinalizaContinuo() {
     QString erro;
-    const bool parou =
-        EnviaAguarda(QStringLiteral("32"), FModeloFLX, QStringLiteral("55 32"), 10000, erro);
+    const bool parou = EnviaAguarda(CodigoHexa(ComandoTarvik::ComandoFinalizaContinuo), FModeloFLX,
+                                    AckHexa(ComandoTarvik::ComandoFinalizaContinuo), 10000, erro);
     TracaErro(QStringLiteral("ComandoFinalizaContinuo"), erro);
     FRecepcao.SetEmContinuo(false);
     return parou;
@@ -167,11 +177,11 @@ bool TClass_Tarvik::ComandoFinalizaContinuo() {
 
 // ---- Actuator tests and adjustments ----
 
-bool TClass_Tarvik::ComandoTeste(const QString& metodo, const HexaString& codigo, int AID,
+bool TClass_Tarvik::ComandoTeste(const QString& metodo, quint8 codigo, int AID,
                                  const QString& aguardado, TReacaoSemResposta reacao,
                                  const QString& mensagem) {
     QString erro;
-    const bool respondido = EnviaAguarda(codigo, ModeloEId(AID), aguardado, 3000, erro);
+    const bool respondido = EnviaAguarda(CodigoHexa(codigo), ModeloEId(AID), aguardado, 3000, erro);
     if (!erro.isEmpty())
         TracaErro(metodo, erro);
     if (respondido)
@@ -184,73 +194,79 @@ bool TClass_Tarvik::ComandoTeste(const QString& metodo, const HexaString& codigo
 }
 
 void TClass_Tarvik::ConfiguraAtuador(int AID) {
-    if (ComandoTeste(QStringLiteral("ConfiguraAtuador"), QStringLiteral("20"), AID,
-                     QStringLiteral("02 ") + ModeloEId(AID), TReacaoSemResposta::Excecao,
-                     QStringLiteral("Falha ao configurar atuador: ")))
+    if (ComandoTeste(QStringLiteral("ConfiguraAtuador"), ComandoTarvik::ConfiguraAtuador, AID,
+                     CodigoHexa(DadoTarvik::AtuadorConfigurado) + u' ' + ModeloEId(AID),
+                     TReacaoSemResposta::Excecao, QStringLiteral("Falha ao configurar atuador: ")))
         FEmAtuador = true;
 }
 
 bool TClass_Tarvik::IniciaAtuador(int AID) {
-    return ComandoTeste(QStringLiteral("IniciaAtuador"), QStringLiteral("21"), AID,
-                        QStringLiteral("55 21"), TReacaoSemResposta::SoRastro,
+    return ComandoTeste(QStringLiteral("IniciaAtuador"), ComandoTarvik::IniciaAtuador, AID,
+                        AckHexa(ComandoTarvik::IniciaAtuador), TReacaoSemResposta::SoRastro,
                         QStringLiteral("Falha ao iniciar atuador: "));
 }
 
 void TClass_Tarvik::IncAtuador(int AID) {
-    ComandoTeste(QStringLiteral("IncAtuador"), QStringLiteral("22"), AID, QStringLiteral("55 22"),
-                 TReacaoSemResposta::Excecao, QStringLiteral("Falha ao incrementar atuador: "));
+    ComandoTeste(QStringLiteral("IncAtuador"), ComandoTarvik::IncAtuador, AID,
+                 AckHexa(ComandoTarvik::IncAtuador), TReacaoSemResposta::Excecao,
+                 QStringLiteral("Falha ao incrementar atuador: "));
 }
 
 void TClass_Tarvik::DecAtuador(int AID) {
-    ComandoTeste(QStringLiteral("DecAtuador"), QStringLiteral("23"), AID, QStringLiteral("55 23"),
-                 TReacaoSemResposta::SoRastro, QStringLiteral("Falha ao decrementar atuador: "));
+    ComandoTeste(QStringLiteral("DecAtuador"), ComandoTarvik::DecAtuador, AID,
+                 AckHexa(ComandoTarvik::DecAtuador), TReacaoSemResposta::SoRastro,
+                 QStringLiteral("Falha ao decrementar atuador: "));
 }
 
 void TClass_Tarvik::FinalizaAtuador(int AID) {
     FEmAtuador = false;
-    ComandoTeste(QStringLiteral("FinalizaAtuador"), QStringLiteral("24"), AID,
-                 QStringLiteral("55 24"), TReacaoSemResposta::Excecao,
+    ComandoTeste(QStringLiteral("FinalizaAtuador"), ComandoTarvik::FinalizaAtuador, AID,
+                 AckHexa(ComandoTarvik::FinalizaAtuador), TReacaoSemResposta::Excecao,
                  QStringLiteral("Falha ao finalizar atuador: "));
 }
 
 void TClass_Tarvik::PassoAtuador(int AID) {
-    ComandoTeste(QStringLiteral("PassoAtuador"), QStringLiteral("2D"), AID, QStringLiteral("55 2D"),
-                 TReacaoSemResposta::Excecao, QStringLiteral("Falha no passo atuador: "));
+    ComandoTeste(QStringLiteral("PassoAtuador"), ComandoTarvik::PassoAtuador, AID,
+                 AckHexa(ComandoTarvik::PassoAtuador), TReacaoSemResposta::Excecao,
+                 QStringLiteral("Falha no passo atuador: "));
 }
 
 void TClass_Tarvik::ConfiguraAjuste(int AID) {
-    if (ComandoTeste(QStringLiteral("ConfiguraAjuste"), QStringLiteral("27"), AID,
-                     QStringLiteral("06 ") + ModeloEId(AID), TReacaoSemResposta::Excecao,
-                     QStringLiteral("Falha ao configurar ajuste: ")))
+    if (ComandoTeste(QStringLiteral("ConfiguraAjuste"), ComandoTarvik::ConfiguraAjuste, AID,
+                     CodigoHexa(DadoTarvik::AjusteConfigurado) + u' ' + ModeloEId(AID),
+                     TReacaoSemResposta::Excecao, QStringLiteral("Falha ao configurar ajuste: ")))
         FEmAjuste = true;
 }
 
 bool TClass_Tarvik::IniciaAjuste(int AID) {
-    return ComandoTeste(QStringLiteral("IniciaAjuste"), QStringLiteral("28"), AID,
-                        QStringLiteral("55 28"), TReacaoSemResposta::SoRastro,
+    return ComandoTeste(QStringLiteral("IniciaAjuste"), ComandoTarvik::IniciaAjuste, AID,
+                        AckHexa(ComandoTarvik::IniciaAjuste), TReacaoSemResposta::SoRastro,
                         QStringLiteral("Falha ao iniciar ajuste: "));
 }
 
 void TClass_Tarvik::IncAjuste(int AID) {
-    ComandoTeste(QStringLiteral("IncAjuste"), QStringLiteral("29"), AID, QStringLiteral("55 29"),
-                 TReacaoSemResposta::Excecao, QStringLiteral("Falha ao incrementar ajuste: "));
+    ComandoTeste(QStringLiteral("IncAjuste"), ComandoTarvik::IncAjuste, AID,
+                 AckHexa(ComandoTarvik::IncAjuste), TReacaoSemResposta::Excecao,
+                 QStringLiteral("Falha ao incrementar ajuste: "));
 }
 
 void TClass_Tarvik::DecAjuste(int AID) {
-    ComandoTeste(QStringLiteral("DecAjuste"), QStringLiteral("2A"), AID, QStringLiteral("55 2A"),
-                 TReacaoSemResposta::SoRastro, QStringLiteral("Falha ao decrementar ajuste: "));
+    ComandoTeste(QStringLiteral("DecAjuste"), ComandoTarvik::DecAjuste, AID,
+                 AckHexa(ComandoTarvik::DecAjuste), TReacaoSemResposta::SoRastro,
+                 QStringLiteral("Falha ao decrementar ajuste: "));
 }
 
 void TClass_Tarvik::FinalizaAjuste(int AID) {
     FEmAjuste = false;
-    ComandoTeste(QStringLiteral("FinalizaAjuste"), QStringLiteral("2B"), AID,
-                 QStringLiteral("55 2B"), TReacaoSemResposta::Excecao,
+    ComandoTeste(QStringLiteral("FinalizaAjuste"), ComandoTarvik::FinalizaAjuste, AID,
+                 AckHexa(ComandoTarvik::FinalizaAjuste), TReacaoSemResposta::Excecao,
                  QStringLiteral("Falha ao finalizar ajuste: "));
 }
 
 void TClass_Tarvik::PassoAjuste(int AID) {
-    ComandoTeste(QStringLiteral("PassoAjuste"), QStringLiteral("2E"), AID, QStringLiteral("55 2E"),
-                 TReacaoSemResposta::Excecao, QStringLiteral("Falha no passo ajuste: "));
+    ComandoTeste(QStringLiteral("PassoAjuste"), ComandoTarvik::PassoAjuste, AID,
+                 AckHexa(ComandoTarvik::PassoAjuste), TReacaoSemResposta::Excecao,
+                 QStringLiteral("Falha no passo ajuste: "));
 }
 
 // ---- Answers to the device ----
@@ -271,7 +287,8 @@ void TClass_Tarvik::RespondeEntradaDados(const QString& ADados, int ATipo) {
         AddHexa(dados, IntToHexa(valor, 2));
     }
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("56"), dados, QStringLiteral("55 56"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::RespondeEntradaDados), dados,
+                      AckHexa(ComandoTarvik::RespondeEntradaDados), 3000, erro)) {
         TracaErro(QStringLiteral("RespondeEntradaDados"), erro);
         throw Falha(mensagem);
     }
@@ -279,7 +296,8 @@ void TClass_Tarvik::RespondeEntradaDados(const QString& ADados, int ATipo) {
 
 void TClass_Tarvik::RespondeInfoAdicional(const HexaString& AComando, const HexaString& ABtnCod) {
     QString erro;
-    if (EnviaAguarda(AComando, ComModelo(ABtnCod), QStringLiteral("55 ") + AComando, 10000, erro)) {
+    if (EnviaAguarda(AComando, ComModelo(ABtnCod), CodigoHexa(CodigoAck) + u' ' + AComando, 10000,
+                     erro)) {
         FUltimaMensagem.clear(); // the device may show the same message again
     } else {
         DebugText(QStringLiteral("*********************** RESPOSTA NÃO RESPONDIDA. - COMANDO: ") +

@@ -1,5 +1,6 @@
 // The frames the device sends without being asked, and the queue handler that tells them
 // from the answer a wait is looking for.
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
 #include "trace/debug.h"
 
@@ -8,7 +9,7 @@ namespace travenix {
 namespace {
 
 // The reset answer: while it is awaited every other frame is discarded.
-const QString AguardaReset = QStringLiteral("55 74");
+const QString AguardaReset = AckHexa(ComandoTarvik::Reset);
 
 // Data bytes k and k + 1 as one number, high byte first.
 int ParDados(const HexaString& dados, int k) {
@@ -68,20 +69,23 @@ void TClass_Tarvik::TrataFrameEspecial(const TTypeFrameTarvik& F) {
 }
 
 void TClass_Tarvik::AplicaFrameEspecial(const TTypeFrameTarvik& F) {
-    const int codigo = FrameCodigo(F);
-    switch (codigo) {
-    case 0x00:
-    case 0x04:
-    case 0x42:
-    case 0x44:
-    case 0x55:
-    case 0xBB:
-    case 0xCC:
-    case 0xF3:
-    case 0xF8:
+    namespace Fr = FrameTarvik;
+    const auto codigo = static_cast<quint8>(FrameCodigo(F));
+    if (Fr::EhSemEfeito(codigo))
         return;
-    case 0x14:
-    case 0x15: {
+    if (Fr::EhFrameFalhas(codigo)) {
+        if (EmContinuo())
+            return;
+        FFalhaRespondida = true;
+        if (FEvent_DadosFalhasRecebidos)
+            FEvent_DadosFalhasRecebidos(codigo, FrameDados(F));
+        return;
+    }
+    if (Fr::EhRecusaTeste(codigo))
+        return Dispara(FEvent_AtuadorAjusteInvalido);
+    switch (codigo) {
+    case Fr::CodigoUCE:
+    case Fr::CodigoUCE2: {
         const HexaString dados = FrameDados(F);
         int fim = 2;
         while (fim < QtdBytes(dados) && GetByteHexa(dados, fim) != QStringLiteral("00"))
@@ -91,71 +95,60 @@ void TClass_Tarvik::AplicaFrameEspecial(const TTypeFrameTarvik& F) {
             FEvent_CodigoUCELido(HexaToTexto(FDadosUCE));
         return;
     }
-    case 0x16:
-    case 0x17:
-    case 0x32:
-    case 0x34:
-    case 0x36:
-        if (EmContinuo())
-            return;
-        FFalhaRespondida = true;
-        if (FEvent_DadosFalhasRecebidos)
-            FEvent_DadosFalhasRecebidos(static_cast<quint8>(codigo), FrameDados(F));
-        return;
-    case 0x1E:
+    case Fr::ParamDisp:
         if (FEvent_ParamDisp)
             FEvent_ParamDisp(F);
         return;
-    case 0x35:
+    case Fr::DadosPids:
         if (FEvent_DadosPidsRecebidos)
             FEvent_DadosPidsRecebidos(FrameDados(F));
         return;
-    case 0x37:
+    case Fr::FalhaRecebida:
         return Dispara(FEvent_FalhaRecebida);
-    case 0x38:
+    case Fr::FalhasApagadas:
         return Dispara(FEvent_FalhasApagadas);
-    case 0x39:
+    case Fr::FimPids:
         return Dispara(FEvent_FimPids);
-    case 0x3D:
+    case Fr::ProtocoloInativoGen:
         FProtocoloAtivo = protInativo;
         return Dispara(FEvent_ProtocoloInativoGen);
-    case 0x3E:
+    case Fr::FuncaoIndisp:
         return Dispara(FEvent_FuncaoIndisp);
-    case 0x40:
+    case Fr::ProtocoloAtivo:
         FProtocoloAtivo = protAtivo;
         return Dispara(FEvent_ProtocoloAtivo);
-    case 0x41:
+    case Fr::ProtocoloInativo:
         FProtocoloAtivo = protInativo;
         return Dispara(FEvent_ProtocoloInativo);
-    case 0x43:
-    case 0x45:
+    case Fr::AtuadorFinalizado:
+    case Fr::AjusteFinalizado:
         RespondeAck(FrameCodigoHexa(F));
         FEmAtuador = false;
         FEmAjuste = false;
         return Dispara(FEvent_AtuadorAjusteFinalizado);
-    case 0x46:
-    case 0x47:
+    case Fr::StatusUsuario:
+    case Fr::StatusUsuario2:
         if (FEvent_MostraStatusUsuario)
             FEvent_MostraStatusUsuario(ParDados(FrameDados(F), 4));
         return;
-    case 0x4A: {
+    case Fr::KeepAlive: {
         const HexaString dados = FrameDados(F);
-        if (dados == QStringLiteral("00"))
+        if (dados == CodigoHexa(DadoTarvik::KeepAliveParado))
             Dispara(FEvent_StopKeepAlive);
-        else if (dados == QStringLiteral("01"))
+        else if (dados == CodigoHexa(DadoTarvik::KeepAliveRetomado))
             Dispara(FEvent_StartKeepAlive);
         return;
     }
-    case 0x4F:
+    case Fr::StatusSinalizacao:
         RespondeAck(FrameCodigoHexa(F));
         if (FEvent_MostraStatusSinalizacao)
             FEvent_MostraStatusSinalizacao(ParDados(FrameDados(F), 2));
         return;
-    case 0x50:
-    case 0x51:
+    case Fr::Aviso:
+    case Fr::Aviso2:
         RespondeAck(FrameCodigoHexa(F));
         return;
-    case 0x52: {
+    case Fr::MsgUsuario: {
         RespondeAck(FrameCodigoHexa(F));
         const HexaString dados = FrameDados(F);
         if (dados == FUltimaMensagem)
@@ -166,49 +159,40 @@ void TClass_Tarvik::AplicaFrameEspecial(const TTypeFrameTarvik& F) {
                                     QString());
         return;
     }
-    case 0x53:
+    case Fr::MsgTemporizada:
         RespondeAck(FrameCodigoHexa(F));
         if (FEvent_MostraMsgTemporizada)
             FEvent_MostraMsgTemporizada(ParDados(FrameDados(F), 2), ParDados(FrameDados(F), 4));
         return;
-    case 0x54:
+    case Fr::FechaMsg:
         RespondeAck(FrameCodigoHexa(F));
         FUltimaMensagem.clear();
         return Dispara(FEvent_FechaMsg);
-    case 0x56:
+    case Fr::EntradaDados:
         RespondeAck(FrameCodigoHexa(F));
         if (FEvent_EntradaDados)
             FEvent_EntradaDados(ParDados(FrameDados(F), 2), ByteDados(FrameDados(F), 4));
         return;
-    case 0x57:
-    case 0x58: {
+    case Fr::MsgUsuarioTexto:
+    case Fr::MsgUsuarioTexto2: {
         const HexaString dados = FrameDados(F);
         if (FEvent_MostraMsgUsuario)
             FEvent_MostraMsgUsuario(ParDados(dados, 2), ParDados(dados, 4), ParDados(dados, 6),
                                     TextoDados(dados, 8));
         return;
     }
-    case 0x5A:
+    case Fr::FalhaCarga:
         if (FQtd5ARecebidos < 255)
             ++FQtd5ARecebidos;
         FAborta = true;
         if (FQtd5ARecebidos > 1)
             Dispara(FEvent_FalhaCarga);
         return;
-    case 0xF4:
-    case 0xF5:
-    case 0xF6:
-    case 0xF7:
-    case 0xF9:
-    case 0xFA:
-    case 0xFB:
-    case 0xFC:
-        return Dispara(FEvent_AtuadorAjusteInvalido);
-    case 0xFD:
-    case 0xFE:
+    case Fr::ModeloDiferente:
+    case Fr::SemModelo:
         DebugText(QStringLiteral("TrataFrameEspecial - carro inválido - ") + FModeloFLX);
         return;
-    case 0xFF:
+    case Fr::NaoAck:
         DebugText(QStringLiteral("TrataFrameEspecial - not ack"));
         return;
     default:

@@ -1,6 +1,7 @@
 // Finding the device, checking the link, reading what the device is, writing its clocks,
 // resetting it and programming the cable adapter.
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
 #include "trace/debug.h"
 
@@ -48,9 +49,14 @@ std::optional<HexaString> ByteData(const QString& texto) {
 
 void TClass_Tarvik::AguardaCC() {
     QString erro;
-    AguardaComando(QStringLiteral("CC"), TempoLocalizacaoMs, erro);
+    AguardaComando(CodigoHexa(FrameTarvik::Saudacao), TempoLocalizacaoMs, erro);
     if (!erro.isEmpty())
         TracaErro(QStringLiteral("AguardaCC"), erro);
+}
+
+bool TClass_Tarvik::SondaConexao(int ATimeoutMs, QString& AErro) {
+    return EnviaAguarda(CodigoHexa(ComandoTarvik::ConexaoAtiva), {},
+                        AckHexa(ComandoTarvik::ConexaoAtiva), ATimeoutMs, AErro);
 }
 
 bool TClass_Tarvik::LocalizaPorta(const QString& porta, bool aguardaCC, QString& erro) {
@@ -59,8 +65,19 @@ bool TClass_Tarvik::LocalizaPorta(const QString& porta, bool aguardaCC, QString&
         return false;
     if (aguardaCC)
         AguardaCC();
-    return EnviaAguarda(QStringLiteral("80"), {}, QStringLiteral("55 80"), TempoLocalizacaoMs,
-                        erro);
+    return SondaConexao(TempoLocalizacaoMs, erro);
+}
+
+bool TClass_Tarvik::LocalizaEmPortas(const QStringList& portas, const QString& jaTentada,
+                                     bool aguardaCC, QString& erro) {
+    for (const QString& porta : portas) {
+        if (porta == jaTentada)
+            continue;
+        if (LocalizaPorta(porta, aguardaCC, erro))
+            return true;
+        FConexao->Desconectar();
+    }
+    return false;
 }
 
 void TClass_Tarvik::ConcluiLocalizacao(bool achou, const QString& erro) {
@@ -85,13 +102,7 @@ bool TClass_Tarvik::LocalizarTarvikEmTodasPortasUSB() {
     if (Conectado())
         FConexao->Desconectar();
     QString erro;
-    bool achou = false;
-    for (const QString& porta : FConexao->GetUsbPortList()) {
-        achou = LocalizaPorta(porta, true, erro);
-        if (achou)
-            break;
-        FConexao->Desconectar();
-    }
+    const bool achou = LocalizaEmPortas(FConexao->GetUsbPortList(), {}, true, erro);
     ConcluiLocalizacao(achou, erro);
     return achou;
 }
@@ -104,13 +115,11 @@ bool TClass_Tarvik::LocalizarUSBTarvik(const QString& APorta) {
     bool achou = LocalizaPorta(APorta, false, erro);
     if (!achou) {
         DebugText(QStringLiteral("Não encontrou"));
+        // Listed while the saved port is still held, so the listing leaves it out; it is
+        // skipped by name as well. Either way it is not tried (and waited on) a second time.
+        const QStringList portas = FConexao->GetUsbPortList();
         FConexao->Desconectar();
-        for (const QString& porta : FConexao->GetUsbPortList()) {
-            achou = LocalizaPorta(porta, false, erro);
-            if (achou)
-                break;
-            FConexao->Desconectar();
-        }
+        achou = LocalizaEmPortas(portas, APorta, false, erro);
     }
     ConcluiLocalizacao(achou, erro);
     return achou;
@@ -124,12 +133,10 @@ bool TClass_Tarvik::ConexaoAtiva() {
     try {
         switch (TipoConexao()) {
         case tcUSB:
-            ativa = EnviaAguarda(QStringLiteral("80"), {}, QStringLiteral("55 80"),
-                                 TempoLocalizacaoMs, erro);
+            ativa = SondaConexao(TempoLocalizacaoMs, erro);
             break;
         case tcBluetooth:
-            ativa = EnviaAguarda(QStringLiteral("80"), {}, QStringLiteral("55 80"),
-                                 TempoConexaoAtivaBluetoothMs, erro);
+            ativa = SondaConexao(TempoConexaoAtivaBluetoothMs, erro);
             break;
         case tcNone:
             break;
@@ -146,7 +153,8 @@ bool TClass_Tarvik::ConexaoAtiva() {
 
 int TClass_Tarvik::NrSerie() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("69"), {}, QStringLiteral("69"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::NrSerie), {}, CodigoHexa(ComandoTarvik::NrSerie),
+                      3000, erro)) {
         TracaErro(QStringLiteral("GetNrSerie"), erro);
         return 0;
     }
@@ -155,7 +163,8 @@ int TClass_Tarvik::NrSerie() {
 
 int TClass_Tarvik::QtdDiagnosticos() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("BE"), {}, QStringLiteral("BE"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::QtdDiagnosticos), {},
+                      CodigoHexa(ComandoTarvik::QtdDiagnosticos), 3000, erro)) {
         TracaErro(QStringLiteral("GetQtdDiagnosticos"), erro);
         return 0;
     }
@@ -164,7 +173,8 @@ int TClass_Tarvik::QtdDiagnosticos() {
 
 QString TClass_Tarvik::GetVersaoFLX() {
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("0F"), {}, QStringLiteral("0F"), 5000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::GetVersaoFLX), {},
+                      CodigoHexa(ComandoTarvik::GetVersaoFLX), 5000, erro)) {
         TracaErro(QStringLiteral("GetVersaoFLX"), erro);
         return {};
     }
@@ -173,7 +183,8 @@ QString TClass_Tarvik::GetVersaoFLX() {
 
 void TClass_Tarvik::GetInfo72() {
     QString erro;
-    if (EnviaAguarda(QStringLiteral("72"), {}, QStringLiteral("72"), 2000, erro))
+    if (EnviaAguarda(CodigoHexa(ComandoTarvik::Info72), {}, CodigoHexa(ComandoTarvik::Info72), 2000,
+                     erro))
         FDados72 = FFrameConfirmado;
     if (!erro.isEmpty())
         TracaErro(QStringLiteral("GetInfo72"), erro);
@@ -250,7 +261,8 @@ void TClass_Tarvik::GetUCE() {
         return;
     }
     QString erro;
-    EnviaAguarda(QStringLiteral("14"), FModeloFLX, QStringLiteral("55 14"), 3000, erro);
+    EnviaAguarda(CodigoHexa(ComandoTarvik::GetUCE), FModeloFLX, AckHexa(ComandoTarvik::GetUCE),
+                 3000, erro);
     // The code itself comes in a frame of its own (14h or 15h), handled as it arrives.
     const qint64 inicio = FRelogio();
     while (FDadosUCE.isEmpty() && erro.isEmpty() && FRelogio() - inicio <= 3000) {
@@ -272,7 +284,8 @@ void TClass_Tarvik::GravaDataHora(const QString& ADataHora) {
     if (!dados)
         throw Falha(mensagem);
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("77"), *dados, QStringLiteral("55 77"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::GravaDataHora), *dados,
+                      AckHexa(ComandoTarvik::GravaDataHora), 3000, erro)) {
         TracaErro(QStringLiteral("GravaDataHora"), erro);
         throw Falha(mensagem);
     }
@@ -286,8 +299,9 @@ void TClass_Tarvik::GravaDataHoraAtualizacao(const QString& ADia, const QString&
     if (!ano || !mes || !dia)
         throw Falha(mensagem);
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("78"), *ano + u' ' + *mes + u' ' + *dia,
-                      QStringLiteral("55 78"), 3000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::GravaDataHoraAtualizacao),
+                      *ano + u' ' + *mes + u' ' + *dia,
+                      AckHexa(ComandoTarvik::GravaDataHoraAtualizacao), 3000, erro)) {
         TracaErro(QStringLiteral("GravaDataHoraAtualizacao"), erro);
         throw Falha(mensagem);
     }
@@ -297,8 +311,8 @@ void TClass_Tarvik::GravaDataHoraAtualizacao(const QString& ADia, const QString&
 
 bool TClass_Tarvik::Reset() {
     QString erro;
-    const bool respondido =
-        EnviaAguarda(QStringLiteral("74"), {}, QStringLiteral("55 74"), 8000, erro);
+    const bool respondido = EnviaAguarda(CodigoHexa(ComandoTarvik::Reset), {},
+                                         AckHexa(ComandoTarvik::Reset), 8000, erro);
     LimpaEstadoProtocolo();
     if (!respondido || !erro.isEmpty())
         DebugText(QStringLiteral("Erro Reset: ") + erro);
@@ -309,7 +323,7 @@ void TClass_Tarvik::HardReset() {
     FRecepcao.SetEmContinuo(false);
     FEmAjuste = false;
     FEmAtuador = false;
-    EnviaComando(QStringLiteral("76"), {});
+    EnviaComando(CodigoHexa(ComandoTarvik::HardReset), {});
 }
 
 void TClass_Tarvik::ProgramarAdaptador(const QString& AProgramacaoV3) {
@@ -319,7 +333,8 @@ void TClass_Tarvik::ProgramarAdaptador(const QString& AProgramacaoV3) {
     if (!dados)
         throw Falha(QStringLiteral("Programação adaptador inválida: ") + AProgramacaoV3);
     QString erro;
-    if (!EnviaAguarda(QStringLiteral("61"), *dados, QStringLiteral("55 61"), 5000, erro)) {
+    if (!EnviaAguarda(CodigoHexa(ComandoTarvik::ProgramarAdaptador), *dados,
+                      AckHexa(ComandoTarvik::ProgramarAdaptador), 5000, erro)) {
         TracaErro(QStringLiteral("ProgramarAdaptador"), erro);
         throw Falha(mensagem);
     }

@@ -78,7 +78,7 @@ bool TClass_Conexao::DeviceIsOnline(const QString& ADeviceName) {
     return FBlue && FBlue->DeviceIsOnline(ADeviceName);
 }
 
-const QStringList& TClass_Conexao::GetUsbPortList() {
+QStringList TClass_Conexao::GetUsbPortList() {
     return FUsb->GetPortList();
 }
 

@@ -8,6 +8,12 @@ const QString PrefixoTarvik = QStringLiteral("BT-");
 
 } // namespace
 
+TFabricaConexaoTarvik FabricaConexaoTarvik() {
+    return [] {
+        return std::make_unique<TClass_TarvikConexao>();
+    };
+}
+
 void TClass_TarvikConexao::LocalizarBTTarvik() {
     FBTTarvikList.clear();
     Bluetooth().LocalizarDevices(TempoBuscaMs);

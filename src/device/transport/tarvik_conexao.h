@@ -4,13 +4,8 @@
 
 namespace travenix {
 
-// A Tarvik device seen by a Bluetooth search.
-struct TClass_BTTarvik {
-    QString Name;
-    bool Pareado = false; // it was in the paired list
-};
-
-// The device connection with the list of Tarvik devices ("BT-" names) a search found.
+// The device connection with the list of Tarvik devices ("BT-" names) a search found: the
+// command engine's link in the program.
 class TClass_TarvikConexao : public TClass_Conexao {
 public:
     static constexpr int TempoBuscaMs = 6000;
@@ -18,13 +13,13 @@ public:
     using TClass_Conexao::TClass_Conexao;
 
     // Empties the list, then searches for TempoBuscaMs; Event_ListaLida when done.
-    void LocalizarBTTarvik();
-    void LimpaBTTarvikList() { FBTTarvikList.clear(); }
+    void LocalizarBTTarvik() override;
+    void LimpaBTTarvikList() override { FBTTarvikList.clear(); }
 
-    const QList<TClass_BTTarvik>& BTTarvikList() const { return FBTTarvikList; }
-    const QStringList& UsbPortList() { return GetUsbPortList(); }
+    QList<TClass_BTTarvik> BTTarvikList() const override { return FBTTarvikList; }
+    QStringList UsbPortList() { return GetUsbPortList(); }
 
-    void SetEvent_ListaLida(TNotifyEvent evento);
+    void SetEvent_ListaLida(TNotifyEvent evento) override;
 
 private:
     // Paired devices first; a device both paired and discovered is listed once, as paired.
@@ -34,5 +29,8 @@ private:
     QList<TClass_BTTarvik> FBTTarvikList;
     TNotifyEvent FEvent_ListaLida;
 };
+
+// Makes the program's device connections for the command engine.
+TFabricaConexaoTarvik FabricaConexaoTarvik();
 
 } // namespace travenix

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/link/conexao_tarvik_real.h"
 #include "device/protocol/conexao_tarvik.h"
 #include "device/protocol/tarvik.h"
+#include "device/transport/tarvik_conexao.h"
 #include "diagnosis/model/atuador_ajuste.h"
 #include "diagnosis/model/falha.h"
 #include "diagnosis/model/lista_falhas_dtb.h"

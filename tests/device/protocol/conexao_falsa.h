@@ -20,6 +20,7 @@ public:
     QStringList Enviados;   // every text written, in order
     int Leituras = 0;       // reads made
     QStringList PortasBoas; // the ports that open
+    QStringList Tentadas;   // every port asked to open, in order
     QString ErroLeitura;    // a read error to report (once)
     bool FalhaEscrita = false;
     TTypeConexao Tipo = tcUSB;
@@ -42,6 +43,7 @@ public:
 
     void Conectar(const QString& AValue, TTypeConexao ATipo) override {
         Tipo = ATipo;
+        Tentadas.append(AValue);
         FConectado = PortasBoas.isEmpty() || PortasBoas.contains(AValue);
         FNome = FConectado ? AValue : QString();
         if (FConectado && FEvent_Conectado && ATipo == tcBluetooth)

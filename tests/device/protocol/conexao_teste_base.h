@@ -19,7 +19,7 @@ public:
     void LocalizarBTTarvik() override {}
     void LimpaBTTarvikList() override {}
     bool DeviceIsOnline(const QString&) override { return false; }
-    QList<TItemBTTarvik> BTTarvikList() const override { return {}; }
+    QList<TClass_BTTarvik> BTTarvikList() const override { return {}; }
 
     void SetEvent_Conectado(TNotifyEvent e) override { FEvent_Conectado = std::move(e); }
     void SetEvent_Desconectado(TNotifyEvent e) override { FEvent_Desconectado = std::move(e); }

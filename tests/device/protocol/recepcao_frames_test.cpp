@@ -4,7 +4,6 @@
 #include "support/qt_gtest.h"
 
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace travenix;
 
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {"< 03 35 01 02 FF", "Frame Adicionado na lista: " + Dados35}},
         CasoRecepcao{"ShortChunkTracedWhole", true, {"02 35"}, {}, "02 35", {"< 02 35"}}),
-    [](const auto& info) { return info.param.nome; });
+    [](const auto& caso) { return caso.param.nome; });
 
 TEST(RecepcaoFramesCortes, EveryCutOfTwoFramesGivesBothFrames) {
     const QByteArray fluxo = HexaToBytes(Resposta32 + " " + Dados35);
@@ -182,12 +181,16 @@ TEST(RecepcaoFramesFila, BuscaUltimo35FindsTheNewestDataFrame) {
     EXPECT_EQ(recepcao.Buffer(), "");
 }
 
-TEST(RecepcaoFramesFila, ArrivalTimeFollowsTheMonotonicClock) {
-    TRecepcaoFrames recepcao;
-    const auto antes = recepcao.NowUltComando();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+TEST(RecepcaoFramesFila, ArrivalTimeIsReadFromTheGivenClock) {
+    qint64 agora = 500;
+    TRecepcaoFrames recepcao([&agora] { return agora; });
+    EXPECT_EQ(recepcao.NowUltComando(), 500);
+    agora = 1750;
     recepcao.RecebeBytes("02");
-    EXPECT_GT(recepcao.NowUltComando(), antes);
+    EXPECT_EQ(recepcao.NowUltComando(), 1750);
+    agora = 4000;
+    recepcao.ResetTempoUltimoComando();
+    EXPECT_EQ(recepcao.NowUltComando(), 4000);
 }
 
 TEST(RecepcaoFramesFila, TextThatIsNotHexadecimalLeavesTheBufferAlone) {

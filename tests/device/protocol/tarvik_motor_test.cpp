@@ -47,6 +47,20 @@ TEST_F(MotorTarvik, TempoUltComandoIsZeroRightAfterTheReset) {
     EXPECT_EQ(Tarvik->TempoUltComando(), 0);
 }
 
+TEST_F(MotorTarvik, TempoUltComandoCountsWholeSecondsOfTheEngineClockSinceDataArrived) {
+    Tarvik->ResetTempoUltimoComando();
+    Link->Avanca(2999);
+    EXPECT_EQ(Tarvik->TempoUltComando(), 2);
+    Link->Avanca(1);
+    EXPECT_EQ(Tarvik->TempoUltComando(), 3);
+    Link->EntregaFrame(QStringLiteral("55 12"));
+    QString erro;
+    Tarvik->FazerLeitura(erro);
+    EXPECT_EQ(Tarvik->TempoUltComando(), 0);
+    Link->Avanca(65000);
+    EXPECT_EQ(Tarvik->TempoUltComando(), 65);
+}
+
 // ---- Waiting ----
 
 TEST_F(MotorTarvik, AnswerAlreadyQueuedIsTakenWithoutReadingThePort) {

@@ -3,9 +3,9 @@
 #include "common/falha.h"
 #include "device/protocol/frame.h"
 #include "device/protocol/tarvik.h"
+#include "device/transport/tarvik_conexao.h"
 #include "device/transport/backend_par_socket.h"
 #include "device/transport/bluetooth_teste.h"
-#include "device/transport/conexao_tarvik_bluetooth.h"
 #include "device/transport/simulador_no_socket.h"
 #include "support/qt_gtest.h"
 
@@ -91,7 +91,8 @@ protected:
         teste::PreparaRadio(radio, {Tarvik});
         tarvik = std::make_unique<TClass_Tarvik>(
             QDir::tempPath() + u'/',
-            std::make_unique<teste::TConexaoTarvikBluetooth>(teste::FabricaParSocket(radio, par)));
+            std::make_unique<TClass_TarvikConexao>(FabricaPortaSerialQt(),
+                                                   teste::FabricaParSocket(radio, par)));
     }
 
     void Conecta() {

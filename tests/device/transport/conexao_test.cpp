@@ -161,7 +161,7 @@ TEST(ConexaoVidaTest, ClosingAndDestroyingAreTraced) {
     teste::EstadoPortasFalsas estado;
     estado.Existentes = {"/dev/ttyUSB0"};
     {
-        TClass_Conexao conexao(teste::FabricaFalsa(estado), teste::FabricaRadio(radio));
+        TClass_TarvikConexao conexao(teste::FabricaFalsa(estado), teste::FabricaRadio(radio));
         conexao.Conectar("/dev/ttyUSB0", tcUSB);
         conexao.Desconectar();
         conexao.Conectar("/dev/ttyUSB0", tcUSB);

@@ -25,6 +25,8 @@ public:
 
     bool Valido() const { return FMestre >= 0 && !FEscravo.isEmpty(); }
     const QString& Escravo() const { return FEscravo; }
+    // The master's descriptor: the line settings read through it are the slave's.
+    int Mestre() const { return FMestre; }
 
     void Escreve(const QByteArray& bytes) const {
         [[maybe_unused]] const ssize_t n = ::write(FMestre, bytes.constData(), bytes.size());

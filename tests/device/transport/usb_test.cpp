@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <termios.h>
 
 using namespace travenix;
 
@@ -39,6 +40,31 @@ TEST_F(UsbPtyTest, OpensConfiguresAndTracesThePort) {
     EXPECT_EQ(rastro.Linhas(),
               (QStringList{"AbreSerial: " + pty.Escravo(), "Abriu porta - Definir velocidade",
                            "Velocidade definida"}));
+}
+
+// The line starts far from the device's settings; after Conectar the port itself holds
+// 57600 baud, 8 data bits, no parity, one stop bit and no flow control.
+TEST_F(UsbPtyTest, LineSettingsAreAppliedToThePortItself) {
+    termios antes{};
+    ASSERT_EQ(tcgetattr(pty.Mestre(), &antes), 0);
+    cfsetispeed(&antes, B9600);
+    cfsetospeed(&antes, B9600);
+    antes.c_cflag = (antes.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB | CRTSCTS;
+    antes.c_iflag |= IXON | IXOFF;
+    ASSERT_EQ(tcsetattr(pty.Mestre(), TCSANOW, &antes), 0);
+
+    TClass_USB usb;
+    usb.Conectar(pty.Escravo());
+    ASSERT_TRUE(usb.Conectado());
+    termios linha{};
+    ASSERT_EQ(tcgetattr(pty.Mestre(), &linha), 0);
+    EXPECT_EQ(cfgetispeed(&linha), speed_t{B57600});
+    EXPECT_EQ(cfgetospeed(&linha), speed_t{B57600});
+    EXPECT_EQ(linha.c_cflag & CSIZE, tcflag_t{CS8});
+    EXPECT_EQ(linha.c_cflag & PARENB, tcflag_t{0});
+    EXPECT_EQ(linha.c_cflag & CSTOPB, tcflag_t{0});
+    EXPECT_EQ(linha.c_cflag & CRTSCTS, tcflag_t{0});
+    EXPECT_EQ(linha.c_iflag & (IXON | IXOFF), tcflag_t{0});
 }
 
 TEST_F(UsbPtyTest, TextGoesOutAsBytesAndComesBackAsText) {
@@ -201,7 +227,7 @@ TEST_F(UsbFalsaTest, ReadTakesAtMost16384BytesAndFlushes) {
     EXPECT_EQ(estado.Descargas, 2);
 }
 
-TEST_F(UsbFalsaTest, LineSettingsOfTheDevice) {
+TEST_F(UsbFalsaTest, QueueSizesOfTheDevice) {
     teste::PortaSerialFalsa* porta = nullptr;
     TClass_USB espiao([&]() -> std::unique_ptr<IPortaSerial> {
         auto nova = std::make_unique<teste::PortaSerialFalsa>(estado);
@@ -210,8 +236,6 @@ TEST_F(UsbFalsaTest, LineSettingsOfTheDevice) {
     });
     espiao.Conectar("/dev/ttyUSB0");
     ASSERT_NE(porta, nullptr);
-    EXPECT_EQ(porta->FConfiguracao.Velocidade, 57600);
-    EXPECT_EQ(porta->FConfiguracao.BitsDados, 8);
     EXPECT_EQ(porta->FConfiguracao.FilaEntrada, 65536);
     EXPECT_EQ(porta->FConfiguracao.FilaSaida, 4096);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/link/conexao_simulador.h"
+#include "device/integration/conexao_simulador.h"
 #include "diagnosis/session/diag_tarvik.h"
 #include "support/qt_gtest.h"
 

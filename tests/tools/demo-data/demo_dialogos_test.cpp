@@ -8,7 +8,7 @@
 #include "database/catalogo_sistema.h"
 #include "database/catalogo_textos.h"
 #include "demo_gerado_fixture.h"
-#include "device/link/tarvik_no_simulador.h"
+#include "device/integration/tarvik_no_simulador.h"
 
 #include <functional>
 #include <gtest/gtest.h>

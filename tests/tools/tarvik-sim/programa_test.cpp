@@ -1,7 +1,7 @@
 // The program's own command engine against scenarios of the test's own, on the simulator's
 // clock: what the device sends is read the way the program reads it, and what the program
 // encodes is decoded the way the device does.
-#include "device/link/tarvik_no_simulador.h"
+#include "device/integration/tarvik_no_simulador.h"
 #include "pc_teste.h"
 
 #include <gtest/gtest.h>

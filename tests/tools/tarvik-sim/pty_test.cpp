@@ -1,4 +1,4 @@
-#include "device/link/sim_pty.h"
+#include "device/integration/sim_pty.h"
 #include "porta_teste.h"
 #include "support/qt_gtest.h"
 

@@ -202,19 +202,22 @@ TEST_P(SemRespostaSimulado, RaisesItsMessageWhenTheDeviceIgnoresTheCommand) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, SemRespostaSimulado,
     ::testing::Values(
-        CasoSemResposta{0x11, [](TClass_Tarvik& t) { t.ProgramarModeloFLX(258); },
+        CasoSemResposta{0x11, [](TClass_Tarvik& tarvik) { tarvik.ProgramarModeloFLX(258); },
                         "Programação modelo cf não respondida."},
-        CasoSemResposta{0x12, [](TClass_Tarvik& t) { t.InicioComunicacao(); },
+        CasoSemResposta{0x12, [](TClass_Tarvik& tarvik) { tarvik.InicioComunicacao(); },
                         "inicio de comunicação não respondida."},
-        CasoSemResposta{0x35, [](TClass_Tarvik& t) { t.SelecionaTodosPids(); },
+        CasoSemResposta{0x35, [](TClass_Tarvik& tarvik) { tarvik.SelecionaTodosPids(); },
                         "Falha ao configurar parametros"},
+        CasoSemResposta{0x61,
+                        [](TClass_Tarvik& tarvik) {
+                            tarvik.ProgramarAdaptador(QStringLiteral("V30102030405"));
+                        },
+                        "Programação adaptador não respondida."},
         CasoSemResposta{
-            0x61, [](TClass_Tarvik& t) { t.ProgramarAdaptador(QStringLiteral("V30102030405")); },
-            "Programação adaptador não respondida."},
-        CasoSemResposta{0x77,
-                        [](TClass_Tarvik& t) { t.GravaDataHora(QStringLiteral("260307142536")); },
-                        "Falha ao salvar data/hora: 260307142536"},
-        CasoSemResposta{0x22, [](TClass_Tarvik& t) { t.IncAtuador(7); },
+            0x77,
+            [](TClass_Tarvik& tarvik) { tarvik.GravaDataHora(QStringLiteral("260307142536")); },
+            "Falha ao salvar data/hora: 260307142536"},
+        CasoSemResposta{0x22, [](TClass_Tarvik& tarvik) { tarvik.IncAtuador(7); },
                         "Falha ao incrementar atuador: 7"}));
 
 // ---- Upload ----

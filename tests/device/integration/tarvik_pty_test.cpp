@@ -1,9 +1,9 @@
 // The command engine over the program's real device connection, talking to tarvik-sim
 // through a pseudo-terminal.
-#include "device/link/conexao_tarvik_real.h"
 #include "device/protocol/crc64.h"
 #include "device/protocol/gravador_eventos.h"
 #include "device/protocol/tarvik.h"
+#include "device/transport/tarvik_conexao.h"
 #include "sim_pty.h"
 #include "support/qt_gtest.h"
 #include "support/temp_base.h"
