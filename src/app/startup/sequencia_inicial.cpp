@@ -11,34 +11,11 @@
 #include "selection/opcoes_catalogo.h"
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
+#include "trace/execucao_protegida.h"
 
 #include <QFileInfo>
-#include <exception>
-#include <optional>
 
 namespace travenix {
-
-namespace {
-
-// Runs one step of the sequence. A failure is traced and the trace saved under the step's
-// tag; its text is returned (nothing when the step went through).
-std::optional<QString> ExecutaEtapa(const QString& tag, const std::function<void()>& etapa) {
-    try {
-        etapa();
-        return std::nullopt;
-    } catch (const std::exception& erro) {
-        const QString texto = QString::fromUtf8(erro.what());
-        try {
-            DebugText(texto);
-            DebugSave(tag);
-        } catch (const std::exception&) {
-            // The trace itself failed (logs folder gone): the start goes on without it.
-        }
-        return texto;
-    }
-}
-
-} // namespace
 
 TSequenciaInicial::TSequenciaInicial(TTelaInicial& tela, TVerificaInternet temInternet)
     : FTela(tela), FTemInternet(std::move(temInternet)), FSaida(tela) {}
@@ -47,7 +24,7 @@ TSequenciaInicial::~TSequenciaInicial() = default;
 
 void TSequenciaInicial::Cria() {
     TContextoPrograma& ctx = Contexto();
-    const auto falha = ExecutaEtapa(QStringLiteral("CreateErro"), [&] {
+    const auto falha = ExecutaProtegido(QStringLiteral("CreateErro"), [&] {
         ctx.InternetDisponivel = FTemInternet();
         if (ctx.InternetDisponivel)
             FEtapaOnline = CriaEtapaOnline();
@@ -78,8 +55,8 @@ void TSequenciaInicial::CarregaDicionario() {
         EncerraComMensagem(QStringLiteral("Falha"), QStringLiteral("Falha ao acessar Dicionário"));
         return;
     }
-    const auto falha = ExecutaEtapa(QStringLiteral("TDicionarioErro"),
-                                    [&] { TDicionario::Inicializa(arquivo, ctx.Idioma); });
+    const auto falha = ExecutaProtegido(QStringLiteral("TDicionarioErro"),
+                                        [&] { TDicionario::Inicializa(arquivo, ctx.Idioma); });
     if (falha)
         EncerraComMensagem(QStringLiteral("Falha"), *falha);
 }
@@ -93,7 +70,7 @@ void TSequenciaInicial::Mostra() {
         FTela.MostraMensagem(FTituloFalha, FTextoFalha, [this] { FTela.Fecha(); });
         return;
     }
-    ExecutaEtapa(QStringLiteral("InicialShowErro"), [this] {
+    ExecutaProtegido(QStringLiteral("InicialShowErro"), [this] {
         if (!Contexto().DebugAtivo)
             LimpaLogs();
         FPermissaoGPS = true;
@@ -117,7 +94,7 @@ void TSequenciaInicial::tmrInicializaTimer() {
                              [this] { FTela.Fecha(); });
         return;
     }
-    ExecutaEtapa(QStringLiteral("ResizeFrmInicialErro"), [this] { AplicaEscala(); });
+    ExecutaProtegido(QStringLiteral("ResizeFrmInicialErro"), [this] { AplicaEscala(); });
     if (FEtapaOnline)
         FEtapaOnline->VerificaVersao([this] { InicializaPrincipal(); }, [this] { FTela.Fecha(); });
     else
@@ -145,7 +122,7 @@ void TSequenciaInicial::InicializaPrincipal() {
 }
 
 void TSequenciaInicial::IniciaProducao() {
-    ExecutaEtapa(QStringLiteral("ProducaoErro"), [this] {
+    ExecutaProtegido(QStringLiteral("ProducaoErro"), [this] {
         const TContextoPrograma& ctx = Contexto();
         FProducao =
             std::make_unique<TClassProducao>(ctx.PastaComum + ArquivoProducao, ctx.PastaBase);
@@ -163,7 +140,7 @@ void TSequenciaInicial::IniciaProducao() {
 
 void TSequenciaInicial::AbreBanco() {
     bool aberto = false;
-    const auto falha = ExecutaEtapa(QStringLiteral("InicializacaoTabelasErro"), [&] {
+    const auto falha = ExecutaProtegido(QStringLiteral("InicializacaoTabelasErro"), [&] {
         FTela.MostraStatus(QStringLiteral("ConectandoDTB"));
         QString mensagem;
         aberto = AbreBancoDados(Contexto().PastaDados, mensagem) && CatalogoPresente();

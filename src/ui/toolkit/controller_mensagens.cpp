@@ -1,7 +1,7 @@
 #include "ui/toolkit/controller_mensagens.h"
 
 #include "i18n/dicionario.h"
-#include "ui/toolkit/execucao_protegida.h"
+#include "trace/execucao_protegida.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/frm_mensagem_status.h"
 #include "ui/toolkit/frm_status.h"

@@ -1,8 +1,8 @@
 #include "ui/toolkit/frame_float_button.h"
 
 #include "context/program_context.h"
+#include "trace/execucao_protegida.h"
 #include "ui/toolkit/escala.h"
-#include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/fundo_sombreado.h"
 #include "ui/toolkit/imagem_icone.h"
 #include "ui/toolkit/preenchimento.h"

@@ -1,7 +1,7 @@
 #include "ui/toolkit/frm_mensagem.h"
 
+#include "trace/execucao_protegida.h"
 #include "ui/toolkit/escala.h"
-#include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/imagem_icone.h"
 #include "ui/toolkit/label_texto.h"
 #include "ui/toolkit/retangulo.h"

@@ -1,8 +1,8 @@
 #include "ui/toolkit/popup_entrada_dados.h"
 
 #include "context/program_context.h"
+#include "trace/execucao_protegida.h"
 #include "ui/toolkit/edit_entrada.h"
-#include "ui/toolkit/execucao_protegida.h"
 #include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/preenchimento.h"
 #include "ui/toolkit/retangulo.h"

@@ -1,6 +1,6 @@
 #include "common/falha.h"
 #include "device/protocol/recepcao_frames.h"
-#include "device/rastro_teste.h"
+#include "support/rastro_teste.h"
 #include "support/qt_gtest.h"
 
 #include <gtest/gtest.h>

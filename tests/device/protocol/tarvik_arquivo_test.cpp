@@ -1,5 +1,5 @@
 #include "device/protocol/crc64.h"
-#include "device/rastro_teste.h"
+#include "support/rastro_teste.h"
 #include "support/temp_base.h"
 #include "tarvik_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "device/rastro_teste.h"
+#include "support/rastro_teste.h"
 #include "support/temp_base.h"
 #include "tarvik_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "common/falha.h"
-#include "device/rastro_teste.h"
+#include "support/rastro_teste.h"
 #include "device/transport/bluetooth_teste.h"
 #include "support/qt_gtest.h"
 

@@ -1,5 +1,5 @@
 #include "common/falha.h"
-#include "device/rastro_teste.h"
+#include "support/rastro_teste.h"
 #include "device/transport/porta_serial_falsa.h"
 #include "device/transport/pty_teste.h"
 #include "device/transport/usb.h"

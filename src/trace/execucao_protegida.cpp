@@ -1,4 +1,4 @@
-#include "ui/toolkit/execucao_protegida.h"
+#include "trace/execucao_protegida.h"
 
 #include "trace/debug.h"
 
@@ -19,14 +19,18 @@ void RegistraFalha(const QString& tag, const QString& mensagem) {
 
 } // namespace
 
-void ExecutaProtegido(const QString& tag, const std::function<void()>& trabalho) {
+std::optional<QString> ExecutaProtegido(const QString& tag, const std::function<void()>& trabalho) {
+    QString mensagem;
     try {
         trabalho();
+        return std::nullopt;
     } catch (const std::exception& e) {
-        RegistraFalha(tag, QString::fromUtf8(e.what()));
+        mensagem = QString::fromUtf8(e.what());
     } catch (...) {
-        RegistraFalha(tag, QStringLiteral("Falha desconhecida"));
+        mensagem = QStringLiteral("Falha desconhecida");
     }
+    RegistraFalha(tag, mensagem);
+    return mensagem;
 }
 
 } // namespace travenix
