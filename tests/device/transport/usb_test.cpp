@@ -1,9 +1,9 @@
 #include "common/falha.h"
-#include "support/rastro_teste.h"
 #include "device/transport/porta_serial_falsa.h"
 #include "device/transport/pty_teste.h"
 #include "device/transport/usb.h"
 #include "support/qt_gtest.h"
+#include "support/rastro_teste.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
