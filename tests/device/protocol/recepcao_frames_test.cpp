@@ -1,7 +1,7 @@
 #include "common/falha.h"
 #include "device/protocol/recepcao_frames.h"
-#include "support/rastro_teste.h"
 #include "support/qt_gtest.h"
+#include "support/rastro_teste.h"
 
 #include <gtest/gtest.h>
 

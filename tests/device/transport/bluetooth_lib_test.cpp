@@ -1,7 +1,7 @@
 #include "common/falha.h"
-#include "support/rastro_teste.h"
 #include "device/transport/bluetooth_teste.h"
 #include "support/qt_gtest.h"
+#include "support/rastro_teste.h"
 
 #include <QThread>
 #include <QTimer>

@@ -3,10 +3,10 @@
 #include "common/falha.h"
 #include "device/protocol/frame.h"
 #include "device/protocol/tarvik.h"
-#include "device/transport/tarvik_conexao.h"
 #include "device/transport/backend_par_socket.h"
 #include "device/transport/bluetooth_teste.h"
 #include "device/transport/simulador_no_socket.h"
+#include "device/transport/tarvik_conexao.h"
 #include "support/qt_gtest.h"
 
 #include <QDir>

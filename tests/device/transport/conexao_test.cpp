@@ -1,10 +1,10 @@
 #include "common/falha.h"
-#include "support/rastro_teste.h"
 #include "device/transport/bluetooth_teste.h"
 #include "device/transport/porta_serial_falsa.h"
 #include "device/transport/pty_teste.h"
 #include "device/transport/tarvik_conexao.h"
 #include "support/qt_gtest.h"
+#include "support/rastro_teste.h"
 
 #include <gtest/gtest.h>
 
