@@ -3,16 +3,15 @@
 // reader's promises (names each once without case, trimmed, one line each), that writing it
 // out as INI and reading that back gives the same, and that every translation is the file's
 // text or, when that is missing or empty, the key.
+#include "entrada_fuzz.h"
 #include "i18n/dicionario.h"
-#include "verifica_fuzz.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstring>
 
 using namespace travenix;
+using travenix::fuzz::GravaEntrada;
 using travenix::fuzz::Verifica;
 
 namespace {
@@ -68,12 +67,6 @@ void VerificaLeitura(const TIniMemoria& ini) {
     }
 }
 
-void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
-    QFile saida(caminho);
-    Verifica(saida.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    Verifica(saida.write(conteudo) == conteudo.size());
-}
-
 void VerificaDicionario(const QString& arquivo, const TIniMemoria& ini) {
     const TDicionarioBase base(arquivo);
     const QStringList codigos = ini.Chaves(SecaoIdiomas);
@@ -108,10 +101,8 @@ void VerificaDicionario(const QString& arquivo, const TIniMemoria& ini) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    static QTemporaryDir pasta;
     const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-    const QString arquivo = pasta.filePath(QStringLiteral("entrada.ini"));
-    GravaArquivo(arquivo, bytes);
+    const QString arquivo = GravaEntrada(bytes, QStringLiteral("entrada.ini"));
 
     const TIniMemoria ini = TIniMemoria::DoArquivo(arquivo);
     VerificaLeitura(ini);

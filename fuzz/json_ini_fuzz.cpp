@@ -5,18 +5,18 @@
 // undo themselves, and that the store refuses what it cannot take with Falha, keeps every
 // value written to it and comes back the same from its own file.
 #include "common/falha.h"
+#include "entrada_fuzz.h"
 #include "settings/json_ini.h"
-#include "verifica_fuzz.h"
 
 #include "json/json_form.h"
 #include "json/json_lib.h"
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <cstdint>
 
 using namespace travenix;
+using travenix::fuzz::GravaEntrada;
+using travenix::fuzz::PastaFuzz;
 using travenix::fuzz::Verifica;
 
 namespace {
@@ -210,13 +210,8 @@ void VerificaStore(TClass_JsonIni& store, const QStringList& textos, const QStri
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    static QTemporaryDir pasta;
     const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-    const QString arquivo = pasta.filePath(QStringLiteral("entrada.json"));
-    QFile saida(arquivo);
-    Verifica(saida.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-             saida.write(bytes) == bytes.size());
-    saida.close();
+    const QString arquivo = GravaEntrada(bytes, QStringLiteral("entrada.json"));
 
     const QString texto = QString::fromUtf8(bytes); // as a file's text is read
     const QJsonValue valor = TJsonLib::ConvertJsonStrToObj(texto);
@@ -235,6 +230,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     Verifica(aceito == (!valor.isObject() || Aceita([&] { TClass_JsonIni::DeJson(valor); })));
     Verifica((store != nullptr) == (aceito && valor.isObject()));
     if (store)
-        VerificaStore(*store, pecas.Textos, pasta.filePath(QStringLiteral("salvo.json")));
+        VerificaStore(*store, pecas.Textos, PastaFuzz() + QStringLiteral("/salvo.json"));
     return 0;
 }
