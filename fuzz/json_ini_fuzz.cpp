@@ -169,17 +169,21 @@ bool Achada(const TClass_JsonIni& store, const QString& categoria, const QString
 
 void VerificaStore(TClass_JsonIni& store, const QStringList& textos, const QString& arquivo) {
     Verifica(Relido(store).ParaJson() == store.ParaJson());
-    for (const TClass_Categoria& categoria : store.Categorias())
+    for (const TClass_Categoria& categoria : store.Categorias()) {
+        // A file may repeat a category; reads see the first one of the name.
+        const TClass_Categoria* primeira = nullptr;
+        store.TryGetValue(categoria.Identificador(), primeira);
         for (const TClass_Chave& chave : categoria.Chaves()) {
             const QString nomeCategoria = categoria.Identificador();
             const QString nomeChave = chave.Identificador();
-            const bool nomesValidos = !nomeCategoria.isEmpty() && !nomeChave.isEmpty() &&
-                                      nomeCategoria == nomeCategoria.toUpper() &&
-                                      nomeChave == nomeChave.toUpper();
-            Verifica(!nomesValidos || Achada(store, nomeCategoria, nomeChave));
+            const bool alcancavel =
+                primeira == &categoria && !nomeCategoria.isEmpty() && !nomeChave.isEmpty() &&
+                nomeCategoria == nomeCategoria.toUpper() && nomeChave == nomeChave.toUpper();
+            Verifica(!alcancavel || Achada(store, nomeCategoria, nomeChave));
             Aceita([&] { store.ReadInteger(nomeCategoria, nomeChave, 0); });
             store.ReadUInt64(nomeCategoria, nomeChave, 0);
         }
+    }
     Verifica(!Achada(store, QString(), QString()));
 
     // Texts of the file as names and values: every write reads back as written.
