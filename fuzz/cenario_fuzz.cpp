@@ -10,24 +10,20 @@
 #include "common/falha.h"
 #include "device/protocol/frame.h"
 #include "tarvik_simulator.h"
+#include "verifica_fuzz.h"
 
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace travenix;
+using travenix::fuzz::Verifica;
 
 namespace {
 
 constexpr qint64 MinutoMs = 60000;
 constexpr qint64 DiaMs = 24 * 60 * MinutoMs;
 constexpr qsizetype TestesPorLista = 8; // reaches every kind of step and keeps each run short
-
-void Verifica(bool condicao) {
-    if (!condicao)
-        std::abort();
-}
 
 QByteArray Dois(quint16 v) {
     QByteArray bytes(2, '\0');

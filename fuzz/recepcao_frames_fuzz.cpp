@@ -10,18 +10,14 @@
 // and a chunk dropped by the queue limit changes nothing.
 #include "common/falha.h"
 #include "device/protocol/recepcao_frames.h"
+#include "verifica_fuzz.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace travenix;
+using travenix::fuzz::Verifica;
 
 namespace {
-
-void Verifica(bool condicao) {
-    if (!condicao)
-        std::abort();
-}
 
 void VerificaFila(const TTypeListaFrame& fila) {
     for (int i = 0; i < fila.Count(); ++i) {

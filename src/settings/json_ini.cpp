@@ -99,6 +99,9 @@ void TClass_JsonIni::AddBoolean(const QString& categoria, const QString& chave, 
 }
 
 const TClass_Chave* TClass_JsonIni::Procura(const QString& categoria, const QString& chave) const {
+    // A file may hold nameless entries; an empty name still reads as absent.
+    if (categoria.isEmpty() || chave.isEmpty())
+        return nullptr;
     const TClass_Categoria* achada = nullptr;
     const TClass_Chave* achadaChave = nullptr;
     if (!TryGetValue(Nome(categoria), achada) ||

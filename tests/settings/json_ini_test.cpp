@@ -151,6 +151,15 @@ TEST_F(JsonIniArquivoTest, MissingOrNonObjectFileGivesNoStore) {
     }
 }
 
+TEST_F(JsonIniArquivoTest, NamelessEntriesOfAFileAreNotReadByAnEmptyName) {
+    teste::GravaArquivo(Arquivo(), R"({"items":[{"chaves":{"items":[{"valor":"x"}]}}]})");
+    const auto lido = TClass_JsonIni::Carrega(Arquivo());
+    ASSERT_TRUE(lido);
+    ASSERT_EQ(lido->Categorias().size(), 1u);
+    EXPECT_EQ(lido->Categorias()[0].Chaves()[0].Valor(), "x");
+    EXPECT_EQ(lido->ReadString("", "", "padrao"), "padrao");
+}
+
 TEST_F(JsonIniArquivoTest, JsonOfTheWrongShapeRaises) {
     const QByteArray formas[] = {
         R"({})",
