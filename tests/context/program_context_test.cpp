@@ -130,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEscala{801, 1280, 1.0f, 1.4f}, CasoEscala{1380, 768, 1.0f, 1.4f},
                       CasoEscala{1381, 768, 1.0f, 1.65f}, CasoEscala{5000, 2000, 1.0f, 1.65f},
                       CasoEscala{6000, 3000, 1.4f, 1.4f}, CasoEscala{6000, 8000, 0.8f, 0.8f}),
-    [](const auto& info) {
-        return std::to_string(info.param.largura) + "x" + std::to_string(info.param.altura);
+    [](const auto& parametro) {
+        return std::to_string(parametro.param.largura) + "x" +
+               std::to_string(parametro.param.altura);
     });
 
 TEST(CalculaEscalaContexto, FillsSizesAndUsefulHeight) {

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTraducao{"SoIngles", "", "SoIngles"}, CasoTraducao{"Vazio", "", "Vazio"},
                       CasoTraducao{"NaoExiste", "", "NaoExiste"},
                       CasoTraducao{"Texto com brancos", "", "Texto com brancos"}),
-    [](const auto& info) { return "caso" + std::to_string(info.index); });
+    [](const auto& parametro) { return "caso" + std::to_string(parametro.index); });
 
 TEST_F(DicionarioTest, WithoutMainDictionaryEveryKeyComesBack) {
     EXPECT_EQ(TDicionario::Traduz("Falha"), QStringLiteral("Falha"));

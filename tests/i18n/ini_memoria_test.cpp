@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValor{"linha_sem_igual", "[A]\nlixo\nPT=ok", "A", "PT", "ok"},
         CasoValor{"colchete_aberto", "[A\nPT=x", "A", "PT", "<nada>"},
         CasoValor{"chave_faltando", "[A]\nEN=x", "A", "PT", "<nada>"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& parametro) { return std::string(parametro.param.nome); });
 
 TEST(IniMemoria, KeepsSectionAndKeyOrder) {
     const TIniMemoria ini = TIniMemoria::DoTexto("[z]\nB=1\nA=2\n[a]\n[m]\nb=3\n[Z]\nC=4");

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCaminho{"ParentAtStart", "../x", ""},
                       CasoCaminho{"ParentInside", "files/../../x", ""},
                       CasoCaminho{"ParentBackslash", "files\\..\\..\\x", ""}),
-    [](const auto& info) { return std::string(info.param.Nome); });
+    [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 class ArquivoZipTest : public ::testing::Test {
 protected:

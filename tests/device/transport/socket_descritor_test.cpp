@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(SocketDescritor, LinkPerdidoTest,
                                                            [](TSocketDescritor& s) {
                                                                s.Recebe(1000);
                                                            }}),
-                         [](const ::testing::TestParamInfo<CasoLinkPerdido>& info) {
-                             return info.param.Nome;
+                         [](const ::testing::TestParamInfo<CasoLinkPerdido>& parametro) {
+                             return parametro.param.Nome;
                          });
 
 } // namespace

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Status",
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download"}}),
-    [](const auto& info) { return std::string(info.param.Nome); });
+    [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
     EXPECT_EQ(dm.TamanhoNatural("FundoCarroWide"), QSize(1920, 1080));
