@@ -152,9 +152,9 @@ TEST_F(DemoGeradoTest, EveryPackageParsesAndHoldsOnlyCatalogueContent) {
         }
         EXPECT_EQ(noPacote, parametros);
 
-        const auto ids = [](const auto& lista) {
+        const auto ids = [](const auto& itens) {
             std::set<qint64> s;
-            for (const auto& item : lista)
+            for (const auto& item : itens)
                 s.insert(item.ID);
             return s;
         };
