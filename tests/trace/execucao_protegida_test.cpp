@@ -30,8 +30,10 @@ TEST(ExecucaoProtegidaTest, FailuresAreTracedSavedAndReturned) {
         EXPECT_EQ(falha, caso.falha) << caso.nome;
         const QStringList salvos = teste::ArquivosDe(Contexto().PastaLogs, "*_PassoErro.dbg");
         EXPECT_EQ(salvos.size(), caso.falha ? 1 : 0) << caso.nome;
-        if (caso.falha) {
-            EXPECT_TRUE(rastro.Linhas().contains(*caso.falha)) << caso.nome;
+        if (caso.falha && salvos.size() == 1) {
+            EXPECT_TRUE(
+                teste::LeArquivo(Contexto().PastaLogs + salvos.first()).contains(*caso.falha))
+                << caso.nome;
         }
     }
 }
