@@ -25,8 +25,8 @@ inline constexpr quint8 GetVersaoFLX = 0x0F;
 inline constexpr quint8 GetUCE = 0x14;
 inline constexpr quint8 GravaDataHora = 0x77;
 inline constexpr quint8 GravaDataHoraAtualizacao = 0x78;
-inline constexpr quint8 GravaArquivo =
-    0xB0; // start of an upload; the device answers it again at the end
+// The start of an upload; the device answers it again at the end.
+inline constexpr quint8 GravaArquivo = 0xB0;
 inline constexpr quint8 ReadCRC = 0xB2;
 inline constexpr quint8 Reset = 0x74;
 inline constexpr quint8 HardReset = 0x76;
@@ -80,8 +80,8 @@ constexpr bool EhPerguntaInfoAdicional(quint8 codigo) {
 namespace FrameTarvik {
 
 inline constexpr quint8 FimCarga = 0x00; // a script finished loading
-inline constexpr quint8 Saudacao =
-    0xCC; // the device is ready after the port opened or a hard reset
+// The device is ready after the port opened or a hard reset.
+inline constexpr quint8 Saudacao = 0xCC;
 inline constexpr quint8 CodigoUCE = 0x14;
 inline constexpr quint8 CodigoUCE2 = 0x15;
 
@@ -154,10 +154,11 @@ constexpr bool EhSemEfeito(quint8 codigo) {
 // Fixed bytes inside some answers and frames.
 namespace DadoTarvik {
 
-inline constexpr quint8 ModeloProgramado = 0x01; // answer to ProgramarModeloFLX, before the model
-inline constexpr quint8 AtuadorConfigurado =
-    0x02;                                         // answer to ConfiguraAtuador, before model and ID
-inline constexpr quint8 AjusteConfigurado = 0x06; // answer to ConfiguraAjuste, before model and ID
+// The first data byte of the answers to ProgramarModeloFLX (before the model), ConfiguraAtuador
+// and ConfiguraAjuste (before model and ID).
+inline constexpr quint8 ModeloProgramado = 0x01;
+inline constexpr quint8 AtuadorConfigurado = 0x02;
+inline constexpr quint8 AjusteConfigurado = 0x06;
 inline constexpr quint8 KeepAliveParado = 0x00;
 inline constexpr quint8 KeepAliveRetomado = 0x01;
 // The format byte of a continuous-reading record whose value is text.

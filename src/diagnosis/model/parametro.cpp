@@ -1,15 +1,12 @@
 #include "diagnosis/model/parametro.h"
 
+#include "device/protocol/codigos_tarvik.h"
 #include "diagnosis/model/formato_parametro.h"
 #include "diagnosis/model/valor_parametro.h"
 
 namespace travenix {
 
-namespace {
-
-constexpr quint8 FormatoTexto = 0x6F;
-
-} // namespace
+namespace {} // namespace
 
 TClassParametro::TClassParametro() : FFormatoStr(FormatoPadrao()) {}
 
@@ -24,7 +21,7 @@ void TClassParametro::SetFormato(quint8 v) {
 }
 
 void TClassParametro::SetValue(const HexaString& v) {
-    if (FFormato == FormatoTexto) {
+    if (FFormato == DadoTarvik::FormatoTexto) {
         AdicionaPedacoTexto(v);
         return;
     }

@@ -1,6 +1,7 @@
 #include "diagnosis/model/valor_parametro.h"
 
 #include "common/falha.h"
+#include "device/protocol/codigos_tarvik.h"
 #include "diagnosis/model/formato_parametro.h"
 #include "trace/debug.h"
 
@@ -13,7 +14,6 @@ namespace travenix {
 namespace {
 
 constexpr quint8 FormatoCaracteres = 0x60;
-constexpr quint8 FormatoTexto = 0x6F;
 constexpr quint8 FormatoHexa = 0x8E;
 constexpr quint8 FormatoStatus = 0x8F;
 constexpr quint8 FormatoDuracao = 0x91;
@@ -85,7 +85,7 @@ std::optional<QString> TextoDoValor(const HexaString& valor, quint8 formato,
     switch (formato) {
     case FormatoCaracteres:
         return TresCaracteres(valor);
-    case FormatoTexto:
+    case DadoTarvik::FormatoTexto:
         return HexaToTexto(valor);
     case FormatoHexa:
         return HexaSemEspacos(valor);

@@ -1,5 +1,7 @@
 #include "diagnosis/session/dados_falhas.h"
 
+#include "device/protocol/codigos_tarvik.h"
+
 #include <memory>
 
 namespace travenix {
@@ -77,15 +79,15 @@ int LeFalhaReservada(const HexaString& d, TListaFalhas& lista) {
 
 int LeFalhasDoFrame(quint8 AComando, const HexaString& AValue, TListaFalhas& lista) {
     switch (AComando) {
-    case 0x16:
+    case FrameTarvik::FalhasNovas:
         return LeFalhaNova(AValue, TTipoFalha::tfNew, 1, lista);
-    case 0x17:
+    case FrameTarvik::FalhasNovasExt:
         return LeFalhaNova(AValue, TTipoFalha::tfNewMsgAdicExt, 2, lista);
-    case 0x32:
+    case FrameTarvik::FalhasGenericas:
         return LeFalhasGenericas(AValue, lista);
-    case 0x34:
+    case FrameTarvik::FalhaReservada:
         return LeFalhaReservada(AValue, lista);
-    case 0x36:
+    case FrameTarvik::FalhasConhecidas:
         return LeFalhasConhecidas(AValue, lista);
     default:
         return 0;

@@ -1,12 +1,13 @@
 #include "diagnosis/session/dados_pids.h"
 
+#include "device/protocol/codigos_tarvik.h"
+
 namespace travenix {
 
 namespace {
 
 constexpr int BytesRegistro = 7;
 constexpr int BytesIniciais = 2;
-constexpr quint8 FormatoTexto = 0x6F;
 
 // The four value bytes of a record as a value text, in frame order or reversed.
 HexaString ValorDoRegistro(const QChar* texto, int primeiro, bool inverte) {
@@ -37,11 +38,12 @@ void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaPara
         if (!param)
             continue;
         const bool desejado = emTeste || param->GraficoSelecionado() || param->Visible();
-        if (!desejado && param->Formato() != 0 && param->Formato() != FormatoTexto)
+        if (!desejado && param->Formato() != 0 && param->Formato() != DadoTarvik::FormatoTexto)
             continue;
         if (param->Formato() == 0)
             param->SetFormato(static_cast<quint8>(ByteHexaEm(texto, b + 2)));
-        param->SetValue(ValorDoRegistro(texto, b + 3, param->Formato() != FormatoTexto));
+        param->SetValue(
+            ValorDoRegistro(texto, b + 3, param->Formato() != DadoTarvik::FormatoTexto));
     }
 }
 
