@@ -1,0 +1,57 @@
+#pragma once
+
+#include "update/painel_atualizacao.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace travenix {
+
+class TClassAtualizacao;
+class TClassHttpLib;
+class TDmTravenix;
+
+// What the update check needs from the screen that runs it besides the panel: the status
+// box and the yes/no question (texts are dictionary keys).
+class TVistaVerificacao {
+public:
+    virtual ~TVistaVerificacao() = default;
+    virtual void Status(const QString& chave) = 0;
+    virtual void EscondeStatus() = 0;
+    virtual void Mensagem(const QString& titulo, const QString& texto, const QString& detalhe) = 0;
+    virtual void Confirma(const QString& titulo, const QString& texto, std::function<void()> aoSim,
+                          std::function<void()> aoNao) = 0;
+};
+
+// The update screen's logic: it owns the program's update manager (replaced by IniciaTela),
+// feeds the manager's four events to the panel (titles translated and formatted), and runs
+// the check sequences and the update run with the panel shown. No widgets.
+class TLogicaAtualizacao {
+public:
+    TLogicaAtualizacao(TPainelAtualizacao& painel, TDmTravenix& dm);
+    ~TLogicaAtualizacao();
+
+    // Clears the panel and replaces the manager by a new one on the given downloader (none:
+    // offline, only the installed package lists are loaded).
+    void IniciaTela(TClassHttpLib* http);
+    TClassAtualizacao* Atualizacao() const { return FAtualizacao.get(); }
+
+    void LimpaDados();
+    bool TemArquivoNovo();
+    bool TemAtualizacao();
+    // The update run: tables, packages, list rotation, "OK_UPDATE" false. Messages go to vista.
+    void Atualiza(TVistaVerificacao& vista);
+    // The update check the selection screen runs from its timer and from "Conferir Arquivos".
+    void VerificaAtualizacao(TVistaVerificacao& vista);
+    // True while a check or a run is going on: a second one is refused.
+    bool Ocupado() const { return FOcupado; }
+
+private:
+    TPainelAtualizacao& FPainel;
+    TDmTravenix& FDm;
+    std::unique_ptr<TClassAtualizacao> FAtualizacao;
+    bool FOcupado = false;
+};
+
+} // namespace travenix
