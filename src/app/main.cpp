@@ -1,4 +1,5 @@
 #include "app/frm_inicial.h"
+#include "app/startup/etapa_online_programa.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     try {
         CriaDmTravenix();
         CriaDmImages();
+        DefineFabricaEtapaOnline(
+            [](TTelaInicial& tela) { return std::make_unique<TEtapaOnlinePrograma>(tela); });
         frmInicial = std::make_unique<TfrmInicial>(opcoes.Janela);
         // The update screen and the fault search screen are created here once they exist.
     } catch (const std::exception& erro) {

@@ -6,6 +6,9 @@
 
 namespace travenix {
 
+// The main dictionary's file in the base folder.
+inline const QString ArquivoDicionarioMensagens = QStringLiteral("dic_travenix_msgs.ini");
+
 // Program-wide dictionary access: the main dictionary, the form dictionary loaded last, and
 // the current language. A key without a text comes back unchanged.
 class TDicionario {

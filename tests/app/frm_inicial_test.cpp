@@ -96,7 +96,7 @@ protected:
 
 TEST_F(FrmInicialTest, OfflineStartReachesTheSelectionScreen) {
     QStringList chamadas;
-    DefineFabricaEtapaOnline([&] {
+    DefineFabricaEtapaOnline([&](TTelaInicial&) {
         chamadas.append("criada");
         return std::make_unique<teste::TEtapaOnlineFalsa>(&chamadas);
     });
@@ -228,7 +228,7 @@ TEST_F(FrmInicialTest, OnlineStageJoinsAtItsFourPoints) {
     qputenv("TRAVENIX_INTERNET_CHECK_URL",
             QStringLiteral("http://127.0.0.1:%1/").arg(internet.serverPort()).toUtf8());
     QStringList chamadas;
-    DefineFabricaEtapaOnline([&] {
+    DefineFabricaEtapaOnline([&](TTelaInicial&) {
         auto etapa = std::make_unique<teste::TEtapaOnlineFalsa>(&chamadas);
         etapa->RespostaDebug = true;
         return etapa;
@@ -248,7 +248,7 @@ TEST_F(FrmInicialTest, OnlineStageCanEndTheProgramBeforeTheDatabase) {
     qputenv("TRAVENIX_INTERNET_CHECK_URL",
             QStringLiteral("http://127.0.0.1:%1/").arg(internet.serverPort()).toUtf8());
     QStringList chamadas;
-    DefineFabricaEtapaOnline([&] {
+    DefineFabricaEtapaOnline([&](TTelaInicial&) {
         auto etapa = std::make_unique<teste::TEtapaOnlineFalsa>(&chamadas);
         etapa->EncerraNosDownloads = true;
         return etapa;

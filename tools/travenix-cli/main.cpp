@@ -1,5 +1,6 @@
 // travenix-cli: the Tarvik device's commands from a shell, for workshop integrators,
 // scripting and our own checks.
+#include "atualizacao_cli.h"
 #include "comandos_cli.h"
 #include "device/transport/tarvik_conexao.h"
 #include "opcoes_cli.h"
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
         erros << travenix::UsoCli();
         return erro.isEmpty() ? travenix::SaidaOk : travenix::SaidaUso;
     }
+    if (opcoes->Comando == QStringLiteral("update"))
+        return travenix::ExecutaAtualizacaoCli(*opcoes, saida, erros);
     return travenix::ExecutaCli(*opcoes, travenix::FabricaConexaoTarvik()(), saida, erros);
 }

@@ -14,7 +14,7 @@ struct TComandoCli {
 };
 constexpr TComandoCli Comandos[] = {
     {"info", 0, 0},   {"crc", 1, 1},     {"upload", 1, 2}, {"load", 1, 1},
-    {"faults", 0, 0}, {"params", 1, -1}, {"reset", 0, 0},
+    {"faults", 0, 0}, {"params", 1, -1}, {"reset", 0, 0},  {"update", 0, 0},
 };
 
 std::optional<int> Inteiro(const QString& texto) {
@@ -28,6 +28,7 @@ std::optional<int> Inteiro(const QString& texto) {
 QString UsoCli() {
     return QStringLiteral(
         "Usage: travenix-cli (--port PATH | --scan) [--trace] COMMAND [ARGS]\n"
+        "       travenix-cli update --base DIR [--check]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -42,6 +43,10 @@ QString UsoCli() {
         "                            load, start communication, stream the parameters' raw\n"
         "                            values as CSV (time_ms,id,format,raw,value)\n"
         "  reset                     reset the device\n"
+        "  update --base DIR [--check]\n"
+        "                            fetch the file server's manifests into the base folder,\n"
+        "                            check the catalogue and packages against them and, without\n"
+        "                            --check, apply the update; progress as lines on stdout\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -52,10 +57,13 @@ QString UsoCli() {
         "                  hex digits, BTN the button number); repeatable\n"
         "  --seconds N     how long faults and params listen (default 5)\n"
         "  --trace         print the traffic: \"> \" sent, \"< \" received\n"
+        "  --base DIR      the program's base folder (settings, data, packages)\n"
+        "  --check         update: only report whether an update is waiting\n"
         "\n"
         "The device is hard-reset when the program ends: every run starts afresh.\n"
-        "Exit codes: 0 done, 1 the device did not answer or refused, 2 bad command line,\n"
-        "3 no device found.\n");
+        "The file server is TRAVENIX_FILE_SERVER (scheme://host[:port]).\n"
+        "Exit codes: 0 done, 1 the device did not answer or refused (update: something\n"
+        "failed), 2 bad command line, 3 no device found, 10 update --check found an update.\n");
 }
 
 std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& erro) {
@@ -76,6 +84,13 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             opcoes.Varre = true;
         } else if (arg == QStringLiteral("--trace")) {
             opcoes.Rastro = true;
+        } else if (arg == QStringLiteral("--check")) {
+            opcoes.SoVerifica = true;
+        } else if (arg == QStringLiteral("--base")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Base = *valor;
         } else if (arg == QStringLiteral("--port")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
@@ -120,7 +135,12 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         }
     }
 
-    if (opcoes.Porta.isEmpty() == !opcoes.Varre) {
+    const bool atualizacao = opcoes.Comando == QStringLiteral("update");
+    if (atualizacao && opcoes.Base.isEmpty()) {
+        erro = QStringLiteral("update needs --base DIR");
+        return std::nullopt;
+    }
+    if (!atualizacao && opcoes.Porta.isEmpty() == !opcoes.Varre) {
         erro = QStringLiteral("give either --port PATH or --scan");
         return std::nullopt;
     }

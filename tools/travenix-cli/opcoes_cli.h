@@ -12,6 +12,7 @@ enum TSaidaCli {
     SaidaFalhaComando = 1,   // the device did not answer or refused
     SaidaUso = 2,            // bad command line
     SaidaSemDispositivo = 3, // no device on the port(s)
+    SaidaTemAtualizacao = 10, // update --check: an update is waiting
 };
 
 // What the command line asked for.
@@ -25,7 +26,9 @@ struct TOpcoesCli {
     // (question code as two hex digits, button number), sent before communication starts.
     QList<QPair<QString, int>> Respostas;
     int Segundos = 5; // --seconds N
-    QString Comando;  // info, crc, upload, load, faults, params, reset
+    QString Base;     // --base DIR: the program's base folder (update)
+    bool SoVerifica = false; // --check: update only looks
+    QString Comando;  // info, crc, upload, load, faults, params, reset, update
     QStringList Argumentos;
 };
 

@@ -15,8 +15,8 @@ void DefineFabricaEtapaOnline(TFabricaEtapaOnline fabrica) {
     Fabrica() = std::move(fabrica);
 }
 
-std::unique_ptr<TEtapaOnline> CriaEtapaOnline() {
-    return Fabrica() ? Fabrica()() : nullptr;
+std::unique_ptr<TEtapaOnline> CriaEtapaOnline(TTelaInicial& tela) {
+    return Fabrica() ? Fabrica()(tela) : nullptr;
 }
 
 } // namespace travenix

@@ -27,12 +27,15 @@ public:
     virtual void DownloadsEssenciais(TNotifyEvent continua, TNotifyEvent encerra) = 0;
 };
 
-using TFabricaEtapaOnline = std::function<std::unique_ptr<TEtapaOnline>()>;
+class TTelaInicial;
+
+// Makes the stage for the start screen it shows its status and messages on.
+using TFabricaEtapaOnline = std::function<std::unique_ptr<TEtapaOnline>(TTelaInicial& tela)>;
 
 // The program registers the stage's maker once at entry; none is registered while the program
 // is built without it.
 void DefineFabricaEtapaOnline(TFabricaEtapaOnline fabrica);
 // The stage for this run (it creates its download client), or none without a maker.
-std::unique_ptr<TEtapaOnline> CriaEtapaOnline();
+std::unique_ptr<TEtapaOnline> CriaEtapaOnline(TTelaInicial& tela);
 
 } // namespace travenix

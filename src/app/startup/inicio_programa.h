@@ -10,8 +10,6 @@ class TEtapaOnline;
 
 // The start sequence's decisions and file steps, apart from the screen that drives them.
 
-inline const QString ArquivoDicionarioMensagens = QStringLiteral("dic_travenix_msgs.ini");
-
 // Values at creation, folders and flags in their order (base, logs, test mode, data and
 // test-script folders and addresses; partner marker; common, zips and autoupdate folders;
 // the missing folders created). Keeps InternetDisponivel. Raises Falha.

@@ -27,7 +27,7 @@ void TSequenciaInicial::Cria() {
     const auto falha = ExecutaProtegido(QStringLiteral("CreateErro"), [&] {
         ctx.InternetDisponivel = FTemInternet();
         if (ctx.InternetDisponivel)
-            FEtapaOnline = CriaEtapaOnline();
+            FEtapaOnline = CriaEtapaOnline(FTela);
         PreparaContexto(ctx);
         FTela.ConfiguraDialogos(ctx.FatorEscala);
         if (ctx.EdicaoParceiro)

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SequenciaInicialTest, OfflineStartGoesStepByStepToTheSelectionScreen) {
     QStringList etapa;
-    DefineFabricaEtapaOnline([&] { return std::make_unique<teste::TEtapaOnlineFalsa>(&etapa); });
+    DefineFabricaEtapaOnline([&](TTelaInicial&) { return std::make_unique<teste::TEtapaOnlineFalsa>(&etapa); });
     sequencia.Cria();
     EXPECT_EQ(tela.Chamadas, QStringList{"ConfiguraDialogos 1"});
     sequencia.Mostra();
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, RastroInicialTest,
 TEST_F(SequenciaInicialTest, OnlineStageJoinsAtItsFourPoints) {
     internet = true;
     QStringList etapa;
-    DefineFabricaEtapaOnline([&] {
+    DefineFabricaEtapaOnline([&](TTelaInicial&) {
         auto online = std::make_unique<teste::TEtapaOnlineFalsa>(&etapa);
         online->RespostaDebug = true;
         return online;
@@ -228,7 +228,7 @@ TEST_F(SequenciaInicialTest, OnlineStageJoinsAtItsFourPoints) {
 TEST_F(SequenciaInicialTest, OnlineStageCanEndTheProgramBeforeTheDatabase) {
     internet = true;
     QStringList etapa;
-    DefineFabricaEtapaOnline([&] {
+    DefineFabricaEtapaOnline([&](TTelaInicial&) {
         auto online = std::make_unique<teste::TEtapaOnlineFalsa>(&etapa);
         online->EncerraNosDownloads = true;
         return online;
