@@ -58,6 +58,12 @@ double TLeitorJson::Real(QStringView nomeCampo, double padrao) const {
     return Membro(nomeCampo, QJsonValue::Double).toDouble(padrao);
 }
 
+QJsonObject ObjetoJson(const QJsonValue& valor) {
+    if (!valor.isObject())
+        throw Falha(ErroNaoEObjeto);
+    return valor.toObject();
+}
+
 QJsonObject ListaJson(const QJsonArray& itens) {
     return QJsonObject{
         {QStringLiteral("ownsObjects"), true},

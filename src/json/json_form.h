@@ -23,6 +23,9 @@ QString NomeMembroJson(QStringView nomeCampo);
 // The message of every value that should be an object and is not.
 inline const QString ErroNaoEObjeto = QStringLiteral("The input value is not a valid Object");
 
+// The value as an object. Raises Falha(ErroNaoEObjeto) when it is not one.
+QJsonObject ObjetoJson(const QJsonValue& valor);
+
 // Writes an object field by field under the field names.
 class TEscritorJson {
 public:

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "context/program_context.h"
+#include "database/banco_programa.h"
 #include "update/eventos_atualizacao.h"
 #include "update/lista_arquivos_por_tabela.h"
 #include "update/lista_zip_info.h"
+#include "update/progresso_atualizacao.h"
 
 #include <QString>
 #include <memory>
 
 namespace travenix {
 
+class TArquivoSql;
 class TClassHttpLib;
 class TDmTravenix;
+class TQuery;
 
 // The update manager: compares the file server's manifests with what is installed, marks what
 // changed, and applies it (database files, packages, pictures). Folders and addresses come
@@ -22,6 +26,8 @@ public:
     TClassAtualizacao(TClassHttpLib* PHttp, TDmTravenix& dm,
                       const TContextoPrograma& ctx = Contexto());
     ~TClassAtualizacao();
+    TClassAtualizacao(const TClassAtualizacao&) = delete;
+    TClassAtualizacao& operator=(const TClassAtualizacao&) = delete;
 
     void SetEvent_TituloAtualizacao(TEventoTitulo handler);
     void SetEvent_TituloDownload(TEventoTitulo handler);
@@ -58,7 +64,39 @@ public:
     QString PastaUnzip() const { return FPathUnzip; }
 
 private:
-    // (the implementation's private steps go here)
+    // How a package list is fetched: the zip name of an entry, how often the overall title
+    // moves, and whether the zip is unpacked.
+    struct TModoPacotes {
+        QString (TClass_ZipInfo::*NomeZip)();
+        int IntervaloTitulo;
+        bool Descompacta;
+    };
+
+    void CarregaListasTabelas();
+    bool PacotesSemLista() const;
+    // The per-file title with the name, the transfer, then the title cleared and 0 percent.
+    bool BaixarArquivo(const QString& chave, const QString& endereco, const QString& nome,
+                       const QString& pasta);
+    qint64 TamanhoNoServidor(const QString& endereco, const QString& nome);
+
+    bool BaixaArquivosTabelas(QString& ErroTabelas);
+    void BaixarEUnzip(TClassFileCRC& F);
+    QString InsereTabelas();
+    // Refills one table inside its own transaction; a failing file rolls it back and adds
+    // its name to erros.
+    void InsereTabela(TClassArquivosPorTabela& tabela, int posicao, int total, QString& erros);
+    // Runs the file's lines in batches: the first line alone, then 100 lines at a time.
+    void InsereLinhas(TArquivoSql& sql, std::unique_ptr<TQuery>& query);
+    void RotacionaListaTabelas();
+
+    bool BaixaPacotes(TLista_ZipInfo* lista, const TModoPacotes& modo);
+
+    void DownloadLocalizacao();
+    void DownloadAdaptadores();
+    // Fetches a picture unless the local copy has the size the server announces.
+    void BaixaImagem(const QString& subpasta, const QString& nome);
+    QStringList ValoresColuna(const QString& sql);
+
     TClassHttpLib* FPHttp;
     TDmTravenix& FDm;
     const TContextoPrograma& FContexto;
@@ -67,18 +105,14 @@ private:
     std::unique_ptr<TListaArquivosPorTabela> FLista_Atual;
     std::unique_ptr<TLista_ZipInfo> FLista_Zips;
     std::unique_ptr<TLista_ZipInfo> FLista_Firmware;
-    TEventoTitulo FEvent_TituloAtualizacao;
-    TEventoTitulo FEvent_TituloDownload;
-    TEventoPorcentagem FEvent_PorcAtualizacao;
-    TEventoPorcentagem FEvent_PorcDownload;
+    TProgressoAtualizacao FProgresso;
 };
 
 // Start-up: a missing installed package list ("zinfocrc.json", "zfirmwarecrc.json") is
 // replaced by moving the new one to its name when that exists.
 void MoveListasInstaladasFaltantes(const QString& pastaZips);
 
-// File names of the update.
-inline const QString ArquivoConfJson = QStringLiteral("conf.json");
+// File names of the update ("conf.json" is ArquivoConfJson of the data module).
 inline const QString ArquivoListaFileCrc = QStringLiteral("travenix_lista_filecrc.json");
 inline const QString ArquivoListaFileCrcAtual = QStringLiteral("travenix_lista_filecrc_atual.json");
 inline const QString ArquivoZinfoCrc = QStringLiteral("zinfocrc.json");

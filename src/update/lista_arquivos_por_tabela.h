@@ -9,6 +9,8 @@ class QJsonObject;
 
 namespace travenix {
 
+class TArquivoSql;
+
 // One SQL file of a table in the database file list, with its version stamp and the state
 // flags the update keeps between runs.
 class TClassFileCRC {
@@ -25,6 +27,8 @@ public:
     // The lines of Path + SQL name, decoded as Windows-1252. Raises Falha
     // "Falha ao ler arquivo: " + CR + FFileName when it cannot be read.
     QStringList GetContent(const QString& Path) const;
+    // The same file as raw lines, for the refill (same failure).
+    TArquivoSql LeSql(const QString& Path) const;
     void SetAtualizar(bool valor) { FAtualizar = valor; }
     void SetErro(bool valor) { FErro = valor; }
     void SetInserido(bool valor) { FInserido = valor; }

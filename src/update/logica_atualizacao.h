@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/eventos.h"
 #include "update/painel_atualizacao.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ public:
     virtual void Mensagem(const QString& titulo, const QString& texto, const QString& detalhe) = 0;
     virtual void Confirma(const QString& titulo, const QString& texto, std::function<void()> aoSim,
                           std::function<void()> aoNao) = 0;
+    // An update run has ended (whatever it achieved): the screen shows the new catalogue.
+    virtual void AtualizacaoConcluida() {}
 };
 
 // The update screen's logic: it owns the program's update manager (replaced by IniciaTela),
@@ -36,6 +39,8 @@ public:
     // offline, only the installed package lists are loaded).
     void IniciaTela(TClassHttpLib* http);
     TClassAtualizacao* Atualizacao() const { return FAtualizacao.get(); }
+    // The downloader the manager was created on (none offline or before IniciaTela).
+    TClassHttpLib* Http() const { return FHttp; }
 
     void LimpaDados();
     bool TemArquivoNovo();
@@ -47,10 +52,28 @@ public:
     // True while a check or a run is going on: a second one is refused.
     bool Ocupado() const { return FOcupado; }
 
+    // Where the check refreshes the cloud login before it looks for updates (none until the
+    // cloud service is in the program).
+    void SetEvent_AtualizaLoginNuvem(TNotifyEvent handler) {
+        FEvent_AtualizaLoginNuvem = std::move(handler);
+    }
+
 private:
+    void LigaEventos();
+    // Raises Falha before IniciaTela has created the manager.
+    TClassAtualizacao& Gerenciador() const;
+    // The check itself; true when the user is to be asked whether to update.
+    bool ExecutaVerificacao(TVistaVerificacao& vista);
+    void ExecutaAtualizacao(TVistaVerificacao& vista);
+    void RotacionaListasPacotes();
+    // Refuses a second check or run while one is going on (traced under nome).
+    bool Reserva(const QString& nome);
+
     TPainelAtualizacao& FPainel;
     TDmTravenix& FDm;
+    TClassHttpLib* FHttp = nullptr;
     std::unique_ptr<TClassAtualizacao> FAtualizacao;
+    TNotifyEvent FEvent_AtualizaLoginNuvem;
     bool FOcupado = false;
 };
 

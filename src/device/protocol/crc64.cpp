@@ -23,11 +23,17 @@ constexpr std::array<quint64, 256> Tabela = MontaTabela();
 
 } // namespace
 
-quint64 Crc64(const char* bytes, qsizetype qtd) {
-    quint64 crc = ~0ull;
+void TCrc64::Adiciona(const char* bytes, qsizetype qtd) {
+    quint64 crc = FRegistro;
     for (qsizetype i = 0; i < qtd; ++i)
         crc = Tabela[((crc >> 56) ^ static_cast<quint8>(bytes[i])) & 0xFF] ^ (crc << 8);
-    return ~crc;
+    FRegistro = crc;
+}
+
+quint64 Crc64(const char* bytes, qsizetype qtd) {
+    TCrc64 crc;
+    crc.Adiciona(bytes, qtd);
+    return crc.Valor();
 }
 
 } // namespace travenix

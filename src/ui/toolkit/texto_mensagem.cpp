@@ -1,7 +1,7 @@
 #include "ui/toolkit/texto_mensagem.h"
 
 #include "i18n/dicionario.h"
-#include "ui/toolkit/formata_texto.h"
+#include "i18n/formata_texto.h"
 
 #include <exception>
 

@@ -35,3 +35,15 @@ TEST(Crc64, DiferePorUmBitTrocado) {
 
 } // namespace
 } // namespace travenix
+
+TEST(Crc64, EmPedacosIgualAoCalculoUnico) {
+    QByteArray conteudo;
+    for (int i = 0; i < 1000; ++i)
+        conteudo.append(static_cast<char>(i * 7));
+    for (const qsizetype corte : {qsizetype(0), qsizetype(1), qsizetype(499), qsizetype(1000)}) {
+        TCrc64 crc;
+        crc.Adiciona(conteudo.constData(), corte);
+        crc.Adiciona(conteudo.constData() + corte, conteudo.size() - corte);
+        EXPECT_EQ(crc.Valor(), Crc64(conteudo)) << corte;
+    }
+}

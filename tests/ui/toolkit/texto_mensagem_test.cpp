@@ -1,6 +1,6 @@
 #include "common/falha.h"
+#include "i18n/formata_texto.h"
 #include "toolkit_fixture.h"
-#include "ui/toolkit/formata_texto.h"
 #include "ui/toolkit/texto_mensagem.h"
 
 using namespace travenix;

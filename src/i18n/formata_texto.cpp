@@ -1,4 +1,4 @@
-#include "ui/toolkit/formata_texto.h"
+#include "i18n/formata_texto.h"
 
 #include "common/falha.h"
 
