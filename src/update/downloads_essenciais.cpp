@@ -37,8 +37,10 @@ std::optional<QString> BaixaArquivosEssenciais(TClassHttpLib& http,
         {ctx.EnderecoCatalogo, ArquivoListaFileCrc, ctx.PastaDados, {}},
         {zips, ArquivoZinfoCrc, ctx.PastaZips, ArquivoZinfoCrcNew},
         {zips, ArquivoZfirmwareCrc, ctx.PastaZips, ArquivoZfirmwareCrcNew},
-        {ctx.EnderecoCatalogo + QStringLiteral("v3/"), QStringLiteral("00700_app.zip"),
-         ctx.PastaZips, {}},
+        {ctx.EnderecoCatalogo + QStringLiteral("v3/"),
+         QStringLiteral("00700_app.zip"),
+         ctx.PastaZips,
+         {}},
     };
     for (const TArquivoEssencial& arquivo : arquivos)
         if (auto falha = BaixaArquivoInicial(http, arquivo.Endereco, arquivo.Nome, arquivo.Pasta,
@@ -48,7 +50,8 @@ std::optional<QString> BaixaArquivosEssenciais(TClassHttpLib& http,
 }
 
 QString TextoArquivoEssencial(const QString& falha) {
-    return falha + u'\r' + QStringLiteral("Este arquivo é essencial para o funcionamento do aplicativo!");
+    return falha + u'\r' +
+           QStringLiteral("Este arquivo é essencial para o funcionamento do aplicativo!");
 }
 
 } // namespace travenix

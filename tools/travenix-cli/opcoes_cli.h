@@ -9,9 +9,9 @@ namespace travenix {
 // Exit codes of travenix-cli.
 enum TSaidaCli {
     SaidaOk = 0,
-    SaidaFalhaComando = 1,   // the device did not answer or refused
-    SaidaUso = 2,            // bad command line
-    SaidaSemDispositivo = 3, // no device on the port(s)
+    SaidaFalhaComando = 1,    // the device did not answer or refused
+    SaidaUso = 2,             // bad command line
+    SaidaSemDispositivo = 3,  // no device on the port(s)
     SaidaTemAtualizacao = 10, // update --check: an update is waiting
 };
 
@@ -25,10 +25,10 @@ struct TOpcoesCli {
     // --info CODE:BUTTON, repeatable: answers to the system's extra-information questions
     // (question code as two hex digits, button number), sent before communication starts.
     QList<QPair<QString, int>> Respostas;
-    int Segundos = 5; // --seconds N
-    QString Base;     // --base DIR: the program's base folder (update)
+    int Segundos = 5;        // --seconds N
+    QString Base;            // --base DIR: the program's base folder (update)
     bool SoVerifica = false; // --check: update only looks
-    QString Comando;  // info, crc, upload, load, faults, params, reset, update
+    QString Comando;         // info, crc, upload, load, faults, params, reset, update
     QStringList Argumentos;
 };
 

@@ -11,8 +11,9 @@
 namespace travenix {
 
 void TEtapaOnlinePrograma::VerificaVersao(TNotifyEvent continua, TNotifyEvent encerra) {
-    const auto falha = ExecutaProtegido(QStringLiteral("InicializacaoErro"),
-                                        [] { MoveListasInstaladasFaltantes(Contexto().PastaZips); });
+    const auto falha = ExecutaProtegido(QStringLiteral("InicializacaoErro"), [] {
+        MoveListasInstaladasFaltantes(Contexto().PastaZips);
+    });
     falha ? encerra() : continua();
 }
 

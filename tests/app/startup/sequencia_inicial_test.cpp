@@ -38,7 +38,8 @@ protected:
 
 TEST_F(SequenciaInicialTest, OfflineStartGoesStepByStepToTheSelectionScreen) {
     QStringList etapa;
-    DefineFabricaEtapaOnline([&](TTelaInicial&) { return std::make_unique<teste::TEtapaOnlineFalsa>(&etapa); });
+    DefineFabricaEtapaOnline(
+        [&](TTelaInicial&) { return std::make_unique<teste::TEtapaOnlineFalsa>(&etapa); });
     sequencia.Cria();
     EXPECT_EQ(tela.Chamadas, QStringList{"ConfiguraDialogos 1"});
     sequencia.Mostra();

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"--port p faults --system 1 --model 2 --info 40:1 --info 41:2", ""},
         CasoOpcoes{"--port p faults --system 1 --model 2 --info 4:1",
                    "--info: expected CODE:BUTTON, got 4:1"},
-        CasoOpcoes{"--port", "--port needs a value"},
-        CasoOpcoes{"update --base /tmp/b", ""}, CasoOpcoes{"update --base /tmp/b --check", ""},
+        CasoOpcoes{"--port", "--port needs a value"}, CasoOpcoes{"update --base /tmp/b", ""},
+        CasoOpcoes{"update --base /tmp/b --check", ""},
         CasoOpcoes{"update", "update needs --base DIR"},
         CasoOpcoes{"update --base", "--base needs a value"},
         CasoOpcoes{"update --base b now", "wrong number of arguments for update"}));
