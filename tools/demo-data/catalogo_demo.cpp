@@ -209,6 +209,40 @@ void TCatalogoDemo::GeraMontadora(const TMontadoraDemo& modelo, int copia) {
     }
 }
 
+void TCatalogoDemo::AcrescentaModelo(const TModeloNovoDemo& novo) {
+    const auto montadora =
+        std::find_if(FMontadoras.begin(), FMontadoras.end(),
+                     [&](const TMontadoraGerada& m) { return m.Nome == novo.Montadora; });
+    const auto grupo = std::find_if(FGrupos.begin(), FGrupos.end(), [&](const TGrupoGerado& g) {
+        return montadora != FMontadoras.end() && g.Montadora == montadora->ID &&
+               g.Nome == novo.Grupo;
+    });
+    if (grupo == FGrupos.end())
+        throw Falha(QStringLiteral("Grupo de modelos desconhecido: ") + novo.Montadora + u' ' +
+                    novo.Grupo);
+    const TModeloGerado modelo{FProximoModelo++, grupo->ID, novo.Nome};
+    FModelos.push_back(modelo);
+    for (int k = 0; k < novo.Siglas.size(); ++k) {
+        const auto& categoria = FTextos.Categoria(novo.Siglas[k]);
+        TSistemaGerado sistema = NovoSistema(
+            categoria.Sigla, categoria.Leves[(modelo.ID + k) % categoria.Leves.size()], false);
+        sistema.ModelosFlx = {1};
+        FAssociacoes.push_back(
+            {static_cast<int>(FAssociacoes.size()) + 1, modelo.ID, sistema.ID,
+             QStringLiteral("2024"), QStringLiteral("--"), 20 + k, 1, 1,
+             FTextos.Locais.value(k % std::max<qsizetype>(1, FTextos.Locais.size()))});
+        FSistemas.push_back(sistema);
+    }
+}
+
+void TCatalogoDemo::RevisaPacote(int sistema) {
+    const auto it = std::find_if(FSistemas.begin(), FSistemas.end(),
+                                 [&](const TSistemaGerado& s) { return s.ID == sistema; });
+    if (it == FSistemas.end())
+        throw Falha(QStringLiteral("Sistema desconhecido: ") + QString::number(sistema));
+    ++it->Revisao;
+}
+
 std::vector<TFalhaGerada> TCatalogoDemo::FalhasDoSistema(const TSistemaGerado& sistema) const {
     if (sistema.GrupoFalhas == 0)
         return {};
