@@ -220,10 +220,14 @@ void TCatalogoDemo::AcrescentaModelo(const TModeloNovoDemo& novo) {
     if (grupo == FGrupos.end())
         throw Falha(QStringLiteral("Grupo de modelos desconhecido: ") + novo.Montadora + u' ' +
                     novo.Grupo);
+    // Every category is known before anything is added.
+    std::vector<const TCategoriaDemo*> categorias;
+    for (const auto& sigla : novo.Siglas)
+        categorias.push_back(&FTextos.Categoria(sigla));
     const TModeloGerado modelo{FProximoModelo++, grupo->ID, novo.Nome};
     FModelos.push_back(modelo);
-    for (int k = 0; k < novo.Siglas.size(); ++k) {
-        const auto& categoria = FTextos.Categoria(novo.Siglas[k]);
+    for (int k = 0; k < static_cast<int>(categorias.size()); ++k) {
+        const auto& categoria = *categorias[static_cast<size_t>(k)];
         TSistemaGerado sistema = NovoSistema(
             categoria.Sigla, categoria.Leves[(modelo.ID + k) % categoria.Leves.size()], false);
         sistema.ModelosFlx = {1};
