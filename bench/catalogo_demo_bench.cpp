@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -178,4 +179,12 @@ TRAVENIX_BENCH_CATALOGO(BM_BuscaPorSistemaAmpla);
 TRAVENIX_BENCH_CATALOGO(BM_BuscaPorSistemaPrimeira);
 TRAVENIX_BENCH_CATALOGO(BM_ConteudoSistema);
 
-BENCHMARK_MAIN();
+// The generator draws the catalogue's pictures: their captions need a GUI application.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,8 +6,8 @@
 #include "gerador_demo.h"
 #include "selection/logica_selecao.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -161,7 +161,9 @@ BENCHMARK(BM_Sistemas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscaEntreListas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The generator draws the catalogue's pictures: their captions need a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -209,6 +209,44 @@ void TCatalogoDemo::GeraMontadora(const TMontadoraDemo& modelo, int copia) {
     }
 }
 
+void TCatalogoDemo::AcrescentaModelo(const TModeloNovoDemo& novo) {
+    const auto montadora =
+        std::find_if(FMontadoras.begin(), FMontadoras.end(),
+                     [&](const TMontadoraGerada& m) { return m.Nome == novo.Montadora; });
+    const auto grupo = std::find_if(FGrupos.begin(), FGrupos.end(), [&](const TGrupoGerado& g) {
+        return montadora != FMontadoras.end() && g.Montadora == montadora->ID &&
+               g.Nome == novo.Grupo;
+    });
+    if (grupo == FGrupos.end())
+        throw Falha(QStringLiteral("Grupo de modelos desconhecido: ") + novo.Montadora + u' ' +
+                    novo.Grupo);
+    // Every category is known before anything is added.
+    std::vector<const TCategoriaDemo*> categorias;
+    for (const auto& sigla : novo.Siglas)
+        categorias.push_back(&FTextos.Categoria(sigla));
+    const TModeloGerado modelo{FProximoModelo++, grupo->ID, novo.Nome};
+    FModelos.push_back(modelo);
+    for (int k = 0; k < static_cast<int>(categorias.size()); ++k) {
+        const auto& categoria = *categorias[static_cast<size_t>(k)];
+        TSistemaGerado sistema = NovoSistema(
+            categoria.Sigla, categoria.Leves[(modelo.ID + k) % categoria.Leves.size()], false);
+        sistema.ModelosFlx = {1};
+        FAssociacoes.push_back(
+            {static_cast<int>(FAssociacoes.size()) + 1, modelo.ID, sistema.ID,
+             QStringLiteral("2024"), QStringLiteral("--"), 20 + k, 1, 1,
+             FTextos.Locais.value(k % std::max<qsizetype>(1, FTextos.Locais.size()))});
+        FSistemas.push_back(sistema);
+    }
+}
+
+void TCatalogoDemo::RevisaPacote(int sistema) {
+    const auto it = std::find_if(FSistemas.begin(), FSistemas.end(),
+                                 [&](const TSistemaGerado& s) { return s.ID == sistema; });
+    if (it == FSistemas.end())
+        throw Falha(QStringLiteral("Sistema desconhecido: ") + QString::number(sistema));
+    ++it->Revisao;
+}
+
 std::vector<TFalhaGerada> TCatalogoDemo::FalhasDoSistema(const TSistemaGerado& sistema) const {
     if (sistema.GrupoFalhas == 0)
         return {};

@@ -46,6 +46,7 @@ struct TSistemaGerado {
     QList<int> Atuadores, Ajustes;
     QList<int> ModelosFlx; // device model codes of its associations
     int Info = 0;          // question asked before communicating (0: none)
+    int Revisao = 0;       // revisions of its package since the first catalogue version
     QString ArquivoScript() const;
 };
 
@@ -98,6 +99,14 @@ public:
     // The make-specific codes of a system's own fault group, made on demand (a large scale
     // holds about a million of them).
     std::vector<TFalhaGerada> FalhasDoSistema(const TSistemaGerado& sistema) const;
+
+    // Adds a model to a make's model group (by name, first copy) with new systems of the given
+    // categories, numbered after every existing one so that nothing else changes. Throws Falha
+    // for an unknown make, group or category.
+    void AcrescentaModelo(const TModeloNovoDemo& novo);
+    // A new revision of a system's package: the package changes, the catalogue rows do not.
+    // Throws Falha for an unknown system.
+    void RevisaPacote(int sistema);
 
 private:
     void GeraMontadora(const TMontadoraDemo& modelo, int copia);

@@ -1,23 +1,22 @@
 #include "escritor_sql.h"
 
-#include "common/falha.h"
+#include "arquivo_demo.h"
+#include "codificacao_sql.h"
 #include "database/sql_literal.h"
 #include "device/protocol/crc64.h"
-
-#include <QFile>
 
 namespace travenix {
 
 TEscritorSql::TEscritorSql(QString pasta, QString tabela, const QStringList& colunas)
     : FPasta(std::move(pasta)), FTabela(std::move(tabela)) {
-    FCabecalho = (QStringLiteral("INSERT INTO [") + FTabela + QStringLiteral("] (") +
-                  colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES "))
-                     .toUtf8();
+    FCabecalho = CodificaSql(QStringLiteral("INSERT INTO [") + FTabela + QStringLiteral("] (") +
+                                 colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES "),
+                             FTabela);
 }
 
 void TEscritorSql::Linha(const QStringList& literais) {
     FInsert += FLinhasInsert == 0 ? FCabecalho : QByteArray(",");
-    FInsert += '(' + literais.join(QStringLiteral(", ")).toUtf8() + ')';
+    FInsert += '(' + CodificaSql(literais.join(QStringLiteral(", ")), FTabela) + ')';
     if (++FLinhasInsert == LinhasPorInsert)
         FechaInsert();
 }
@@ -29,10 +28,10 @@ void TEscritorSql::FechaInsert() {
     FInsert.clear();
     FLinhasInsert = 0;
     if (++FLinhasArquivo == LinhasPorArquivo)
-        GravaArquivo();
+        FechaArquivo();
 }
 
-void TEscritorSql::GravaArquivo() {
+void TEscritorSql::FechaArquivo() {
     if (FLinhasArquivo == 0)
         return;
     TArquivoSql arquivo;
@@ -41,10 +40,7 @@ void TEscritorSql::GravaArquivo() {
         FTabela + QStringLiteral("_%1.sql").arg(FArquivos.size() + 1, 3, 10, QChar(u'0'));
     arquivo.Crc = Crc64(FConteudo);
     arquivo.Bytes = FConteudo.size();
-    QFile file(FPasta + arquivo.Nome);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(FConteudo) != FConteudo.size())
-        throw Falha(QStringLiteral("Falha ao gravar ") + file.fileName());
+    GravaArquivo(FPasta + arquivo.Nome, FConteudo);
     FArquivos.push_back(arquivo);
     FConteudo.clear();
     FLinhasArquivo = 0;
@@ -52,7 +48,7 @@ void TEscritorSql::GravaArquivo() {
 
 std::vector<TArquivoSql> TEscritorSql::Finaliza() {
     FechaInsert();
-    GravaArquivo();
+    FechaArquivo();
     return std::move(FArquivos);
 }
 

@@ -17,7 +17,8 @@ struct TArquivoSql {
 
 // Writes the rows of one table as SQL files in the form the update import runs: one complete
 // INSERT statement per line (several rows each), lines executed in batches without separators,
-// a new file every so many lines. Files are named after the table and numbered from 001.
+// a new file every so many lines. Files are named after the table and numbered from 001, and
+// hold Windows-1252 text (see codificacao_sql.h).
 class TEscritorSql {
 public:
     TEscritorSql(QString pasta, QString tabela, const QStringList& colunas);
@@ -34,7 +35,7 @@ public:
 
 private:
     void FechaInsert();
-    void GravaArquivo();
+    void FechaArquivo();
 
     QString FPasta;
     QString FTabela;

@@ -1,63 +1,19 @@
 #include "gerador_demo.h"
 
-#include "catalogo_demo.h"
+#include "arquivo_demo.h"
+#include "codificacao_sql.h"
 #include "common/falha.h"
 #include "database/dm_travenix.h"
-#include "descricao_demo.h"
-#include "device/protocol/crc64.h"
-#include "pacote_demo.h"
-#include "tabelas_demo.h"
-#include "zip_demo.h"
+#include "versao_demo.h"
+#include "zip/arquivo_zip.h"
 
-#include "json/json_form.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace travenix {
 
 namespace {
-
-void GravaArquivo(const QString& arquivo, const QByteArray& conteudo) {
-    QFile file(arquivo);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(conteudo) != conteudo.size())
-        throw Falha(QStringLiteral("Falha ao gravar ") + arquivo);
-}
-
-QByteArray LeArquivo(const QString& arquivo) {
-    QFile file(arquivo);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Falha(QStringLiteral("Falha ao ler ") + arquivo);
-    return file.readAll();
-}
-
-QByteArray Json(const QJsonObject& objeto) {
-    return QJsonDocument(objeto).toJson(QJsonDocument::Indented);
-}
-
-QString SemExtensao(const QString& nome) {
-    return nome.left(nome.lastIndexOf(u'.'));
-}
-
-// The database file list, every file already in the database.
-QJsonObject ListaArquivosBanco(const std::vector<TTabelaSql>& tabelas) {
-    QJsonArray itens;
-    for (const auto& tabela : tabelas) {
-        QJsonArray arquivos;
-        for (const auto& arquivo : tabela.Arquivos)
-            arquivos.append(QJsonObject{{QStringLiteral("fileName"), arquivo.Nome},
-                                        {QStringLiteral("fileCRC"), QString::number(arquivo.Crc)},
-                                        {QStringLiteral("atualizar"), false},
-                                        {QStringLiteral("erro"), false},
-                                        {QStringLiteral("inserido"), true}});
-        itens.append(QJsonObject{{QStringLiteral("nomeTabela"), tabela.Tabela},
-                                 {QStringLiteral("listaFiles"), ListaJson(arquivos)}});
-    }
-    return ListaJson(itens);
-}
 
 // Fills the tables as the update import does: per table one transaction, the table emptied,
 // then each file's lines run in batches of 100.
@@ -81,7 +37,7 @@ void ImportaTabelas(const QString& pastaDados, const QString& pastaSql,
                 lote += linhas[k];
                 if (k % 100 == 0 || k == linhas.size() - 1) {
                     if (!lote.trimmed().isEmpty())
-                        dm.Exec(query, QString::fromUtf8(lote), true, false);
+                        dm.Exec(query, DecodificaSql(lote), true, false);
                     lote.clear();
                 }
             }
@@ -91,79 +47,39 @@ void ImportaTabelas(const QString& pastaDados, const QString& pastaSql,
     dm.EncerraDataModule();
 }
 
-QJsonObject ItemPacote(const QString& arquivo, quint64 crc, int sistema) {
-    return {{QStringLiteral("arquivo"), arquivo},
-            {QStringLiteral("arquivoSemExtensao"), SemExtensao(arquivo)},
-            {QStringLiteral("extensao"), QFileInfo(arquivo).suffix()},
-            {QStringLiteral("crc"), QString::number(crc)},
-            {QStringLiteral("sistemaID"), sistema},
-            {QStringLiteral("baixar"), false},
-            {QStringLiteral("atualizar"), false},
-            {QStringLiteral("erro"), false}};
+void Move(const QString& origem, const QString& destino) {
+    QFile::remove(destino);
+    if (!QFile::rename(origem, destino))
+        throw Falha(QStringLiteral("Falha ao mover ") + origem + QStringLiteral(" para ") +
+                    destino);
 }
 
-void GravaPacotes(const TCatalogoDemo& catalogo, const QString& pastaDados, TResumoDemo& resumo) {
+// What an update run leaves besides the downloaded files: the installed lists, the unpacked
+// packages, the database.
+void InstalaCatalogo(const QString& pastaDados, const TCatalogoPublicado& publicado) {
     const QString pastaZips = pastaDados + QStringLiteral("zips/");
-    QJsonArray itens;
-    for (const auto& sistema : catalogo.Sistemas()) {
-        const QByteArray pacote = PacoteDemo(catalogo, sistema);
-        const QString arquivo = sistema.ArquivoScript();
-        const quint64 crc = Crc64(pacote);
-        GravaArquivo(pastaZips + arquivo, pacote);
-        GravaZip(pastaZips + SemExtensao(arquivo) + u'_' + QFileInfo(arquivo).suffix() + u'_' +
-                     QString::number(crc) + QStringLiteral(".zip"),
-                 arquivo, pacote);
-        itens.append(ItemPacote(arquivo, crc, sistema.ID));
-        if (sistema.ID == SistemaGenerico)
-            GravaZip(pastaDados + QStringLiteral("v3/00700_app.zip"), QStringLiteral("00700.app"),
-                     pacote);
-        ++resumo.Pacotes;
-        resumo.BytesPacotes += pacote.size();
-    }
-    GravaArquivo(pastaZips + QStringLiteral("zinfocrc.json"), Json(ListaJson(itens)));
-    GravaArquivo(pastaZips + QStringLiteral("zfirmwarecrc.json"), Json(ListaJson({})));
+    if (!QFile::copy(pastaDados + QStringLiteral("travenix_lista_filecrc.json"),
+                     pastaDados + QStringLiteral("travenix_lista_filecrc_atual.json")))
+        throw Falha(QStringLiteral("Falha ao gravar a lista instalada em ") + pastaDados);
+    // The start-up fetches the generic V3 package into the zips folder.
+    Move(pastaDados + QLatin1String(ZipAppV3), pastaZips + QStringLiteral("00700_app.zip"));
+    QDir(pastaDados).rmdir(QFileInfo(QLatin1String(ZipAppV3)).path());
+    for (const auto& zip : publicado.ZipsPacotes)
+        TArquivoZip(pastaZips + zip).ExtraiTudo(pastaZips);
+    ImportaTabelas(pastaDados, pastaDados + QStringLiteral("unzip/"), publicado.Tabelas);
 }
 
 } // namespace
 
-TResumoDemo GeraDemo(const QString& pastaSaida, const QString& pastaTextos, int escala) {
-    const TTextosDemo textos = LeTextosDemo(pastaTextos);
-    const TCatalogoDemo catalogo(textos, escala);
-
+TResumoDemo GeraDemo(const QString& pastaSaida, const QString& pastaTextos, int escala,
+                     int versao) {
+    const TVersaoDemo catalogo(pastaTextos, escala, versao);
     const QString pastaDados = QDir(pastaSaida).absolutePath() + QStringLiteral("/files/");
-    const QString pastaSql = pastaDados + QStringLiteral("unzip/");
     QDir(pastaDados).removeRecursively();
-    for (const char* sub : {"unzip", "zips", "v3"})
-        if (!QDir().mkpath(pastaDados + QLatin1String(sub)))
-            throw Falha(QStringLiteral("Falha ao criar a pasta ") + pastaDados +
-                        QLatin1String(sub));
-
-    const TClassDbToJson descricao = DescricaoCatalogoDemo();
-    descricao.SaveToFile(pastaDados + QStringLiteral("conf.json"));
-
-    TResumoDemo resumo;
-    const auto tabelas = EscreveTabelasDemo(catalogo, descricao, pastaSql);
-    for (const auto& tabela : tabelas)
-        for (const auto& arquivo : tabela.Arquivos) {
-            GravaZip(pastaDados + SemExtensao(arquivo.Nome) + QStringLiteral(".zip"), arquivo.Nome,
-                     LeArquivo(pastaSql + arquivo.Nome));
-            ++resumo.ArquivosSql;
-            resumo.BytesSql += arquivo.Bytes;
-        }
-    const QByteArray lista = Json(ListaArquivosBanco(tabelas));
-    GravaArquivo(pastaDados + QStringLiteral("travenix_lista_filecrc.json"), lista);
-    GravaArquivo(pastaDados + QStringLiteral("travenix_lista_filecrc_atual.json"), lista);
-
-    ImportaTabelas(pastaDados, pastaSql, tabelas);
-    GravaPacotes(catalogo, pastaDados, resumo);
-
-    resumo.Montadoras = static_cast<int>(catalogo.Montadoras().size());
-    resumo.Modelos = static_cast<int>(catalogo.Modelos().size());
-    resumo.Sistemas = static_cast<int>(catalogo.Sistemas().size());
-    resumo.Associacoes = static_cast<int>(catalogo.Associacoes().size());
-    for (const auto& tabela : tabelas)
-        if (tabela.Tabela == QStringLiteral("FALHAS"))
-            resumo.Falhas = tabela.Linhas;
+    const TCatalogoPublicado publicado = GravaCatalogoPublicado(
+        catalogo.Catalogo(), pastaDados, pastaDados + QStringLiteral("unzip/"));
+    InstalaCatalogo(pastaDados, publicado);
+    TResumoDemo resumo = publicado.Resumo;
     resumo.BytesBanco = QFileInfo(pastaDados + QStringLiteral("Travenix.s3db")).size();
     return resumo;
 }

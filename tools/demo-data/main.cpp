@@ -1,23 +1,55 @@
-// travenix-demo-data: writes the demo catalogue, its SQL files and the script packages.
+// travenix-demo-data: writes the demo catalogue, installed (--out) or as the maker's file server
+// offers it (--publish).
 #include "common/falha.h"
 #include "gerador_demo.h"
+#include "versao_demo.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <cstdio>
 
 using namespace travenix;
 
+namespace {
+
+const char Uso[] = "uso: travenix-demo-data (--out DIR | --publish DIR) [--versao 1|2] "
+                   "[--scale N] [--textos DIR]\n";
+
+void MostraResumo(const TResumoDemo& r, qint64 milissegundos) {
+    std::printf("montadoras %d, modelos %d, sistemas %d, associações %d, falhas %lld\n"
+                "arquivos SQL %d (%lld bytes), banco %lld bytes, pacotes %d (%lld bytes), "
+                "imagens %d\n"
+                "tempo %.1f s\n",
+                r.Montadoras, r.Modelos, r.Sistemas, r.Associacoes,
+                static_cast<long long>(r.Falhas), r.ArquivosSql, static_cast<long long>(r.BytesSql),
+                static_cast<long long>(r.BytesBanco), r.Pacotes,
+                static_cast<long long>(r.BytesPacotes), r.Imagens,
+                static_cast<double>(milissegundos) / 1000.0);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The pictures' captions need fonts, which need a GUI application; no screen is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Gera o catálogo de demonstração em DIR/files (banco, conf.json, "
-                       "arquivos SQL, pacotes de script)."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Gera o catálogo de demonstração: instalado em DIR/files (banco, "
+        "conf.json, arquivos SQL, pacotes de script, imagens) ou publicado como "
+        "o servidor de arquivos o oferece em DIR/travenix/files e DIR/travenix/exe."));
     parser.addHelpOption();
-    const QCommandLineOption saida(QStringLiteral("out"), QStringLiteral("Pasta de saída."),
+    const QCommandLineOption saida(QStringLiteral("out"),
+                                   QStringLiteral("Pasta de saída (catálogo instalado)."),
                                    QStringLiteral("DIR"));
+    const QCommandLineOption publicacao(QStringLiteral("publish"),
+                                        QStringLiteral("Pasta raiz do servidor de arquivos."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption versao(QStringLiteral("versao"),
+                                    QStringLiteral("Versão do catálogo (1 ou 2)."),
+                                    QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption escala(
         QStringLiteral("scale"),
         QStringLiteral("Multiplica montadoras, modelos e grupos de falhas."), QStringLiteral("N"),
@@ -25,27 +57,24 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption textos(QStringLiteral("textos"),
                                     QStringLiteral("Pasta dos textos escritos à mão."),
                                     QStringLiteral("DIR"), QStringLiteral(TRAVENIX_DEMO_TEXTOS));
-    parser.addOptions({saida, escala, textos});
+    parser.addOptions({saida, publicacao, versao, escala, textos});
     parser.process(app);
 
-    bool ok = false;
-    const int n = parser.value(escala).toInt(&ok);
-    if (!parser.isSet(saida) || !ok || n < 1) {
-        std::fprintf(stderr, "uso: travenix-demo-data --out DIR [--scale N] [--textos DIR]\n");
+    bool escalaOk = false, versaoOk = false;
+    const int n = parser.value(escala).toInt(&escalaOk);
+    const int v = parser.value(versao).toInt(&versaoOk);
+    if (parser.isSet(saida) == parser.isSet(publicacao) || !escalaOk || n < 1 || !versaoOk ||
+        v < 1 || v > TVersaoDemo::UltimaVersao) {
+        std::fputs(Uso, stderr);
         return 2;
     }
     try {
         QElapsedTimer relogio;
         relogio.start();
-        const TResumoDemo r = GeraDemo(parser.value(saida), parser.value(textos), n);
-        std::printf("montadoras %d, modelos %d, sistemas %d, associações %d, falhas %lld\n"
-                    "arquivos SQL %d (%lld bytes), banco %lld bytes, pacotes %d (%lld bytes)\n"
-                    "tempo %.1f s\n",
-                    r.Montadoras, r.Modelos, r.Sistemas, r.Associacoes,
-                    static_cast<long long>(r.Falhas), r.ArquivosSql,
-                    static_cast<long long>(r.BytesSql), static_cast<long long>(r.BytesBanco),
-                    r.Pacotes, static_cast<long long>(r.BytesPacotes),
-                    static_cast<double>(relogio.elapsed()) / 1000.0);
+        const TResumoDemo r =
+            parser.isSet(saida) ? GeraDemo(parser.value(saida), parser.value(textos), n, v)
+                                : PublicaDemo(parser.value(publicacao), parser.value(textos), n, v);
+        MostraResumo(r, relogio.elapsed());
         return 0;
     } catch (const Falha& erro) {
         std::fprintf(stderr, "%s\n", erro.Texto().toUtf8().constData());

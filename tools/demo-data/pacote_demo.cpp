@@ -193,20 +193,22 @@ QByteArray PacoteDemo(const TCatalogoDemo& catalogo, const TSistemaGerado& siste
     for (int modelo : sistema.ModelosFlx)
         modelos.append(modelo);
 
-    QJsonObject raiz{
-        {QStringLiteral("formato"), QStringLiteral("tarvik-sim/1")},
-        {QStringLiteral("versao"), QStringLiteral("%1-%2 1.00").arg(sistema.Sigla).arg(sistema.ID)},
-        {QStringLiteral("sistema"), sistema.ID},
-        {QStringLiteral("modelos"), modelos},
-        {QStringLiteral("uce"), uce},
-        {QStringLiteral("informacoes"), informacoes},
-        {QStringLiteral("falhas"),
-         QJsonObject{{QStringLiteral("atraso_ms"), 200},
-                     {QStringLiteral("pausa_keepalive"), v % 3 == 1},
-                     {QStringLiteral("lista"), Falhas(catalogo, sistema)}}},
-        {QStringLiteral("parametros"), parametros},
-        {QStringLiteral("atuadores"), Testes(textos.Atuadores, sistema.Atuadores, v)},
-        {QStringLiteral("ajustes"), Testes(textos.Ajustes, sistema.Ajustes, v)}};
+    QJsonObject raiz{{QStringLiteral("formato"), QStringLiteral("tarvik-sim/1")},
+                     {QStringLiteral("versao"), QStringLiteral("%1-%2 1.%3")
+                                                    .arg(sistema.Sigla)
+                                                    .arg(sistema.ID)
+                                                    .arg(sistema.Revisao, 2, 10, QChar(u'0'))},
+                     {QStringLiteral("sistema"), sistema.ID},
+                     {QStringLiteral("modelos"), modelos},
+                     {QStringLiteral("uce"), uce},
+                     {QStringLiteral("informacoes"), informacoes},
+                     {QStringLiteral("falhas"),
+                      QJsonObject{{QStringLiteral("atraso_ms"), 200},
+                                  {QStringLiteral("pausa_keepalive"), v % 3 == 1},
+                                  {QStringLiteral("lista"), Falhas(catalogo, sistema)}}},
+                     {QStringLiteral("parametros"), parametros},
+                     {QStringLiteral("atuadores"), Testes(textos.Atuadores, sistema.Atuadores, v)},
+                     {QStringLiteral("ajustes"), Testes(textos.Ajustes, sistema.Ajustes, v)}};
     // Some vehicles offer all but one of the system's parameters.
     if (v % 4 == 1 && disponiveis.size() > 1) {
         disponiveis.removeLast();

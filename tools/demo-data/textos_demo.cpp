@@ -193,6 +193,16 @@ TTextosDemo LeTextosDemo(const QString& pasta) {
     }
     textos.Locais = Textos(adaptadores[QStringLiteral("locais")]);
 
+    const auto versao2 = arquivo("versao2.json");
+    textos.Versao2.DataCriacao = versao2[QStringLiteral("criacao")].toString();
+    for (const auto& f : versao2[QStringLiteral("falhas_sae")].toArray())
+        textos.Versao2.FalhasSae.push_back({f[0].toString(), f[1].toString()});
+    const auto modelo = versao2[QStringLiteral("modelo_novo")];
+    textos.Versao2.ModeloNovo = {
+        modelo[QStringLiteral("montadora")].toString(), modelo[QStringLiteral("grupo")].toString(),
+        modelo[QStringLiteral("nome")].toString(), Textos(modelo[QStringLiteral("sistemas")])};
+    textos.Versao2.PacotesRevisados = Inteiros(versao2[QStringLiteral("pacotes_revisados")]);
+
     if (textos.Montadoras.empty() || textos.Categorias.empty() || textos.FalhasSae.empty())
         throw Falha(QStringLiteral("Textos do catálogo de demonstração incompletos: ") + pasta);
     return textos;

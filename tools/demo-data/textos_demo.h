@@ -118,6 +118,22 @@ struct TParAdaptadoresDemo {
     int Adaptador1 = 0, Adaptador2 = 0;
 };
 
+// A model the second catalogue version adds to an existing make's model group, with new
+// systems of the given categories.
+struct TModeloNovoDemo {
+    QString Montadora, Grupo, Nome;
+    QStringList Siglas;
+};
+
+// What the second catalogue version changes (versao2.json): the creation record, the texts of
+// some SAE codes, a new model with its systems, and packages revised without a catalogue change.
+struct TVersao2Demo {
+    QString DataCriacao;
+    std::vector<TFalhaSaeDemo> FalhasSae;
+    TModeloNovoDemo ModeloNovo;
+    QList<int> PacotesRevisados;
+};
+
 struct TTextosDemo {
     std::vector<TMontadoraDemo> Montadoras;
     std::vector<TCategoriaDemo> Categorias;
@@ -136,6 +152,7 @@ struct TTextosDemo {
     std::vector<TAdaptadorDemo> Adaptadores;
     std::vector<TParAdaptadoresDemo> Pares;
     QStringList Locais;
+    TVersao2Demo Versao2;
 
     const TCategoriaDemo& Categoria(const QString& sigla) const;
 };

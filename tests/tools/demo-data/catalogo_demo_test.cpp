@@ -1,6 +1,8 @@
 // The demo catalogue as laid out in memory: scale, determinism, the generic entry.
 #include "catalogo_demo.h"
+#include "common/falha.h"
 #include "pacote_demo.h"
+#include "versao_demo.h"
 #include "zip_demo.h"
 
 #include <QDateTime>
@@ -71,6 +73,48 @@ TEST(CatalogoDemoTest, SameTextsAndScaleGiveTheSameCatalogue) {
         for (size_t k = 0; k < fa.size(); ++k)
             EXPECT_TRUE(fa[k].Dtc == fb[k].Dtc && fa[k].Titulo == fb[k].Titulo);
     }
+}
+
+// Version 2 adds after every existing entry at any scale: the first version's makes, models,
+// associations and packages stay as they were, except the revised packages.
+TEST(CatalogoDemoTest, SecondVersionAddsAfterEveryExistingEntry) {
+    const QString pasta = QStringLiteral(TRAVENIX_DEMO_TEXTOS);
+    const TVersaoDemo um(pasta, 3, 1);
+    const TVersaoDemo dois(pasta, 3, 2);
+    const auto& a = um.Catalogo();
+    const auto& b = dois.Catalogo();
+    ASSERT_EQ(b.Modelos().size(), a.Modelos().size() + 1);
+    ASSERT_EQ(b.Sistemas().size(), a.Sistemas().size() + 3);
+    ASSERT_EQ(b.Associacoes().size(), a.Associacoes().size() + 3);
+    const QList<int> revisados = Textos().Versao2.PacotesRevisados;
+    for (size_t i = 0; i < a.Sistemas().size(); ++i) {
+        const auto& sistema = a.Sistemas()[i];
+        ASSERT_EQ(sistema.ID, b.Sistemas()[i].ID);
+        EXPECT_EQ(PacoteDemo(a, sistema) == PacoteDemo(b, b.Sistemas()[i]),
+                  !revisados.contains(sistema.ID))
+            << sistema.ID;
+    }
+    int maior = 0;
+    for (const auto& sistema : a.Sistemas())
+        maior = std::max(maior, sistema.ID);
+    for (size_t i = a.Sistemas().size(); i < b.Sistemas().size(); ++i)
+        EXPECT_GT(b.Sistemas()[i].ID, maior);
+    for (size_t i = 0; i < a.Associacoes().size(); ++i)
+        EXPECT_EQ(a.Associacoes()[i].Sistema, b.Associacoes()[i].Sistema);
+    EXPECT_EQ(b.Modelos().back().Nome, Textos().Versao2.ModeloNovo.Nome);
+
+    EXPECT_THROW(TVersaoDemo(pasta, 1, 0), Falha);
+    EXPECT_THROW(TVersaoDemo(pasta, 1, 3), Falha);
+}
+
+TEST(CatalogoDemoTest, SecondVersionRefusesChangesNamingUnknownEntries) {
+    TCatalogoDemo catalogo(Textos(), 1);
+    EXPECT_THROW(catalogo.RevisaPacote(999'999), Falha);
+    EXPECT_THROW(catalogo.AcrescentaModelo({"FIAT", "NENHUM", "X", {"IJ"}}), Falha);
+    EXPECT_THROW(catalogo.AcrescentaModelo({"NENHUMA", "PALIO", "X", {"IJ"}}), Falha);
+    const auto modelos = catalogo.Modelos().size();
+    EXPECT_THROW(catalogo.AcrescentaModelo({"FIAT", "PALIO", "X", {"IJ", "ZZ"}}), Falha);
+    EXPECT_EQ(catalogo.Modelos().size(), modelos); // nothing added
 }
 
 TEST(CatalogoDemoTest, FaultCodesFollowTheStandardTwoByteForm) {

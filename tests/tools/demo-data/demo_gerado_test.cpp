@@ -193,7 +193,7 @@ TEST_F(DemoGeradoTest, DatabaseFileListNamesTheSqlFilesAndTheirZips) {
         }
     }
     EXPECT_EQ(arquivos, resumo.ArquivosSql);
-    EXPECT_TRUE(QFile::exists(Dados() + "v3/00700_app.zip"));
+    EXPECT_TRUE(QFile::exists(Dados() + "zips/00700_app.zip"));
     EXPECT_TRUE(QFile::exists(Dados() + "zips/zfirmwarecrc.json"));
 }
 

@@ -1,0 +1,170 @@
+#include "publicacao_demo.h"
+
+#include "arquivo_demo.h"
+#include "common/falha.h"
+#include "descricao_demo.h"
+#include "device/protocol/crc64.h"
+#include "imagens_demo.h"
+#include "pacote_demo.h"
+#include "versao_demo.h"
+#include "zip_demo.h"
+
+#include "json/json_form.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+namespace travenix {
+
+namespace {
+
+QByteArray Json(const QJsonObject& objeto) {
+    return QJsonDocument(objeto).toJson(QJsonDocument::Indented);
+}
+
+QString SemExtensao(const QString& nome) {
+    return nome.left(nome.lastIndexOf(u'.'));
+}
+
+// The database file list. The installed copy is the same list, so every file is marked as
+// already in the database.
+QJsonObject ListaArquivosBanco(const std::vector<TTabelaSql>& tabelas) {
+    QJsonArray itens;
+    for (const auto& tabela : tabelas) {
+        QJsonArray arquivos;
+        for (const auto& arquivo : tabela.Arquivos)
+            arquivos.append(QJsonObject{{QStringLiteral("fileName"), arquivo.Nome},
+                                        {QStringLiteral("fileCRC"), QString::number(arquivo.Crc)},
+                                        {QStringLiteral("atualizar"), false},
+                                        {QStringLiteral("erro"), false},
+                                        {QStringLiteral("inserido"), true}});
+        itens.append(QJsonObject{{QStringLiteral("nomeTabela"), tabela.Tabela},
+                                 {QStringLiteral("listaFiles"), ListaJson(arquivos)}});
+    }
+    return ListaJson(itens);
+}
+
+void GravaTabelas(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
+                  const QString& pastaSql, TCatalogoPublicado& publicado) {
+    const TClassDbToJson descricao = DescricaoCatalogoDemo();
+    descricao.SaveToFile(pastaCatalogo + QStringLiteral("conf.json"));
+    publicado.Tabelas = EscreveTabelasDemo(catalogo, descricao, pastaSql);
+    for (const auto& tabela : publicado.Tabelas) {
+        for (const auto& arquivo : tabela.Arquivos) {
+            GravaZip(pastaCatalogo + SemExtensao(arquivo.Nome) + QStringLiteral(".zip"),
+                     arquivo.Nome, LeArquivo(pastaSql + arquivo.Nome));
+            ++publicado.Resumo.ArquivosSql;
+            publicado.Resumo.BytesSql += arquivo.Bytes;
+        }
+        if (tabela.Tabela == QStringLiteral("FALHAS"))
+            publicado.Resumo.Falhas = tabela.Linhas;
+    }
+    GravaArquivo(pastaCatalogo + QStringLiteral("travenix_lista_filecrc.json"),
+                 Json(ListaArquivosBanco(publicado.Tabelas)));
+}
+
+QJsonObject ItemPacote(const QString& arquivo, quint64 crc, int sistema) {
+    return {{QStringLiteral("arquivo"), arquivo},
+            {QStringLiteral("arquivoSemExtensao"), SemExtensao(arquivo)},
+            {QStringLiteral("extensao"), QFileInfo(arquivo).suffix()},
+            {QStringLiteral("crc"), QString::number(crc)},
+            {QStringLiteral("sistemaID"), sistema},
+            {QStringLiteral("baixar"), false},
+            {QStringLiteral("atualizar"), false},
+            {QStringLiteral("erro"), false}};
+}
+
+void GravaPacotes(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
+                  TCatalogoPublicado& publicado) {
+    const QString pastaZips = pastaCatalogo + QStringLiteral("zips/");
+    QJsonArray itens;
+    for (const auto& sistema : catalogo.Sistemas()) {
+        const QByteArray pacote = PacoteDemo(catalogo, sistema);
+        const QString arquivo = sistema.ArquivoScript();
+        const quint64 crc = Crc64(pacote);
+        const QString zip = NomeZipPacote(arquivo, crc);
+        GravaZip(pastaZips + zip, arquivo, pacote);
+        publicado.ZipsPacotes << zip;
+        itens.append(ItemPacote(arquivo, crc, sistema.ID));
+        if (sistema.ID == SistemaGenerico)
+            GravaZip(pastaCatalogo + QLatin1String(ZipAppV3), QStringLiteral("00700.app"), pacote);
+        ++publicado.Resumo.Pacotes;
+        publicado.Resumo.BytesPacotes += pacote.size();
+    }
+    GravaArquivo(pastaZips + QStringLiteral("zinfocrc.json"), Json(ListaJson(itens)));
+    GravaArquivo(pastaZips + QStringLiteral("zfirmwarecrc.json"), Json(ListaJson({})));
+}
+
+// Location values the program fetches no picture for.
+bool SemLocalizacao(const QString& local) {
+    return local.isEmpty() || local == QStringLiteral("0") || local == QStringLiteral("+") ||
+           local == QStringLiteral("--");
+}
+
+void GravaImagens(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
+                  TResumoDemo& resumo) {
+    std::set<QString> locais;
+    for (const auto& associacao : catalogo.Associacoes())
+        if (!SemLocalizacao(associacao.Local))
+            locais.insert(associacao.Local);
+    for (const auto& local : locais)
+        GravaArquivo(pastaCatalogo + QStringLiteral("localizacao/LOC_GEN_") + local +
+                         QStringLiteral(".png"),
+                     ImagemLocalizacao(local));
+
+    // Each picture file once, captioned with the first adapter that shows it.
+    std::map<QString, QString> adaptadores{{QStringLiteral("OBD.png"), QStringLiteral("OBD")}};
+    for (const auto& adaptador : catalogo.Textos().Adaptadores)
+        if (!adaptador.Arquivo.isEmpty())
+            adaptadores.try_emplace(adaptador.Arquivo, adaptador.Nome);
+    for (const auto& [arquivo, nome] : adaptadores)
+        GravaArquivo(pastaCatalogo + QStringLiteral("adaptadores/") + arquivo,
+                     ImagemAdaptador(nome));
+    resumo.Imagens = static_cast<int>(locais.size() + adaptadores.size());
+}
+
+} // namespace
+
+QString NomeZipPacote(const QString& arquivo, quint64 crc) {
+    const QString extensao = QFileInfo(arquivo).suffix();
+    const QString nome = extensao.isEmpty() ? arquivo : SemExtensao(arquivo) + u'_' + extensao;
+    return nome + u'_' + QString::number(crc) + QStringLiteral(".zip");
+}
+
+TCatalogoPublicado GravaCatalogoPublicado(const TCatalogoDemo& catalogo,
+                                          const QString& pastaCatalogo, const QString& pastaSql) {
+    for (const QString& pasta : {pastaCatalogo, pastaSql, pastaCatalogo + QStringLiteral("zips/"),
+                                 pastaCatalogo + QStringLiteral("v3/")})
+        if (!QDir().mkpath(pasta))
+            throw Falha(QStringLiteral("Falha ao criar a pasta ") + pasta);
+    TCatalogoPublicado publicado;
+    GravaTabelas(catalogo, pastaCatalogo, pastaSql, publicado);
+    GravaPacotes(catalogo, pastaCatalogo, publicado);
+    GravaImagens(catalogo, pastaCatalogo, publicado.Resumo);
+    publicado.Resumo.Montadoras = static_cast<int>(catalogo.Montadoras().size());
+    publicado.Resumo.Modelos = static_cast<int>(catalogo.Modelos().size());
+    publicado.Resumo.Sistemas = static_cast<int>(catalogo.Sistemas().size());
+    publicado.Resumo.Associacoes = static_cast<int>(catalogo.Associacoes().size());
+    return publicado;
+}
+
+TResumoDemo PublicaDemo(const QString& pasta, const QString& pastaTextos, int escala, int versao) {
+    const TVersaoDemo catalogo(pastaTextos, escala, versao);
+    const QString raiz = QDir(pasta).absolutePath() + QStringLiteral("/travenix/");
+    QDir(raiz).removeRecursively();
+    if (!QDir().mkpath(raiz + QStringLiteral("exe")))
+        throw Falha(QStringLiteral("Falha ao criar a pasta ") + raiz + QStringLiteral("exe"));
+    // The server offers the SQL files zipped only.
+    QTemporaryDir pastaSql;
+    if (!pastaSql.isValid())
+        throw Falha(QStringLiteral("Falha ao criar uma pasta temporária"));
+    return GravaCatalogoPublicado(catalogo.Catalogo(), raiz + QStringLiteral("files/"),
+                                  pastaSql.path() + u'/')
+        .Resumo;
+}
+
+} // namespace travenix
