@@ -104,14 +104,6 @@ void PreparaPastas(const QString& base) {
     CriaPastas(ctx);
 }
 
-// After a run: whatever a check still finds was not applied. The package lists were
-// rotated by the run, so the packages are checked against the installed list.
-bool RestaAtualizacao(TClassAtualizacao& atualizacao) {
-    const bool tabelas = atualizacao.TabelasAtualizadas();
-    atualizacao.CarregaListasAtuais();
-    return !tabelas || !atualizacao.ZipsBaixados();
-}
-
 int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     PreparaPastas(opcoes.Base);
     const TContextoPrograma& ctx = Contexto();
@@ -121,24 +113,27 @@ int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     // An earlier run that broke off may have left only the new package lists.
     MoveListasInstaladasFaltantes(ctx.PastaZips);
     TClassHttpLib& http = HttpLibPrograma();
-    if (const auto falha = BaixaArquivosEssenciais(
-            http, [&saida](const QString& texto) { saida << texto << '\n'; })) {
-        erros << "travenix-cli: " << *falha << '\n';
-        return SaidaFalhaComando;
-    }
+    const auto baixaManifestos = [&] {
+        const auto falha = BaixaArquivosEssenciais(
+            http, [&saida](const QString& texto) { saida << texto << '\n'; });
+        if (falha)
+            throw Falha(*falha);
+    };
+    baixaManifestos();
 
     TDmTravenix& dm = CriaDmTravenix();
     QString mensagem;
-    if (!AbreBancoDados(ctx.PastaDados, mensagem, &dm)) {
-        erros << "travenix-cli: " << mensagem << '\n';
-        return SaidaFalhaComando;
-    }
+    if (!AbreBancoDados(ctx.PastaDados, mensagem, &dm))
+        throw Falha(mensagem);
 
     TPainelLinhas painel(saida);
     TLogicaAtualizacao logica(painel, dm);
-    logica.IniciaTela(&http);
-    TClassAtualizacao& atualizacao = *logica.Atualizacao();
-    const bool temAtualizacao = atualizacao.TemAtualizacao();
+    // The check as the program runs it: a fresh manager on the manifests just fetched.
+    const auto verifica = [&] {
+        logica.IniciaTela(&http);
+        return logica.Atualizacao()->TemAtualizacao();
+    };
+    const bool temAtualizacao = verifica();
     int codigo = SaidaOk;
     if (opcoes.SoVerifica) {
         saida << (temAtualizacao ? "update available" : "up to date") << '\n';
@@ -148,7 +143,9 @@ int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     } else {
         TVistaLinhas vista(erros);
         logica.Atualiza(vista);
-        if (vista.Falhou() || RestaAtualizacao(atualizacao)) {
+        // Whatever the next check would still find was not applied.
+        baixaManifestos();
+        if (vista.Falhou() || verifica()) {
             erros << "travenix-cli: the update is incomplete; the next run fetches the rest\n";
             codigo = SaidaFalhaComando;
         } else {
