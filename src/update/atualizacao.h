@@ -73,6 +73,7 @@ private:
     };
 
     void CarregaListasTabelas();
+    bool TabelaVazia(const QString& tabela);
     bool PacotesSemLista() const;
     // The per-file title with the name, the transfer, then the title cleared and 0 percent.
     bool BaixarArquivo(const QString& chave, const QString& endereco, const QString& nome,
