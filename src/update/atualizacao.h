@@ -12,10 +12,8 @@
 
 namespace travenix {
 
-class TArquivoSql;
 class TClassHttpLib;
 class TDmTravenix;
-class TQuery;
 
 // The update manager: compares the file server's manifests with what is installed, marks what
 // changed, and applies it (database files, packages, pictures). Folders and addresses come
@@ -85,12 +83,6 @@ private:
 
     bool BaixaArquivosTabelas(QString& ErroTabelas);
     void BaixarEUnzip(TClassFileCRC& F);
-    QString InsereTabelas();
-    // Refills one table inside its own transaction; a failing file rolls it back and adds
-    // its name to erros.
-    void InsereTabela(TClassArquivosPorTabela& tabela, int posicao, int total, QString& erros);
-    // Runs the file's lines in batches: the first line alone, then 100 lines at a time.
-    void InsereLinhas(TArquivoSql& sql, std::unique_ptr<TQuery>& query);
     void RotacionaListaTabelas();
 
     bool BaixaPacotes(TLista_ZipInfo* lista, const TModoPacotes& modo);
