@@ -5,24 +5,14 @@
 #include "database/catalogo_selecao.h"
 #include "database/catalogo_sessao.h"
 #include "database/catalogo_sistema.h"
-#include "gerador_demo.h"
+#include "catalogo_bench.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace travenix;
 
 namespace {
-
-QString Ambiente(const char* nome, const char* padrao) {
-    const char* valor = std::getenv(nome);
-    return QString::fromLocal8Bit(valor && *valor ? valor : padrao);
-}
 
 // The catalogue being measured, opened once, with a model in the middle of it.
 struct TCatalogoMedido {
@@ -33,29 +23,7 @@ struct TCatalogoMedido {
     TGruposAssociacao grupos;
 
     TCatalogoMedido() {
-        const QString pasta = Ambiente("TRAVENIX_DEMO_BENCH_DIR", "/tmp/travenix-demo-bench");
-        const int escala = Ambiente("TRAVENIX_DEMO_BENCH_SCALE", "50").toInt();
-        const QString marca = pasta + QStringLiteral("/escala.txt");
-        QFile arquivoMarca(marca);
-        const bool pronto = arquivoMarca.open(QIODevice::ReadOnly) &&
-                            arquivoMarca.readAll().trimmed().toInt() == escala;
-        arquivoMarca.close();
-        if (!pronto) {
-            QElapsedTimer relogio;
-            relogio.start();
-            const auto r = GeraDemo(pasta, QStringLiteral(TRAVENIX_DEMO_TEXTOS), escala);
-            std::fprintf(stderr,
-                         "escala %d gerada em %.1f s: %d montadoras, %d modelos, %d sistemas, "
-                         "%d associações, %lld falhas; SQL %lld bytes em %d arquivos, banco "
-                         "%lld bytes, %d pacotes (%lld bytes)\n",
-                         escala, static_cast<double>(relogio.elapsed()) / 1000.0, r.Montadoras,
-                         r.Modelos, r.Sistemas, r.Associacoes, static_cast<long long>(r.Falhas),
-                         static_cast<long long>(r.BytesSql), r.ArquivosSql,
-                         static_cast<long long>(r.BytesBanco), r.Pacotes,
-                         static_cast<long long>(r.BytesPacotes));
-            arquivoMarca.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            arquivoMarca.write(QByteArray::number(escala));
-        }
+        const QString pasta = bench::CatalogoBench();
         dm.IniciaDataModule(pasta + QStringLiteral("/files/"), QStringLiteral("conf.json"));
         opcoes.IconeCategoria = QStringLiteral("icon_auto");
         // A make half-way through the list, and its first group, model and category.

@@ -3,35 +3,18 @@
 // catalogo_demo_bench (TRAVENIX_DEMO_BENCH_DIR, TRAVENIX_DEMO_BENCH_SCALE).
 #include "context/program_context.h"
 #include "database/banco_programa.h"
-#include "gerador_demo.h"
+#include "catalogo_bench.h"
 #include "selection/logica_selecao.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 using namespace travenix;
 
 namespace {
 
-QString Ambiente(const char* nome, const char* padrao) {
-    const char* valor = std::getenv(nome);
-    return QString::fromLocal8Bit(valor && *valor ? valor : padrao);
-}
-
 void PreparaCatalogo() {
-    const QString pasta = Ambiente("TRAVENIX_DEMO_BENCH_DIR", "/tmp/travenix-demo-bench");
-    const int escala = Ambiente("TRAVENIX_DEMO_BENCH_SCALE", "50").toInt();
-    QFile marca(pasta + QStringLiteral("/escala.txt"));
-    const bool pronto =
-        marca.open(QIODevice::ReadOnly) && marca.readAll().trimmed().toInt() == escala;
-    marca.close();
-    if (!pronto) {
-        GeraDemo(pasta, QStringLiteral(TRAVENIX_DEMO_TEXTOS), escala);
-        marca.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        marca.write(QByteArray::number(escala));
-    }
+    const QString pasta = bench::CatalogoBench();
     Contexto().PastaDados = pasta + QStringLiteral("/files/");
     CriaDmTravenix().IniciaDataModule(Contexto().PastaDados, QStringLiteral("conf.json"));
 }
