@@ -193,11 +193,13 @@ QByteArray PacoteDemo(const TCatalogoDemo& catalogo, const TSistemaGerado& siste
     for (int modelo : sistema.ModelosFlx)
         modelos.append(modelo);
 
+    // A revision of the package shows in its version text, as the device reports it.
+    const QString versao = QStringLiteral("%1-%2 1.%3")
+                               .arg(sistema.Sigla)
+                               .arg(sistema.ID)
+                               .arg(sistema.Revisao, 2, 10, QChar(u'0'));
     QJsonObject raiz{{QStringLiteral("formato"), QStringLiteral("tarvik-sim/1")},
-                     {QStringLiteral("versao"), QStringLiteral("%1-%2 1.%3")
-                                                    .arg(sistema.Sigla)
-                                                    .arg(sistema.ID)
-                                                    .arg(sistema.Revisao, 2, 10, QChar(u'0'))},
+                     {QStringLiteral("versao"), versao},
                      {QStringLiteral("sistema"), sistema.ID},
                      {QStringLiteral("modelos"), modelos},
                      {QStringLiteral("uce"), uce},
