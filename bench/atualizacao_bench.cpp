@@ -114,9 +114,8 @@ static void BM_RecargaTabelasLadoALado(benchmark::State& state) {
 
         relogio.restart();
         QProcess sqlite3;
-        sqlite3.start(QStringLiteral("sqlite3"),
-                      {doShell.path() + QStringLiteral("/Travenix.s3db"),
-                       QStringLiteral(".read ") + script});
+        sqlite3.start(QStringLiteral("sqlite3"), {doShell.path() + QStringLiteral("/Travenix.s3db"),
+                                                  QStringLiteral(".read ") + script});
         sqlite3.waitForFinished(-1);
         const double tempoShell = Segundos(relogio);
         if (sqlite3.exitCode() != 0)
@@ -138,8 +137,8 @@ BENCHMARK(BM_RecargaTabelasLadoALado)
     ->Iterations(2);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // The generator draws the catalogue's pictures: their captions need a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

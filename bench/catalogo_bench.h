@@ -29,7 +29,8 @@ inline QString CatalogoBench() {
     const QByteArray marcaEsperada =
         QByteArray::number(escala) + " forma " + QByteArray::number(FormaCatalogoBench);
     QFile marca(pasta + QStringLiteral("/escala.txt"));
-    const bool pronto = marca.open(QIODevice::ReadOnly) && marca.readAll().trimmed() == marcaEsperada;
+    const bool pronto =
+        marca.open(QIODevice::ReadOnly) && marca.readAll().trimmed() == marcaEsperada;
     marca.close();
     if (!pronto) {
         QElapsedTimer relogio;

@@ -2,10 +2,10 @@
 // on the generated demo catalogue at scale 50 (about a million fault rows). The catalogue is
 // generated once into TRAVENIX_DEMO_BENCH_DIR (default: a folder under /tmp) and reused while
 // its scale matches; TRAVENIX_DEMO_BENCH_SCALE changes the scale.
+#include "catalogo_bench.h"
 #include "database/catalogo_selecao.h"
 #include "database/catalogo_sessao.h"
 #include "database/catalogo_sistema.h"
-#include "catalogo_bench.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // The selection logic on the generated demo catalogue at scale 50: from a click on an entry
 // to the next list loaded, without a screen. Shares the generated catalogue with
 // catalogo_demo_bench (TRAVENIX_DEMO_BENCH_DIR, TRAVENIX_DEMO_BENCH_SCALE).
+#include "catalogo_bench.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
-#include "catalogo_bench.h"
 #include "selection/logica_selecao.h"
 
 #include <QGuiApplication>
