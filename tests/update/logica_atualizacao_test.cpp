@@ -2,6 +2,7 @@
 #include "ambiente_logica_atualizacao.h"
 #include "update/crc_arquivo.h"
 #include "update/logica_atualizacao.h"
+#include "vista_gravada.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@ namespace {
 
 using teste::GravaArquivo;
 using teste::ServidorAtualizacao;
+using teste::VistaGravada;
 
 // Records what the logic asks of the panel, one line a call.
 class PainelGravado : public TPainelAtualizacao {
@@ -38,28 +40,6 @@ public:
 
     QStringList Chamadas;
     std::function<void()> AoColocar;
-};
-
-// Records the dialogs and answers the question as told.
-class VistaGravada : public TVistaVerificacao {
-public:
-    void Status(const QString& chave) override { Passos << QStringLiteral("Status ") + chave; }
-    void EscondeStatus() override { Passos << QStringLiteral("EscondeStatus"); }
-    void Mensagem(const QString& titulo, const QString& texto, const QString& detalhe) override {
-        Passos << QStringLiteral("Mensagem %1/%2/%3").arg(titulo, texto, detalhe.trimmed());
-    }
-    void Confirma(const QString& titulo, const QString& texto, std::function<void()> aoSim,
-                  std::function<void()> aoNao) override {
-        Passos << QStringLiteral("Confirma %1/%2").arg(titulo, texto);
-        if (Sim)
-            aoSim();
-        else
-            aoNao();
-    }
-    void AtualizacaoConcluida() override { Passos << QStringLiteral("Concluida"); }
-
-    QStringList Passos;
-    bool Sim = true;
 };
 
 const QString Montadoras = QStringLiteral("MONTADORAS");

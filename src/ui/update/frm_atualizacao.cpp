@@ -62,17 +62,17 @@ void TfrmAtualizacao::UsaDownloader(TClassHttpLib* http) {
 }
 
 bool TfrmAtualizacao::TemAtualizacao(QWidget* ObjPai) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     return FLogica.TemAtualizacao();
 }
 
 void TfrmAtualizacao::Atualiza(QWidget* ObjPai, TVistaVerificacao& vista) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     FLogica.Atualiza(vista);
 }
 
 void TfrmAtualizacao::VerificaAtualizacao(QWidget* ObjPai, TVistaVerificacao& vista) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     FLogica.VerificaAtualizacao(vista);
 }
 

@@ -32,6 +32,9 @@ public:
     // start-up may create the downloader after the manager).
     void UsaDownloader(TClassHttpLib* http);
 
+    // The calling screen the panel lies over in the checks and runs that follow.
+    void SetObjPai(QWidget* ObjPai) { FObjPai = ObjPai; }
+
     bool TemArquivoNovo() { return FLogica.TemArquivoNovo(); }
     bool TemAtualizacao(QWidget* ObjPai);
     void Atualiza(QWidget* ObjPai, TVistaVerificacao& vista);
