@@ -88,6 +88,10 @@ TfrmSelecao* TfrmInicial::FrmSelecao() const {
     return FFrmSelecao;
 }
 
+TfrmAtualizacao* TfrmInicial::FrmAtualizacao() const {
+    return FFrmAtualizacao;
+}
+
 void TfrmInicial::Exibe() {
     if (FJanela) {
         // The native window first: where the platform knows its frame early, that frame has

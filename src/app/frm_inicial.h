@@ -37,7 +37,7 @@ public:
     // Where the screens live, above the start picture.
     QWidget* LayTelas() const { return layTelas; }
     TfrmSelecao* FrmSelecao() const;
-    TfrmAtualizacao* FrmAtualizacao() const { return FFrmAtualizacao; }
+    TfrmAtualizacao* FrmAtualizacao() const;
     TClassProducao* Producao() const { return FSequencia.Producao(); }
     // The start sequence was stopped by a failure before the database step.
     bool SequenciaParada() const { return FSequencia.SequenciaParada(); }

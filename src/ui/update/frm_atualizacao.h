@@ -51,14 +51,18 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Centres the panel between side margins; on wide screens it keeps a readable width.
+    void PosicionaPainel();
     // The work runs on the interface thread: let the panel paint, but take no input.
     static void Respira();
 
+    float FFator = 1;
     QPointer<QWidget> FCasa;
     QPointer<QWidget> FObjPai;
     QPointer<QWidget> FFocoAnterior;
