@@ -33,9 +33,6 @@ TEST(Crc64, DiferePorUmBitTrocado) {
     EXPECT_NE(Crc64(conteudo), original);
 }
 
-} // namespace
-} // namespace travenix
-
 TEST(Crc64, EmPedacosIgualAoCalculoUnico) {
     QByteArray conteudo;
     for (int i = 0; i < 1000; ++i)
@@ -47,3 +44,6 @@ TEST(Crc64, EmPedacosIgualAoCalculoUnico) {
         EXPECT_EQ(crc.Valor(), Crc64(conteudo)) << corte;
     }
 }
+
+} // namespace
+} // namespace travenix
