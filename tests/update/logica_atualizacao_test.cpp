@@ -1,5 +1,5 @@
 #include "ambiente_catalogo_atualizacao.h"
-#include "ambiente_logica_atualizacao.h"
+#include "servidor_atualizacao.h"
 #include "update/crc_arquivo.h"
 #include "update/logica_atualizacao.h"
 #include "vista_gravada.h"

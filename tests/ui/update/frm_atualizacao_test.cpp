@@ -2,7 +2,7 @@
 #include "ui/update/frame_progress.h"
 #include "ui/update/frm_atualizacao.h"
 #include "update/ambiente_catalogo_atualizacao.h"
-#include "update/ambiente_logica_atualizacao.h"
+#include "update/servidor_atualizacao.h"
 #include "update/vista_gravada.h"
 
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/imagem_icone.h"
 #include "ui/update/frm_atualizacao.h"
-#include "update/ambiente_logica_atualizacao.h"
 #include "update/http_lib.h"
+#include "update/servidor_atualizacao.h"
 
 #include <QLabel>
 #include <QListWidget>
