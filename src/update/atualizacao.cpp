@@ -31,6 +31,11 @@ bool ArquivoVazioOuAusente(const QString& caminho) {
 
 } // namespace
 
+bool TClassAtualizacao::TabelaVazia(const QString& tabela) {
+    const auto contagem = FDm.Search(QStringLiteral("SELECT COUNT(*) AS QTD FROM ") + tabela);
+    return contagem->IsEmpty() || contagem->FieldByName(QStringLiteral("QTD")).AsInteger() == 0;
+}
+
 void MoveListasInstaladasFaltantes(const QString& pastaZips) {
     MoveSeFaltar(pastaZips, ArquivoZinfoCrc, ArquivoZinfoCrcNew);
     MoveSeFaltar(pastaZips, ArquivoZfirmwareCrc, ArquivoZfirmwareCrcNew);
@@ -133,12 +138,9 @@ bool TClassAtualizacao::ConferirArquivos(TListaArquivosPorTabela& N, TListaArqui
         DebugText(QStringLiteral("Verificando tabela: ") + tabela.FNomeTabela);
         FProgresso.TituloAtualizacao(ChaveConferindo, {i + 1, qtdTabelas});
         FProgresso.PorcAtualizacao(i + 1, qtdTabelas);
-        // The count is the same for every file of the table: asked once.
-        const auto contagem =
-            FDm.Search(QStringLiteral("SELECT COUNT(*) AS QTD FROM ") + tabela.FNomeTabela);
-        const bool vazia =
-            contagem->IsEmpty() || contagem->FieldByName(QStringLiteral("QTD")).AsInteger() == 0;
         const int qtdArquivos = static_cast<int>(tabela.FListaFiles.size());
+        // The count is the same for every file of the table: asked once.
+        const bool vazia = qtdArquivos > 0 && TabelaVazia(tabela.FNomeTabela);
         for (int j = 0; j < qtdArquivos; ++j) {
             TClassFileCRC& arquivo = tabela.FListaFiles[static_cast<size_t>(j)];
             const QString zip = arquivo.GetFileNameZip();

@@ -41,13 +41,16 @@ public:
     bool TabelasAtualizadas();
     bool ConferirArquivos(TListaArquivosPorTabela& N, TListaArquivosPorTabela& A);
     // The package check: true when every package is present and intact; marks downloads.
+    // Without a new package list, or with an empty one, nothing is checked or cleaned (true);
+    // a list that did not parse raises Falha.
     bool ZipsBaixados();
     bool ConfereZip(TClass_ZipInfo& E);
     void ApagaArquivosNaoUsados();
     // Loads the new lists and runs both checks: true when something must be applied.
     bool TemAtualizacao();
 
-    // The update run's steps.
+    // The update run's steps. AtualizaTabelas is false only when a download failed (ErroTabelas
+    // names the zip); files whose rows failed are listed in ErroTabelas, one per CR.
     bool AtualizaTabelas(QString& ErroTabelas);
     bool BaixarZips();
     bool FirmwareBaixado();
@@ -73,6 +76,7 @@ private:
     };
 
     void CarregaListasTabelas();
+    bool TabelaVazia(const QString& tabela);
     bool PacotesSemLista() const;
     // The per-file title with the name, the transfer, then the title cleared and 0 percent.
     bool BaixarArquivo(const QString& chave, const QString& endereco, const QString& nome,

@@ -1,4 +1,5 @@
 #include "atualizacao_teste.h"
+#include "common/falha.h"
 #include "device/protocol/crc64.h"
 
 namespace travenix {
@@ -162,6 +163,31 @@ TEST_F(ConferenciaPacotes, TudoIntactoNaoMarcaNada) {
     auto gerente = NovoGerente();
     gerente->CarregarListasNew();
     EXPECT_TRUE(gerente->ZipsBaixados());
+}
+
+TEST_F(ConferenciaPacotes, ListaNovaIlegivelTerminaAConferenciaComFalha) {
+    GravaArquivo(FCtx.PastaZips + ArquivoZinfoCrcNew, "{\"items\": 1}");
+    auto gerente = NovoGerente();
+    gerente->CarregarListasNew();
+    EXPECT_FALSE(gerente->Lista_Zips());
+    EXPECT_THROW(gerente->ZipsBaixados(), Falha);
+}
+
+TEST_F(ConferenciaPacotes, TemAtualizacaoQuandoTabelasOuPacotesPedem) {
+    Executa(QStringLiteral("INSERT INTO TABELA_A VALUES (1, 'x')"));
+    GravaArquivo(FCtx.PastaDados + QStringLiteral("A_1.zip"), "zip");
+    const auto tabelas = {
+        Tabela(QStringLiteral("TABELA_A"), {Arquivo(QStringLiteral("A_1.sql"), "1", true)})};
+    GravaListaTabelas(ArquivoListaFileCrc, tabelas);
+    GravaListaTabelas(ArquivoListaFileCrcAtual, tabelas);
+    GravaListaNova({Pacote("00001.flx")});
+    Desempacotado("00001.flx", "00001.flx");
+    EXPECT_FALSE(NovoGerente()->TemAtualizacao());
+    Desempacotado("00001.flx", "outro");
+    EXPECT_TRUE(NovoGerente()->TemAtualizacao());
+    Desempacotado("00001.flx", "00001.flx");
+    Executa(QStringLiteral("DELETE FROM TABELA_A"));
+    EXPECT_TRUE(NovoGerente()->TemAtualizacao());
 }
 
 TEST_F(ConferenciaPacotes, ListaNovaAusenteOuVaziaNaoConfereNemLimpa) {
