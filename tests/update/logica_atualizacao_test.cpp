@@ -86,6 +86,10 @@ protected:
     static void GravaOkUpdate(bool valor) {
         AddBoolean(QStringLiteral("ATUALIZACAO"), QStringLiteral("OK_UPDATE"), valor);
     }
+    // Tells the current manager from a new one: a new manager starts with an empty package
+    // list (addresses of a freed and a new manager may be the same).
+    void MarcaGerente() { FLogica.Atualizacao()->Lista_Zips()->FItens.emplace_back(); }
+    bool GerenteMarcado() const { return FLogica.Atualizacao()->Lista_Zips()->Count() == 1; }
     static bool ExisteNosZips(const QString& nome) {
         return QFile::exists(ServidorAtualizacao::Zips() + nome);
     }
@@ -95,9 +99,6 @@ protected:
         EXPECT_FALSE(ExisteNosZips(ArquivoZinfoCrcNew));
         EXPECT_TRUE(ExisteNosZips(ArquivoZfirmwareCrc));
         EXPECT_FALSE(ExisteNosZips(ArquivoZfirmwareCrcNew));
-    }
-    QStringList Filtradas(const QString& prefixo) const {
-        return FPainel.Chamadas.filter(QRegularExpression(QStringLiteral("^") + prefixo));
     }
 
     teste::AmbienteCatalogoAtualizacao FAmbiente;
@@ -125,10 +126,24 @@ TEST_F(LogicaAtualizacaoTest, IniciaTelaLimpaOPainelELigaOsEventosDoGerenteAosTi
     EXPECT_TRUE(FPainel.Chamadas.contains(QStringLiteral("PorcentagemArquivo 100")));
 
     // A second IniciaTela gives a new manager.
-    const TClassAtualizacao* primeiro = FLogica.Atualizacao();
+    MarcaGerente();
     FLogica.IniciaTela(nullptr);
-    EXPECT_NE(FLogica.Atualizacao(), primeiro);
+    EXPECT_FALSE(GerenteMarcado());
     EXPECT_EQ(FLogica.Http(), nullptr);
+}
+
+TEST_F(LogicaAtualizacaoTest, UsaDownloaderSoTrocaOGerenteQuandoODownloaderMuda) {
+    FLogica.UsaDownloader(nullptr);
+    ASSERT_NE(FLogica.Atualizacao(), nullptr);
+    MarcaGerente();
+    FLogica.UsaDownloader(nullptr);
+    EXPECT_TRUE(GerenteMarcado());
+    FLogica.UsaDownloader(&FServidor.Http());
+    EXPECT_FALSE(GerenteMarcado());
+    EXPECT_EQ(FLogica.Http(), &FServidor.Http());
+    MarcaGerente();
+    FLogica.UsaDownloader(&FServidor.Http());
+    EXPECT_TRUE(GerenteMarcado());
 }
 
 TEST_F(LogicaAtualizacaoTest, TemArquivoNovoComparaOCrcGuardadoEAsListasDeTabelas) {

@@ -71,11 +71,6 @@ void TfrmAtualizacao::IniciaTela(TClassHttpLib* http) {
     FLogica.IniciaTela(http);
 }
 
-void TfrmAtualizacao::UsaDownloader(TClassHttpLib* http) {
-    if (!FLogica.Atualizacao() || FLogica.Http() != http)
-        FLogica.IniciaTela(http);
-}
-
 bool TfrmAtualizacao::TemAtualizacao(QWidget* ObjPai) {
     SetObjPai(ObjPai);
     return FLogica.TemAtualizacao();

@@ -28,9 +28,8 @@ public:
     void AplicaEscala(float fator);
     // Replaces the update manager by one on the given downloader.
     void IniciaTela(TClassHttpLib* http);
-    // IniciaTela only when there is no manager yet or it was made on another downloader (the
-    // start-up may create the downloader after the manager).
-    void UsaDownloader(TClassHttpLib* http);
+    // Keeps the manager unless it was made on another downloader (or there is none).
+    void UsaDownloader(TClassHttpLib* http) { FLogica.UsaDownloader(http); }
 
     // The calling screen the panel lies over in the checks and runs that follow.
     void SetObjPai(QWidget* ObjPai) { FObjPai = ObjPai; }
