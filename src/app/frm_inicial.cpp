@@ -2,12 +2,14 @@
 
 #include "app/startup/geometria_janela.h"
 #include "context/program_context.h"
+#include "database/banco_programa.h"
 #include "ui/images/imagem_lista.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/overlay.h"
 #include "ui/toolkit/tema.h"
+#include "ui/update/frm_atualizacao.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,6 +86,10 @@ TfrmInicial::~TfrmInicial() {
 
 TfrmSelecao* TfrmInicial::FrmSelecao() const {
     return FFrmSelecao;
+}
+
+TfrmAtualizacao* TfrmInicial::FrmAtualizacao() const {
+    return FFrmAtualizacao;
 }
 
 void TfrmInicial::Exibe() {
@@ -179,11 +185,17 @@ void TfrmInicial::ParaInicializacao() {
 }
 
 void TfrmInicial::MostraSelecao() {
+    // The update screen lives until the end; the data module exists before the screens.
+    if (!FFrmAtualizacao && DmTravenix()) {
+        FFrmAtualizacao = new TfrmAtualizacao(*DmTravenix(), this);
+        FFrmAtualizacao->AplicaEscala(Contexto().FatorEscala);
+    }
     if (!FFrmSelecao) {
         FFrmSelecao = new TfrmSelecao(layTelas);
         layTelas->layout()->addWidget(FFrmSelecao);
     }
     FFrmSelecao->SetEventClose([this] { FacnFinalizar->trigger(); });
+    FFrmSelecao->SetFrmAtualizacao(FFrmAtualizacao);
     FFrmSelecao->ShowModalidades();
 }
 

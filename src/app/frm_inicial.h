@@ -13,6 +13,7 @@ namespace travenix {
 
 class TClassProducao;
 class TImagemLista;
+class TfrmAtualizacao;
 class TfrmSelecao;
 
 // The start screen and the program's one window: the background picture with the product
@@ -36,6 +37,7 @@ public:
     // Where the screens live, above the start picture.
     QWidget* LayTelas() const { return layTelas; }
     TfrmSelecao* FrmSelecao() const;
+    TfrmAtualizacao* FrmAtualizacao() const;
     TClassProducao* Producao() const { return FSequencia.Producao(); }
     // The start sequence was stopped by a failure before the database step.
     bool SequenciaParada() const { return FSequencia.SequenciaParada(); }
@@ -65,6 +67,7 @@ private:
 
     bool FJanela;
     QPointer<TfrmSelecao> FFrmSelecao;
+    QPointer<TfrmAtualizacao> FFrmAtualizacao;
 
     TImagemLista* retFundoVazio;
     TImagemLista* imgLogo;

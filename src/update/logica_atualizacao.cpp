@@ -46,6 +46,11 @@ void TLogicaAtualizacao::IniciaTela(TClassHttpLib* http) {
     LigaEventos();
 }
 
+void TLogicaAtualizacao::UsaDownloader(TClassHttpLib* http) {
+    if (!FAtualizacao || FHttp != http)
+        IniciaTela(http);
+}
+
 void TLogicaAtualizacao::LigaEventos() {
     FAtualizacao->SetEvent_TituloAtualizacao(
         [this](const QString& chave, const QVariantList& argumentos, int ultimo) {

@@ -38,6 +38,9 @@ public:
     // Clears the panel and replaces the manager by a new one on the given downloader (none:
     // offline, only the installed package lists are loaded).
     void IniciaTela(TClassHttpLib* http);
+    // IniciaTela only when there is no manager yet or it was made on another downloader (the
+    // start-up may create the downloader after the manager).
+    void UsaDownloader(TClassHttpLib* http);
     TClassAtualizacao* Atualizacao() const { return FAtualizacao.get(); }
     // The downloader the manager was created on (none offline or before IniciaTela).
     TClassHttpLib* Http() const { return FHttp; }

@@ -20,6 +20,7 @@
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/imagem_icone.h"
 #include "ui/toolkit/retangulo.h"
+#include "ui/update/frm_atualizacao.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -119,6 +120,11 @@ TEST_F(FrmInicialTest, OfflineStartReachesTheSelectionScreen) {
     EXPECT_FLOAT_EQ(ctx.FatorEscala, CalculaEscala(frm->width(), frm->height(), 1.0f));
     EXPECT_EQ(frm->FrmSelecao()->parentWidget(), frm->LayTelas());
     EXPECT_EQ(frm->FrmSelecao()->geometry(), frm->rect());
+    // The selection screen runs its update check over the program's one update screen.
+    ASSERT_NE(frm->FrmAtualizacao(), nullptr);
+    EXPECT_FALSE(frm->FrmAtualizacao()->isVisible());
+    frm->FrmSelecao()->findChild<QPushButton*>("btnConferirArquivos")->click();
+    EXPECT_NE(frm->FrmAtualizacao()->Logica().Atualizacao(), nullptr);
     EXPECT_EQ(frm->findChild<TImagemLista*>("retFundoVazio")->Nome(),
               Landscape() ? "FundoCarroWide" : "FundoCarroPortrait");
     EXPECT_EQ(frm->findChild<TImagemLista*>("imgLogoFabricante")->Nome(), "logo_tarvik");

@@ -1,7 +1,8 @@
 #include "ambiente_catalogo_atualizacao.h"
-#include "ambiente_logica_atualizacao.h"
+#include "servidor_atualizacao.h"
 #include "update/crc_arquivo.h"
 #include "update/logica_atualizacao.h"
+#include "vista_gravada.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@ namespace {
 
 using teste::GravaArquivo;
 using teste::ServidorAtualizacao;
+using teste::VistaGravada;
 
 // Records what the logic asks of the panel, one line a call.
 class PainelGravado : public TPainelAtualizacao {
@@ -38,28 +40,6 @@ public:
 
     QStringList Chamadas;
     std::function<void()> AoColocar;
-};
-
-// Records the dialogs and answers the question as told.
-class VistaGravada : public TVistaVerificacao {
-public:
-    void Status(const QString& chave) override { Passos << QStringLiteral("Status ") + chave; }
-    void EscondeStatus() override { Passos << QStringLiteral("EscondeStatus"); }
-    void Mensagem(const QString& titulo, const QString& texto, const QString& detalhe) override {
-        Passos << QStringLiteral("Mensagem %1/%2/%3").arg(titulo, texto, detalhe.trimmed());
-    }
-    void Confirma(const QString& titulo, const QString& texto, std::function<void()> aoSim,
-                  std::function<void()> aoNao) override {
-        Passos << QStringLiteral("Confirma %1/%2").arg(titulo, texto);
-        if (Sim)
-            aoSim();
-        else
-            aoNao();
-    }
-    void AtualizacaoConcluida() override { Passos << QStringLiteral("Concluida"); }
-
-    QStringList Passos;
-    bool Sim = true;
 };
 
 const QString Montadoras = QStringLiteral("MONTADORAS");
@@ -106,6 +86,10 @@ protected:
     static void GravaOkUpdate(bool valor) {
         AddBoolean(QStringLiteral("ATUALIZACAO"), QStringLiteral("OK_UPDATE"), valor);
     }
+    // Tells the current manager from a new one: a new manager starts with an empty package
+    // list (addresses of a freed and a new manager may be the same).
+    void MarcaGerente() { FLogica.Atualizacao()->Lista_Zips()->FItens.emplace_back(); }
+    bool GerenteMarcado() const { return FLogica.Atualizacao()->Lista_Zips()->Count() == 1; }
     static bool ExisteNosZips(const QString& nome) {
         return QFile::exists(ServidorAtualizacao::Zips() + nome);
     }
@@ -115,9 +99,6 @@ protected:
         EXPECT_FALSE(ExisteNosZips(ArquivoZinfoCrcNew));
         EXPECT_TRUE(ExisteNosZips(ArquivoZfirmwareCrc));
         EXPECT_FALSE(ExisteNosZips(ArquivoZfirmwareCrcNew));
-    }
-    QStringList Filtradas(const QString& prefixo) const {
-        return FPainel.Chamadas.filter(QRegularExpression(QStringLiteral("^") + prefixo));
     }
 
     teste::AmbienteCatalogoAtualizacao FAmbiente;
@@ -145,10 +126,24 @@ TEST_F(LogicaAtualizacaoTest, IniciaTelaLimpaOPainelELigaOsEventosDoGerenteAosTi
     EXPECT_TRUE(FPainel.Chamadas.contains(QStringLiteral("PorcentagemArquivo 100")));
 
     // A second IniciaTela gives a new manager.
-    const TClassAtualizacao* primeiro = FLogica.Atualizacao();
+    MarcaGerente();
     FLogica.IniciaTela(nullptr);
-    EXPECT_NE(FLogica.Atualizacao(), primeiro);
+    EXPECT_FALSE(GerenteMarcado());
     EXPECT_EQ(FLogica.Http(), nullptr);
+}
+
+TEST_F(LogicaAtualizacaoTest, UsaDownloaderSoTrocaOGerenteQuandoODownloaderMuda) {
+    FLogica.UsaDownloader(nullptr);
+    ASSERT_NE(FLogica.Atualizacao(), nullptr);
+    MarcaGerente();
+    FLogica.UsaDownloader(nullptr);
+    EXPECT_TRUE(GerenteMarcado());
+    FLogica.UsaDownloader(&FServidor.Http());
+    EXPECT_FALSE(GerenteMarcado());
+    EXPECT_EQ(FLogica.Http(), &FServidor.Http());
+    MarcaGerente();
+    FLogica.UsaDownloader(&FServidor.Http());
+    EXPECT_TRUE(GerenteMarcado());
 }
 
 TEST_F(LogicaAtualizacaoTest, TemArquivoNovoComparaOCrcGuardadoEAsListasDeTabelas) {

@@ -8,6 +8,9 @@
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
+#include "ui/update/frm_atualizacao.h"
+#include "ui/update/vista_dialogos.h"
+#include "update/http_lib.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,6 +41,8 @@ constexpr double LarguraMenu = 260;
 // (the report) starts 48 pixels down.
 constexpr double LarguraBotoesUltimo = 60;
 constexpr double TopoBotaoRelatorio = 48;
+// The update check waits this long after the screen is shown, so the screen is painted first.
+constexpr int EsperaVerificaAtualizacaoMs = 500;
 
 QString Cor(std::uint32_t argb) {
     return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QChar(u'0'));
@@ -103,6 +108,14 @@ TfrmSelecao::TfrmSelecao(QWidget* parent) : QWidget(parent), FLogica(*this) {
     tmrNorvia->setObjectName(QStringLiteral("tmrNorvia"));
     tmrNorvia->setInterval(1000);
     connect(tmrNorvia, &QTimer::timeout, this, &TfrmSelecao::AtualizaIconeNorvia);
+    tmrVerificaAtualizacao = new QTimer(this);
+    tmrVerificaAtualizacao->setObjectName(QStringLiteral("tmrVerificaAtualizacao"));
+    tmrVerificaAtualizacao->setInterval(EsperaVerificaAtualizacaoMs);
+    tmrVerificaAtualizacao->setSingleShot(true);
+    connect(tmrVerificaAtualizacao, &QTimer::timeout, this,
+            &TfrmSelecao::tmrVerificaAtualizacaoTimer);
+    // After an update run every list is read again from the new catalogue.
+    FVistaAtualizacao = std::make_unique<TVistaDialogos>([this] { Home(); });
     hide();
 }
 
@@ -341,6 +354,7 @@ void TfrmSelecao::ShowModalidades() {
         imgLogo->setPixmap(DmImages()->Imagem(logo, QSize(120, 38)));
     AtualizaIconeNorvia();
     tmrNorvia->start();
+    tmrVerificaAtualizacao->start();
     show();
     raise();
     lstModalidades->setFocus();
@@ -711,12 +725,27 @@ void TfrmSelecao::Norvia() {
     FuncaoIndisponivel(QStringLiteral("Norvia"));
 }
 
-void TfrmSelecao::VerificaAtualizacao() {
-    FuncaoIndisponivel(QStringLiteral("Conferir Arquivos"));
-}
-
 void TfrmSelecao::Osciloscopio() {
     FuncaoIndisponivel(QStringLiteral("Osciloscópio"));
+}
+
+// ---- the update check ----------------------------------------------------------------------
+
+void TfrmSelecao::SetFrmAtualizacao(TfrmAtualizacao* frm) {
+    FFrmAtualizacao = frm;
+}
+
+void TfrmSelecao::VerificaAtualizacao() {
+    tmrVerificaAtualizacaoTimer();
+}
+
+void TfrmSelecao::tmrVerificaAtualizacaoTimer() {
+    tmrVerificaAtualizacao->stop();
+    DebugText(QStringLiteral("Entrou - tmrVerificaAtualizacao"));
+    if (!FFrmAtualizacao)
+        return;
+    FFrmAtualizacao->UsaDownloader(HttpLibExistente());
+    FFrmAtualizacao->VerificaAtualizacao(this, *FVistaAtualizacao);
 }
 
 // ---- keyboard, mouse and layout ------------------------------------------------------------
@@ -756,6 +785,7 @@ bool TfrmSelecao::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TfrmSelecao::closeEvent(QCloseEvent* evento) {
     tmrNorvia->stop();
+    tmrVerificaAtualizacao->stop();
     DebugSave(QStringLiteral("OnClose"));
     QWidget::closeEvent(evento);
 }

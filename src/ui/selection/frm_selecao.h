@@ -3,6 +3,7 @@
 #include "common/eventos.h"
 #include "selection/logica_selecao.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -21,6 +22,9 @@ namespace travenix {
 // The home screen after start-up: from the start list through make, model group, model and
 // category to one system, what the catalogue knows about it, and the last tested systems.
 // TLogicaSelecao decides; this class shows what it is given and forwards clicks and keys.
+class TfrmAtualizacao;
+class TVistaDialogos;
+
 class TfrmSelecao : public QWidget, private TVistaSelecao {
     Q_OBJECT
 public:
@@ -28,6 +32,8 @@ public:
     ~TfrmSelecao() override;
 
     void SetEventClose(TNotifyEvent evento) { FEventClose = std::move(evento); }
+    // The program's update screen, which runs the update check over this screen.
+    void SetFrmAtualizacao(TfrmAtualizacao* frm);
     // Loads the history, builds the start list and shows it.
     void ShowModalidades();
 
@@ -71,6 +77,7 @@ private:
     void AbreMenu();
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
+    void tmrVerificaAtualizacaoTimer();
 
     // TVistaSelecao
     void MostraItens(TTelaSelecao lista, const std::vector<TItemLista>& itens) override;
@@ -89,19 +96,22 @@ private:
                   std::function<void()> aoConfirmar) override;
     void CorrigeScale() override;
     void MostraVersao() override;
-    // The steps that hand over to the device connection, the automatic search, the cloud
-    // service and the update check. Until those are in the program each tells the user so.
+    // The steps that hand over to the device connection, the automatic search and the cloud
+    // service. Until those are in the program each tells the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;
     void Norvia() override;
     void MeuTarvik() override;
-    void VerificaAtualizacao() override;
     void Osciloscopio() override;
+    // The update check, at once ("Conferir Arquivos").
+    void VerificaAtualizacao() override;
     void Encerra() override;
 
     TNotifyEvent FEventClose;
     TLogicaSelecao FLogica;
+    QPointer<TfrmAtualizacao> FFrmAtualizacao;
+    std::unique_ptr<TVistaDialogos> FVistaAtualizacao;
 
     QWidget* layScale;
     QWidget* retTitulo;
@@ -165,6 +175,7 @@ private:
     QCheckBox* swtBarraNavegacao;
     QLabel* lblVersao;
     QTimer* tmrNorvia;
+    QTimer* tmrVerificaAtualizacao;
 };
 
 } // namespace travenix

@@ -8,29 +8,34 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace travenix {
 
 namespace {
 
 constexpr double MargemLateral = 16;
-constexpr double LarguraMinimaPainel = 320;
+// The panel stays readable on wide screens: it takes the width up to this.
+constexpr double LarguraMaximaPainel = 640;
 
 } // namespace
 
 TfrmAtualizacao::TfrmAtualizacao(TDmTravenix& dm, QWidget* casa)
     : QWidget(casa), FCasa(casa), layScale(new QWidget(this)), retFundo(new QWidget(layScale)),
-      frameAtualizacao1(new TframeAtualizacao(layScale)), FLogica(*this, dm) {
+      frameAtualizacao1(new TframeAtualizacao(retFundo)), FLogica(*this, dm) {
     setObjectName(QStringLiteral("frmAtualizacao"));
     setFocusPolicy(Qt::StrongFocus);
     layScale->setObjectName(QStringLiteral("layScale"));
     retFundo->setObjectName(QStringLiteral("retFundo"));
     retFundo->setAttribute(Qt::WA_StyledBackground);
     retFundo->setStyleSheet(QStringLiteral("#retFundo { background: rgba(0, 0, 0, 140); }"));
-    auto* camada = new QVBoxLayout(this);
-    camada->setContentsMargins(0, 0, 0, 0);
-    camada->addWidget(layScale);
-    auto* centro = new QVBoxLayout(layScale);
+    for (QWidget* camada : {static_cast<QWidget*>(this), layScale}) {
+        auto* preenche = new QVBoxLayout(camada);
+        preenche->setContentsMargins(0, 0, 0, 0);
+    }
+    layout()->addWidget(layScale);
+    layScale->layout()->addWidget(retFundo);
+    auto* centro = new QVBoxLayout(retFundo);
     centro->addStretch(1);
     centro->addWidget(frameAtualizacao1);
     centro->addStretch(1);
@@ -44,35 +49,40 @@ TfrmAtualizacao::~TfrmAtualizacao() {
 }
 
 void TfrmAtualizacao::AplicaEscala(float fator) {
-    const TEscala escala(fator);
+    FFator = fator;
     frameAtualizacao1->SetCores(Tema::CorBarraTitulo, Tema::CorPrimariaEscura);
     frameAtualizacao1->AplicaEscala(fator);
-    const int margem = escala(MargemLateral);
-    layScale->layout()->setContentsMargins(margem, 0, margem, 0);
-    frameAtualizacao1->setMaximumWidth(escala(LarguraMinimaPainel) * 2);
+    PosicionaPainel();
+}
+
+void TfrmAtualizacao::PosicionaPainel() {
+    const TEscala escala(FFator);
+    const int lateral =
+        std::max(escala(MargemLateral), (width() - escala(LarguraMaximaPainel)) / 2);
+    retFundo->layout()->setContentsMargins(lateral, 0, lateral, 0);
+}
+
+void TfrmAtualizacao::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    PosicionaPainel();
 }
 
 void TfrmAtualizacao::IniciaTela(TClassHttpLib* http) {
     FLogica.IniciaTela(http);
 }
 
-void TfrmAtualizacao::UsaDownloader(TClassHttpLib* http) {
-    if (!FLogica.Atualizacao() || FLogica.Http() != http)
-        FLogica.IniciaTela(http);
-}
-
 bool TfrmAtualizacao::TemAtualizacao(QWidget* ObjPai) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     return FLogica.TemAtualizacao();
 }
 
 void TfrmAtualizacao::Atualiza(QWidget* ObjPai, TVistaVerificacao& vista) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     FLogica.Atualiza(vista);
 }
 
 void TfrmAtualizacao::VerificaAtualizacao(QWidget* ObjPai, TVistaVerificacao& vista) {
-    FObjPai = ObjPai;
+    SetObjPai(ObjPai);
     FLogica.VerificaAtualizacao(vista);
 }
 

@@ -28,9 +28,11 @@ public:
     void AplicaEscala(float fator);
     // Replaces the update manager by one on the given downloader.
     void IniciaTela(TClassHttpLib* http);
-    // IniciaTela only when there is no manager yet or it was made on another downloader (the
-    // start-up may create the downloader after the manager).
-    void UsaDownloader(TClassHttpLib* http);
+    // Keeps the manager unless it was made on another downloader (or there is none).
+    void UsaDownloader(TClassHttpLib* http) { FLogica.UsaDownloader(http); }
+
+    // The calling screen the panel lies over in the checks and runs that follow.
+    void SetObjPai(QWidget* ObjPai) { FObjPai = ObjPai; }
 
     bool TemArquivoNovo() { return FLogica.TemArquivoNovo(); }
     bool TemAtualizacao(QWidget* ObjPai);
@@ -48,14 +50,18 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Centres the panel between side margins; on wide screens it keeps a readable width.
+    void PosicionaPainel();
     // The work runs on the interface thread: let the panel paint, but take no input.
     static void Respira();
 
+    float FFator = 1;
     QPointer<QWidget> FCasa;
     QPointer<QWidget> FObjPai;
     QPointer<QWidget> FFocoAnterior;
