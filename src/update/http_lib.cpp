@@ -35,15 +35,6 @@ bool Sucesso(const QNetworkReply& resposta) {
            resposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() < 400;
 }
 
-// Rounds numerador / denominador to the nearest integer, halves to even (denominador > 0).
-qint64 DivideArredondandoPar(qint64 numerador, qint64 denominador) {
-    const qint64 quociente = numerador / denominador;
-    const qint64 dobroResto = 2 * (numerador % denominador);
-    if (dobroResto > denominador || (dobroResto == denominador && quociente % 2 != 0))
-        return quociente + 1;
-    return quociente;
-}
-
 std::unique_ptr<TClassHttpLib>& InstanciaPrograma() {
     static std::unique_ptr<TClassHttpLib> instancia;
     return instancia;
@@ -96,10 +87,17 @@ qint64 TClassHttpLib::BytesBaixados() const {
 }
 
 int TClassHttpLib::GetPorcentagemBaixada() const {
-    if (FEstado->TotalBytes <= 0)
+    return Porcentagem(FEstado->BytesBaixados, FEstado->TotalBytes);
+}
+
+int TClassHttpLib::Porcentagem(qint64 baixados, qint64 total) {
+    if (total <= 0)
         return 0;
-    return static_cast<int>(
-        DivideArredondandoPar(FEstado->BytesBaixados * 100, FEstado->TotalBytes));
+    const qint64 quociente = baixados * 100 / total;
+    const qint64 dobroResto = 2 * (baixados * 100 % total);
+    if (dobroResto > total || (dobroResto == total && quociente % 2 != 0))
+        return static_cast<int>(quociente + 1);
+    return static_cast<int>(quociente);
 }
 
 void TClassHttpLib::Cancelar() {
@@ -109,9 +107,10 @@ void TClassHttpLib::Cancelar() {
 
 bool TClassHttpLib::Estado::Transfere(const QUrl& endereco, QFile* destino,
                                       qint64* tamanhoAnunciado) {
+    // A manager per transfer: the program's downloader outlives the application object, and
+    // nothing of Qt Network may be left for static destruction. So no connection is reused.
     QNetworkAccessManager rede;
     QNetworkRequest pedido(endereco);
-    // One request per connection, as the file server answers.
     pedido.setRawHeader("Connection", "close");
     QNetworkReply* resposta = destino ? rede.get(pedido) : rede.head(pedido);
     resposta->setReadBufferSize(BufferLeitura);
@@ -142,25 +141,23 @@ bool TClassHttpLib::Estado::Transfere(const QUrl& endereco, QFile* destino,
             if (StartWork)
                 StartWork();
         });
+        // Each piece that arrives is one progress notification (Qt's own downloadProgress is
+        // held back to a few a second).
         QObject::connect(resposta, &QNetworkReply::readyRead, &laco, [&] {
             vivo();
             const QByteArray pedaco = resposta->readAll();
-            if (comecou && gravou)
-                gravou = destino->write(pedaco) == pedaco.size();
+            if (!comecou || !gravou)
+                return;
+            gravou = destino->write(pedaco) == pedaco.size();
+            BytesBaixados += pedaco.size();
+            if (EventWork)
+                EventWork();
         });
-        QObject::connect(resposta, &QNetworkReply::downloadProgress, &laco,
-                         [&](qint64 recebidos, qint64) {
-                             if (!comecou)
-                                 return;
-                             BytesBaixados = recebidos;
-                             if (EventWork)
-                                 EventWork();
-                         });
     }
 
     limite.start(ConexaoMs);
     if (!resposta->isFinished())
-        laco.exec(QEventLoop::ExcludeUserInputEvents);
+        laco.exec();
     limite.stop();
     Corrente = nullptr;
 

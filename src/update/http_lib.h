@@ -26,6 +26,9 @@ public:
     qint64 GetFileSize(const QString& FTPFolder, const QString& FileName);
     // Percent of the running transfer (0 while the size is unknown).
     int GetPorcentagemBaixada() const;
+    // baixados × 100 / total rounded to the nearest integer, halves to even; 0 when total is
+    // not positive.
+    static int Porcentagem(qint64 baixados, qint64 total);
 
     // One handler each; a later call replaces the earlier one.
     void SetOnWork(TNotifyEvent handler);
