@@ -2,6 +2,7 @@
 // arrive whole leaves the database and the installed list as they were; a package that does
 // not arrive whole is found again by the next package check.
 #include "atualizacao_teste.h"
+#include "common/falha.h"
 #include "update/crc_arquivo.h"
 
 namespace travenix {
