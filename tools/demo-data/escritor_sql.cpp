@@ -34,7 +34,7 @@ void TEscritorSql::FechaInsert() {
 void TEscritorSql::FechaArquivo() {
     if (FLinhasArquivo == 0)
         return;
-    TArquivoSql arquivo;
+    TArquivoSqlGerado arquivo;
     arquivo.Tabela = FTabela;
     arquivo.Nome =
         FTabela + QStringLiteral("_%1.sql").arg(FArquivos.size() + 1, 3, 10, QChar(u'0'));
@@ -46,7 +46,7 @@ void TEscritorSql::FechaArquivo() {
     FLinhasArquivo = 0;
 }
 
-std::vector<TArquivoSql> TEscritorSql::Finaliza() {
+std::vector<TArquivoSqlGerado> TEscritorSql::Finaliza() {
     FechaInsert();
     FechaArquivo();
     return std::move(FArquivos);

@@ -8,7 +8,7 @@
 namespace travenix {
 
 // One SQL file of a table as the file server delivers it.
-struct TArquivoSql {
+struct TArquivoSqlGerado {
     QString Tabela;
     QString Nome; // "FALHAS_001.sql"
     quint64 Crc = 0;
@@ -28,7 +28,7 @@ public:
     // One row of literals (see Texto/Numero/Nulo), in column order.
     void Linha(const QStringList& literais);
     // Writes what is pending and gives the files written (none for a table without rows).
-    std::vector<TArquivoSql> Finaliza();
+    std::vector<TArquivoSqlGerado> Finaliza();
 
     static constexpr int LinhasPorInsert = 50;
     static constexpr int LinhasPorArquivo = 2000;
@@ -44,7 +44,7 @@ private:
     int FLinhasInsert = 0;
     QByteArray FConteudo; // the file being filled
     int FLinhasArquivo = 0;
-    std::vector<TArquivoSql> FArquivos;
+    std::vector<TArquivoSqlGerado> FArquivos;
 };
 
 // SQL literals of the demo rows.

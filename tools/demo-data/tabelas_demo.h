@@ -10,7 +10,7 @@ namespace travenix {
 // has none).
 struct TTabelaSql {
     QString Tabela;
-    std::vector<TArquivoSql> Arquivos;
+    std::vector<TArquivoSqlGerado> Arquivos;
     qint64 Linhas = 0;
 };
 
