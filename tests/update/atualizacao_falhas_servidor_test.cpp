@@ -17,6 +17,10 @@ struct CasoFalha {
     TTipoFalha Tipo;
 };
 
+void PrintTo(const CasoFalha& caso, std::ostream* os) {
+    *os << caso.Nome;
+}
+
 class FalhaServidor : public teste::AtualizacaoTeste,
                       public ::testing::WithParamInterface<CasoFalha> {
 protected:

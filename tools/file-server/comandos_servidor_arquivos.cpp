@@ -1,9 +1,9 @@
 #include "comandos_servidor_arquivos.h"
 
 #include "common/falha.h"
+#include "linha_controle.h"
 #include "valores_opcao.h"
 
-#include <algorithm>
 
 namespace travenix {
 
@@ -19,17 +19,8 @@ void SemValor(const QString& nome, const QString& valor) {
 } // namespace
 
 QString TComandosServidorArquivos::Executa(const QString& linha) {
-    const QString texto = linha.simplified();
-    // Answers are one line each and may quote the command: nothing unprintable goes back.
-    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isPrint(); }))
-        return QStringLiteral("erro: caracteres de controle na linha");
-    if (texto.isEmpty())
-        return QStringLiteral("erro: linha vazia");
-    try {
-        return Aplica(texto.section(QLatin1Char(' '), 0, 0), texto.section(QLatin1Char(' '), 1));
-    } catch (const Falha& erro) {
-        return QStringLiteral("erro: ") + erro.Texto();
-    }
+    return ExecutaLinhaControle(
+        linha, [this](const QString& nome, const QString& valor) { return Aplica(nome, valor); });
 }
 
 QString TComandosServidorArquivos::Aplica(const QString& nome, const QString& valor) {

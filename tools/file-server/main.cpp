@@ -3,47 +3,25 @@
 
 #include "comandos_servidor_arquivos.h"
 #include "common/falha.h"
+#include "encerramento_sinal.h"
 #include "opcoes_servidor_arquivos.h"
 #include "servidor_arquivos.h"
 #include "servidor_controle.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 using namespace travenix;
 
-namespace {
-
-int FPipeSinal[2] = {-1, -1};
-
-void AoSinal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto escrito = ::write(FPipeSinal[1], &byte, 1);
-}
-
-void Escreve(FILE* saida, const QString& texto) {
-    std::fputs((texto + QLatin1Char('\n')).toLocal8Bit().constData(), saida);
-    std::fflush(saida);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (::pipe(FPipeSinal) != 0)
+    if (!EncerraComSinais(app))
         return 2;
-    QSocketNotifier sinais(FPipeSinal[0], QSocketNotifier::Read);
-    QObject::connect(&sinais, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    std::signal(SIGINT, AoSinal);
-    std::signal(SIGTERM, AoSinal);
     try {
         const TOpcoesServidorArquivos opcoes = LeOpcoesServidorArquivos(app.arguments().mid(1));
         if (opcoes.Ajuda) {
-            Escreve(stdout, opcoes.TextoAjuda);
+            EscreveLinha(stdout, opcoes.TextoAjuda);
             return 0;
         }
         TServidorArquivos servidor(opcoes.Raiz);
@@ -61,10 +39,10 @@ int main(int argc, char** argv) {
         }
         servidor.Escuta(opcoes.Porta);
         // The printed address tells whoever started us that the server is ready.
-        Escreve(stdout, servidor.Endereco());
+        EscreveLinha(stdout, servidor.Endereco());
         return app.exec();
     } catch (const Falha& erro) {
-        Escreve(stderr, QStringLiteral("travenix-file-server: ") + erro.Texto());
+        EscreveLinha(stderr, QStringLiteral("travenix-file-server: ") + erro.Texto());
         return 2;
     }
 }

@@ -1,9 +1,9 @@
 #include "comandos_controle.h"
 
 #include "common/falha.h"
+#include "linha_controle.h"
 #include "texto_injecao.h"
 
-#include <algorithm>
 
 namespace travenix {
 
@@ -28,18 +28,8 @@ TComandosControle::TComandosControle(TarvikSimulator& simulador, TCaboControle c
     : FSimulador(simulador), FCabo(std::move(cabo)) {}
 
 QString TComandosControle::Executa(const QString& linha) {
-    const QString texto = linha.simplified();
-    // Answers are one line each and may quote the command: nothing unprintable goes back.
-    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isPrint(); }))
-        return QStringLiteral("erro: caracteres de controle na linha");
-    if (texto.isEmpty())
-        return QStringLiteral("erro: linha vazia");
-    try {
-        // The value is the rest of the line, as one command-line argument would be.
-        return Aplica(texto.section(QLatin1Char(' '), 0, 0), texto.section(QLatin1Char(' '), 1));
-    } catch (const Falha& erro) {
-        return QStringLiteral("erro: ") + erro.Texto();
-    }
+    return ExecutaLinhaControle(
+        linha, [this](const QString& nome, const QString& valor) { return Aplica(nome, valor); });
 }
 
 QString TComandosControle::Estado() const {

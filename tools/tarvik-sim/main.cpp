@@ -5,6 +5,7 @@
 #include "bomba_simulador.h"
 #include "comandos_controle.h"
 #include "common/falha.h"
+#include "encerramento_sinal.h"
 #include "linha_comando.h"
 #include "servidor_controle.h"
 #include "servidor_pty.h"
@@ -14,45 +15,22 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 using namespace travenix;
-
-namespace {
-
-int FPipeSinal[2] = {-1, -1};
-
-void AoSinal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto escrito = ::write(FPipeSinal[1], &byte, 1);
-}
-
-void Escreve(FILE* saida, const QString& texto) {
-    std::fputs((texto + QLatin1Char('\n')).toLocal8Bit().constData(), saida);
-    std::fflush(saida);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Stopping by signal still removes the link: the loop ends and the servers clean up.
-    if (::pipe(FPipeSinal) != 0)
+    if (!EncerraComSinais(app))
         return 2;
-    QSocketNotifier sinais(FPipeSinal[0], QSocketNotifier::Read);
-    QObject::connect(&sinais, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    std::signal(SIGINT, AoSinal);
-    std::signal(SIGTERM, AoSinal);
     try {
         const TOpcoesLinhaComando opcoes = LeLinhaComando(app.arguments().mid(1));
         if (opcoes.Ajuda) {
-            Escreve(stdout, opcoes.TextoAjuda);
+            EscreveLinha(stdout, opcoes.TextoAjuda);
             return 0;
         }
         TarvikSimulator simulador(opcoes.Simulador);
@@ -81,10 +59,10 @@ int main(int argc, char** argv) {
         // The cable, pulled and put back on a timer or on command.
         const auto puxaCabo = [&] {
             pty.Fecha();
-            Escreve(stderr, QStringLiteral("tarvik-sim: cabo puxado"));
+            EscreveLinha(stderr, QStringLiteral("tarvik-sim: cabo puxado"));
         };
         const auto religa = [&] {
-            Escreve(stdout, pty.Abre());
+            EscreveLinha(stdout, pty.Abre());
         };
         TComandosControle comandos(simulador, {[&] { return pty.Ativo(); }, puxaCabo, religa});
         std::unique_ptr<TServidorControle> controle;
@@ -94,7 +72,7 @@ int main(int argc, char** argv) {
             controle->Escuta(opcoes.Controle);
         }
         // The printed path tells whoever started us that every link is ready.
-        Escreve(stdout, caminho);
+        EscreveLinha(stdout, caminho);
         if (opcoes.PuxaCaboAposMs >= 0)
             QTimer::singleShot(opcoes.PuxaCaboAposMs, &app, [&] {
                 puxaCabo();
@@ -103,7 +81,7 @@ int main(int argc, char** argv) {
                         try {
                             religa();
                         } catch (const Falha& erro) {
-                            Escreve(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
+                            EscreveLinha(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
                             app.exit(1);
                         }
                     });
@@ -113,7 +91,7 @@ int main(int argc, char** argv) {
         log.flush();
         return resultado;
     } catch (const Falha& erro) {
-        Escreve(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
+        EscreveLinha(stderr, QStringLiteral("tarvik-sim: ") + erro.Texto());
         return 2;
     }
 }

@@ -188,6 +188,10 @@ struct CasoInterrupcao {
     const char* LinhaDeCorte; // the output line after which the run is killed
 };
 
+void PrintTo(const CasoInterrupcao& caso, std::ostream* os) {
+    *os << caso.Nome;
+}
+
 class AtualizacaoInterrompida : public AtualizacaoCli,
                                 public ::testing::WithParamInterface<CasoInterrupcao> {};
 
