@@ -4,7 +4,6 @@
 #include "linha_controle.h"
 #include "valores_opcao.h"
 
-
 namespace travenix {
 
 namespace {

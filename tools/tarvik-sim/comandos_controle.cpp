@@ -4,7 +4,6 @@
 #include "linha_controle.h"
 #include "texto_injecao.h"
 
-
 namespace travenix {
 
 namespace {
