@@ -6,14 +6,12 @@
 #include "device/protocol/crc64.h"
 #include "imagens_demo.h"
 #include "pacote_demo.h"
+#include "update/atualizacao.h"
 #include "versao_demo.h"
 #include "zip_demo.h"
 
-#include "json/json_form.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -22,30 +20,27 @@ namespace travenix {
 
 namespace {
 
-QByteArray Json(const QJsonObject& objeto) {
-    return QJsonDocument(objeto).toJson(QJsonDocument::Indented);
-}
-
 QString SemExtensao(const QString& nome) {
     return nome.left(nome.lastIndexOf(u'.'));
 }
 
 // The database file list. The installed copy is the same list, so every file is marked as
 // already in the database.
-QJsonObject ListaArquivosBanco(const std::vector<TTabelaSql>& tabelas) {
-    QJsonArray itens;
+TListaArquivosPorTabela ListaArquivosBanco(const std::vector<TTabelaSql>& tabelas) {
+    TListaArquivosPorTabela lista;
     for (const auto& tabela : tabelas) {
-        QJsonArray arquivos;
-        for (const auto& arquivo : tabela.Arquivos)
-            arquivos.append(QJsonObject{{QStringLiteral("fileName"), arquivo.Nome},
-                                        {QStringLiteral("fileCRC"), QString::number(arquivo.Crc)},
-                                        {QStringLiteral("atualizar"), false},
-                                        {QStringLiteral("erro"), false},
-                                        {QStringLiteral("inserido"), true}});
-        itens.append(QJsonObject{{QStringLiteral("nomeTabela"), tabela.Tabela},
-                                 {QStringLiteral("listaFiles"), ListaJson(arquivos)}});
+        TClassArquivosPorTabela entrada;
+        entrada.FNomeTabela = tabela.Tabela;
+        for (const auto& arquivo : tabela.Arquivos) {
+            TClassFileCRC crc;
+            crc.FFileName = arquivo.Nome;
+            crc.FFileCRC = QString::number(arquivo.Crc);
+            crc.FInserido = true;
+            entrada.FListaFiles.push_back(crc);
+        }
+        lista.FItens.push_back(std::move(entrada));
     }
-    return ListaJson(itens);
+    return lista;
 }
 
 void GravaTabelas(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
@@ -63,40 +58,30 @@ void GravaTabelas(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
         if (tabela.Tabela == QStringLiteral("FALHAS"))
             publicado.Resumo.Falhas = tabela.Linhas;
     }
-    GravaArquivo(pastaCatalogo + QStringLiteral("travenix_lista_filecrc.json"),
-                 Json(ListaArquivosBanco(publicado.Tabelas)));
-}
-
-QJsonObject ItemPacote(const QString& arquivo, quint64 crc, int sistema) {
-    return {{QStringLiteral("arquivo"), arquivo},
-            {QStringLiteral("arquivoSemExtensao"), SemExtensao(arquivo)},
-            {QStringLiteral("extensao"), QFileInfo(arquivo).suffix()},
-            {QStringLiteral("crc"), QString::number(crc)},
-            {QStringLiteral("sistemaID"), sistema},
-            {QStringLiteral("baixar"), false},
-            {QStringLiteral("atualizar"), false},
-            {QStringLiteral("erro"), false}};
+    ListaArquivosBanco(publicado.Tabelas).SaveToFile(pastaCatalogo + ArquivoListaFileCrc);
 }
 
 void GravaPacotes(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
                   TCatalogoPublicado& publicado) {
     const QString pastaZips = pastaCatalogo + QStringLiteral("zips/");
-    QJsonArray itens;
+    TLista_ZipInfo lista;
     for (const auto& sistema : catalogo.Sistemas()) {
         const QByteArray pacote = PacoteDemo(catalogo, sistema);
-        const QString arquivo = sistema.ArquivoScript();
-        const quint64 crc = Crc64(pacote);
-        const QString zip = NomeZipPacote(arquivo, crc);
-        GravaZip(pastaZips + zip, arquivo, pacote);
+        TClass_ZipInfo info;
+        info.Farquivo = sistema.ArquivoScript();
+        info.Fcrc = QString::number(Crc64(pacote));
+        info.GetSistemaID();
+        const QString zip = info.GetZipName();
+        GravaZip(pastaZips + zip, info.Farquivo, pacote);
         publicado.ZipsPacotes << zip;
-        itens.append(ItemPacote(arquivo, crc, sistema.ID));
+        lista.FItens.push_back(info);
         if (sistema.ID == SistemaGenerico)
             GravaZip(pastaCatalogo + QLatin1String(ZipAppV3), QStringLiteral("00700.app"), pacote);
         ++publicado.Resumo.Pacotes;
         publicado.Resumo.BytesPacotes += pacote.size();
     }
-    GravaArquivo(pastaZips + QStringLiteral("zinfocrc.json"), Json(ListaJson(itens)));
-    GravaArquivo(pastaZips + QStringLiteral("zfirmwarecrc.json"), Json(ListaJson({})));
+    lista.SaveToFile(pastaZips + ArquivoZinfoCrc);
+    TLista_ZipInfo().SaveToFile(pastaZips + ArquivoZfirmwareCrc);
 }
 
 // Location values the program fetches no picture for.
@@ -128,12 +113,6 @@ void GravaImagens(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
 }
 
 } // namespace
-
-QString NomeZipPacote(const QString& arquivo, quint64 crc) {
-    const QString extensao = QFileInfo(arquivo).suffix();
-    const QString nome = extensao.isEmpty() ? arquivo : SemExtensao(arquivo) + u'_' + extensao;
-    return nome + u'_' + QString::number(crc) + QStringLiteral(".zip");
-}
 
 TCatalogoPublicado GravaCatalogoPublicado(const TCatalogoDemo& catalogo,
                                           const QString& pastaCatalogo, const QString& pastaSql) {

@@ -31,17 +31,13 @@ struct TCatalogoPublicado {
 // Where the generic OBD package for V3 devices lies below the catalogue address.
 inline constexpr char ZipAppV3[] = "v3/00700_app.zip";
 
-// The zip name of a package file on the server: "00123.flx" with CRC 987 gives
-// "00123_flx_987.zip", a name without extension "README_1.zip".
-QString NomeZipPacote(const QString& arquivo, quint64 crc);
-
 // Writes what the file server offers of the catalogue into pastaCatalogo (the folder the
 // catalogue address names, ending in "/"):
 // - "conf.json", the table description;
 // - the database zips TABLE_nnn.zip, each holding its one SQL file TABLE_nnn.sql, and the
 //   database file list "travenix_lista_filecrc.json" (each file's CRC the CRC-64 of its SQL
 //   file, in decimal);
-// - in "zips/" one zip per script package (named by NomeZipPacote), the package list
+// - in "zips/" one zip per script package (named as the package list names them), the package list
 //   "zinfocrc.json" and an empty firmware list "zfirmwarecrc.json";
 // - ZipAppV3, the generic package as "00700.app";
 // - the pictures the database names: "localizacao/LOC_GEN_<V>.png" for every connector
