@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace travenix {
+
+// What the launch logic needs from its screen: the status box and the two dialogs. Texts are
+// dictionary keys or shown as given; the dialogs do not block, they call back.
+class TVistaLancamento {
+public:
+    virtual ~TVistaLancamento() = default;
+
+    virtual void Status(const QString& chave) = 0;
+    virtual void EscondeStatus() = 0;
+    // The argument fills the text's "%s" (empty when the text has none).
+    virtual void Mensagem(const QString& titulo, const QString& chave, const QString& argumento,
+                          std::function<void()> aoConfirmar) = 0;
+    virtual void Pergunta(const QString& titulo, const QString& chave, std::function<void()> aoSim,
+                          std::function<void()> aoNao) = 0;
+};
+
+} // namespace travenix

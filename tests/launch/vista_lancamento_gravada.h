@@ -1,0 +1,54 @@
+#pragma once
+
+#include "launch/vista_lancamento.h"
+
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+namespace travenix::teste {
+
+// The launch view as text lines, keeping the last dialog's answers so a test can click them.
+class TVistaLancamentoGravada : public TVistaLancamento {
+public:
+    void Status(const QString& chave) override { Linhas.append(QStringLiteral("Status ") + chave); }
+    void EscondeStatus() override { Linhas.append(QStringLiteral("EscondeStatus")); }
+    void Mensagem(const QString& titulo, const QString& chave, const QString& argumento,
+                  std::function<void()> aoConfirmar) override {
+        Linhas.append(QStringLiteral("Mensagem %1 %2 %3").arg(titulo, chave, argumento).trimmed());
+        FOk = std::move(aoConfirmar);
+    }
+    void Pergunta(const QString& titulo, const QString& chave, std::function<void()> aoSim,
+                  std::function<void()> aoNao) override {
+        Linhas.append(QStringLiteral("Pergunta %1 %2").arg(titulo, chave));
+        FSim = std::move(aoSim);
+        FNao = std::move(aoNao);
+    }
+
+    void ClicaOk() { Clica(FOk); }
+    void ClicaSim() { Clica(FSim); }
+    void ClicaNao() { Clica(FNao); }
+
+    // The dialogs and the status box shown, without the device's progress texts.
+    QStringList Dialogos() const {
+        QStringList dialogos;
+        for (const QString& linha : Linhas)
+            if (linha.startsWith(QStringLiteral("Mensagem")) ||
+                linha.startsWith(QStringLiteral("Pergunta")))
+                dialogos.append(linha);
+        return dialogos;
+    }
+
+    QStringList Linhas;
+
+private:
+    static void Clica(std::function<void()>& resposta) {
+        auto copia = std::exchange(resposta, {});
+        if (copia)
+            copia();
+    }
+
+    std::function<void()> FOk, FSim, FNao;
+};
+
+} // namespace travenix::teste
