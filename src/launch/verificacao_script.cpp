@@ -30,7 +30,6 @@ TVerificacaoScript::TVerificacaoScript(TClass_Tarvik& ATarvik, TVistaLancamento&
 
 void TVerificacaoScript::Executa() {
     DebugText(QStringLiteral("verificando flx"));
-    FInfo = nullptr;
     FTarvik.SetEvent_StatusTemp(
         [this](const QString& AStatus, quint16 /*ATime*/) { FVista.Status(AStatus); });
 

@@ -47,6 +47,8 @@ public:
         FEvent_GravaDataAtualizacao = std::move(AEvento);
     }
 
+    // A lost link or an unreadable local file raises Falha to the caller, whose handler
+    // traces it and tells the user.
     void Executa();
 
     // The script name chosen by the last Executa.
