@@ -240,19 +240,21 @@ TEST(VerificacaoScript, GenericEntryOnTarvikV3ComparesTheUnpackedApp) {
 TEST(VerificacaoScript, TestModeComparesWithTheTestScriptFolder) {
     const struct {
         const char* Caso;
+        TType_Equipamento Tipo;
         QByteArray NaPastaTeste; // empty: the folder lacks the script
         QByteArray NoTarvik;
         QString Fim;
         bool Grava;
     } casos[] = {
-        {"same CRC", ScriptAtual, ScriptAtual, Lancou, false},
-        {"other CRC", ScriptAtual, ScriptAnterior, Lancou, true},
-        {"absent, device holds it", {}, ScriptAnterior, Lancou, false},
-        {"absent, device lacks it", {}, {}, FlxNaoEncontrado, false},
+        {"same CRC", TarvikV4, ScriptAtual, ScriptAtual, Lancou, false},
+        {"other CRC", TarvikV4, ScriptAtual, ScriptAnterior, Lancou, true},
+        {"other CRC on a TarvikV3", TarvikV3, ScriptAtual, ScriptAnterior, SomenteIDE, false},
+        {"absent, device holds it", TarvikV4, {}, ScriptAnterior, Lancou, false},
+        {"absent, device lacks it", TarvikV4, {}, {}, FlxNaoEncontrado, false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        TBancada bancada;
+        TBancada bancada(caso.Tipo);
         bancada.Dados.ModoTeste = true;
         if (!caso.NaPastaTeste.isEmpty())
             GravaArquivo(bancada.PastaTeste + Script, caso.NaPastaTeste);
@@ -263,9 +265,7 @@ TEST(VerificacaoScript, TestModeComparesWithTheTestScriptFolder) {
 
         EXPECT_EQ(bancada.Fim(), caso.Fim);
         EXPECT_EQ(bancada.Gravou(), caso.Grava);
-        if (caso.Grava) {
-            EXPECT_EQ(bancada.DoTarvik(Script), caso.NaPastaTeste);
-        }
+        EXPECT_EQ(bancada.DoTarvik(Script), caso.Grava ? caso.NaPastaTeste : caso.NoTarvik);
     }
 }
 
