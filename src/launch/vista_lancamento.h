@@ -18,6 +18,10 @@ public:
                           std::function<void()> aoConfirmar) = 0;
     virtual void Pergunta(const QString& titulo, const QString& chave, std::function<void()> aoSim,
                           std::function<void()> aoNao) = 0;
+    // The adapter-choice tab; a click on one of its pictures answers with that adapter's id.
+    virtual void EscolheAdaptador() {}
+    // Back to the chosen-system tab.
+    virtual void MostraSistemaEscolhido() {}
 };
 
 } // namespace travenix
