@@ -25,6 +25,11 @@ public:
         FNao = std::move(aoNao);
     }
 
+    void EscolheAdaptador() override { Linhas.append(QStringLiteral("EscolheAdaptador")); }
+    void MostraSistemaEscolhido() override {
+        Linhas.append(QStringLiteral("MostraSistemaEscolhido"));
+    }
+
     void ClicaOk() { Clica(FOk); }
     void ClicaSim() { Clica(FSim); }
     void ClicaNao() { Clica(FNao); }
