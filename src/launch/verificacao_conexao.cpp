@@ -1,5 +1,6 @@
 #include "launch/verificacao_conexao.h"
 
+#include "common/falha.h"
 #include "device/protocol/tarvik.h"
 #include "launch/vista_lancamento.h"
 #include "selection/selecao_atual.h"
@@ -105,6 +106,15 @@ void TVerificacaoConexao::LeNrSerie() {
 
 void TVerificacaoConexao::ConectadoEPronto() {
     DebugText(QStringLiteral("Conectato e Pronto"));
+    try {
+        VerificaPronto();
+    } catch (const Falha& erro) {
+        DebugText(erro.Texto());
+        DebugSave(QStringLiteral("ConectadoEProntoErro"));
+    }
+}
+
+void TVerificacaoConexao::VerificaPronto() {
     if (FSelecao.NrSerie == 0)
         LeNrSerie();
     if (FSelecao.NrSerie == 0) {
@@ -115,15 +125,23 @@ void TVerificacaoConexao::ConectadoEPronto() {
     FSelecao.VersaoFirmware = FTarvik.VersaoFirmware();
     DescreveEquipamento();
 
-    if (FDados.InternetDisponivel && FEvent_GravaAcesso) {
-        DebugText(QStringLiteral("Gravando acesso Travenix"));
-        FEvent_GravaAcesso();
-    }
+    if (FDados.InternetDisponivel && FEvent_GravaAcesso)
+        GravaAcesso();
     if (FEvent_ForaDaEmpresa && FEvent_ForaDaEmpresa(FSelecao.NrSerie)) {
         FVista.Mensagem(QStringLiteral("Atencao"), QStringLiteral("EquipForaListaNorvia"), {}, {});
         return;
     }
     Dispara(FEvent_Pronto);
+}
+
+void TVerificacaoConexao::GravaAcesso() {
+    DebugText(QStringLiteral("Gravando acesso Travenix"));
+    // An unreachable cloud service does not keep the device from being used.
+    try {
+        FEvent_GravaAcesso();
+    } catch (const Falha& erro) {
+        DebugText(QStringLiteral("Falha acesso ao servidor: ") + erro.Texto());
+    }
 }
 
 void TVerificacaoConexao::DescreveEquipamento() {

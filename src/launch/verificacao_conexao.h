@@ -33,28 +33,33 @@ public:
     void SetEvent_DescartaSessao(std::function<void()> AEvento) {
         FEvent_DescartaSessao = std::move(AEvento);
     }
-    // The device is checked: the caller continues by the connection's origin.
+    // The device is checked: the caller continues by the connection's origin
+    // (ContinuaPorOrigem).
     void SetEvent_Pronto(std::function<void()> AEvento) { FEvent_Pronto = std::move(AEvento); }
-    // Records the access on the cloud service (only with internet).
+    // Records the access on the cloud service (only with internet); raises Falha when the
+    // service cannot be reached.
     void SetEvent_GravaAcesso(std::function<void()> AEvento) {
         FEvent_GravaAcesso = std::move(AEvento);
     }
     // True when the logged-in company keeps a device list without this serial number; the
-    // handler logs out of the cloud service.
+    // handler logs out of the cloud service. A Falha raised here ends the check.
     void SetEvent_ForaDaEmpresa(std::function<bool(quint32)> AEvento) {
         FEvent_ForaDaEmpresa = std::move(AEvento);
     }
 
     // The device's connected event.
     void OnConectado();
-    // Also run when an existing session is found connected.
+    // Also run when an existing session is found connected. A failure on the way is traced
+    // and the trace saved; nothing more happens.
     void ConectadoEPronto();
 
 private:
     void LembraConexao();
     void VerificaTipo();
     void LeNrSerie();
+    void VerificaPronto();
     void DescreveEquipamento();
+    void GravaAcesso();
     void Dispara(const std::function<void()>& AEvento);
 
     TClass_Tarvik& FTarvik;

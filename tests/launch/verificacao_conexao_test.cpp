@@ -1,5 +1,6 @@
 // The checks of a freshly connected device against the simulator in process: what is
 // remembered, what the selection learns and where the road goes on.
+#include "common/falha.h"
 #include "context/program_context.h"
 #include "device/integration/tarvik_no_simulador.h"
 #include "device/protocol/codigos_tarvik.h"
@@ -34,11 +35,12 @@ TOpcoesSimulador Opcoes(quint8 tipo, quint32 nrSerie = 100234) {
 
 // A device on the simulator, an empty settings store and the check with a recorded view.
 struct TBancada {
-    explicit TBancada(TOpcoesSimulador opcoes = Opcoes(TarvikV4)) : Dispositivo(std::move(opcoes)) {
+    explicit TBancada(TOpcoesSimulador opcoes = Opcoes(TarvikV4), bool internet = true)
+        : Dispositivo(std::move(opcoes)) {
         DefineConfLocais(std::make_unique<TClass_JsonIni>());
         Verificacao = std::make_unique<TVerificacaoConexao>(
             *Dispositivo.Tarvik, Vista, Selecao,
-            TDadosConexao{QStringLiteral("1.0.0"), false, true});
+            TDadosConexao{QStringLiteral("1.0.0"), false, internet});
         Verificacao->SetEvent_Pronto([this] { Vista.Linhas.append(Pronto); });
         Verificacao->SetEvent_FalhaComunicacao([this] { Vista.Linhas.append(FalhaComunicacao); });
         Verificacao->SetEvent_DescartaSessao([this] { Vista.Linhas.append(DescartaSessao); });
@@ -195,6 +197,63 @@ TEST(VerificacaoConexao, CloudSeamsRecordTheAccessAndRefuseAnUnlistedDevice) {
     EXPECT_EQ(perguntado, 100234u);
     EXPECT_EQ(bancada.Fim(), "Mensagem Atencao EquipForaListaNorvia");
     EXPECT_FALSE(bancada.Vista.Linhas.contains(Pronto));
+}
+
+TEST(VerificacaoConexao, OfflineTheAccessIsNotRecorded) {
+    TBancada bancada(Opcoes(TarvikV4), false);
+    bancada.ConectaUSB();
+    bancada.Verificacao->SetEvent_GravaAcesso(
+        [&] { bancada.Vista.Linhas.append(QStringLiteral("GravaAcesso")); });
+
+    bancada.Verificacao->ConectadoEPronto();
+
+    EXPECT_FALSE(bancada.Vista.Linhas.contains("GravaAcesso"));
+    EXPECT_EQ(bancada.Fim(), Pronto);
+}
+
+TEST(VerificacaoConexao, TracesTheWayFromConnectedToReady) {
+    RastroTeste rastro;
+    TBancada bancada;
+    bancada.ConectaUSB();
+
+    bancada.Verificacao->OnConectado();
+
+    const QStringList esperadas = {"OnConectado",          "Verificando Conexao Ativa",
+                                   "Conexao Ativa OK",     "Verificando Tipo Equipamento",
+                                   "Verificando Nr Série", "Conectato e Pronto"};
+    QStringList vistas;
+    for (const QString& linha : rastro.Linhas())
+        if (esperadas.contains(linha))
+            vistas.append(linha);
+    EXPECT_EQ(vistas, esperadas);
+}
+
+TEST(VerificacaoConexao, UnreachableCloudServiceIsTracedAndTheDeviceGoesOn) {
+    RastroTeste rastro;
+    TBancada bancada;
+    bancada.ConectaUSB();
+    bancada.Verificacao->SetEvent_GravaAcesso([] { throw Falha(QStringLiteral("sem rota")); });
+
+    bancada.Verificacao->ConectadoEPronto();
+
+    EXPECT_TRUE(rastro.Linhas().contains("Falha acesso ao servidor: sem rota"));
+    EXPECT_EQ(bancada.Fim(), Pronto);
+}
+
+TEST(VerificacaoConexao, FailureOnTheWaySavesTheTraceAndStops) {
+    RastroTeste rastro;
+    TBancada bancada;
+    bancada.ConectaUSB();
+    bancada.Verificacao->SetEvent_ForaDaEmpresa(
+        [](quint32) -> bool { throw Falha(QStringLiteral("lista ilegível")); });
+
+    bancada.Verificacao->ConectadoEPronto();
+
+    EXPECT_FALSE(bancada.Vista.Linhas.contains(Pronto));
+    EXPECT_EQ(QDir(Contexto().PastaLogs)
+                  .entryList({QStringLiteral("*_ConectadoEProntoErro.dbg")}, QDir::Files)
+                  .size(),
+              1);
 }
 
 } // namespace
