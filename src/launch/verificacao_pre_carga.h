@@ -10,7 +10,8 @@ class TClass_Tarvik;
 class TVistaLancamento;
 
 // The checks before a system is loaded: the device reports a service pack, a V4 system gets a
-// device recent enough for it, and the device takes a reset.
+// device recent enough for it, and the device takes a reset. Works from the same data as the
+// script check that follows.
 class TVerificacaoPreCarga {
 public:
     TVerificacaoPreCarga(TClass_Tarvik& ATarvik, TVistaLancamento& AVista,
