@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace travenix {
@@ -22,6 +23,13 @@ public:
     virtual void EscolheAdaptador() {}
     // Back to the chosen-system tab.
     virtual void MostraSistemaEscolhido() {}
+    // The search box of the selection lists.
+    virtual void EscondeBusca() {}
+    // The device tab: its caption (a dictionary key) and one entry per device found; a click
+    // on an entry answers with the entry's index.
+    virtual void MostraDispositivos(const QString& /*chaveTitulo*/, const QStringList& /*itens*/) {}
+    // Empties the device tab while a new search runs.
+    virtual void LimpaDispositivos() {}
 };
 
 } // namespace travenix

@@ -29,6 +29,11 @@ public:
     void MostraSistemaEscolhido() override {
         Linhas.append(QStringLiteral("MostraSistemaEscolhido"));
     }
+    void EscondeBusca() override { Linhas.append(QStringLiteral("EscondeBusca")); }
+    void MostraDispositivos(const QString& chaveTitulo, const QStringList& itens) override {
+        Linhas.append(QStringLiteral("Dispositivos %1: %2").arg(chaveTitulo, itens.join(" | ")));
+    }
+    void LimpaDispositivos() override { Linhas.append(QStringLiteral("LimpaDispositivos")); }
 
     void ClicaOk() { Clica(FOk); }
     void ClicaSim() { Clica(FSim); }
