@@ -1,5 +1,6 @@
 // Finding the device on the simulator in process: the serial ports first, then Bluetooth
 // with the last device used or a list to pick from. Waits run on the simulator's clock.
+#include "common/falha.h"
 #include "conexao_simulador_bluetooth.h"
 #include "device/protocol/gravador_eventos.h"
 #include "device/protocol/tarvik.h"
@@ -29,7 +30,8 @@ const QString PortaForaDaLista = QStringLiteral("/dev/ttyUSB9");
 // A device on the simulator behind a link with ports and Bluetooth, an empty settings store,
 // and the search with a recorded view. The caller's handlers write their names in the view.
 struct TBancada {
-    explicit TBancada(bool debugTotal = false) {
+    explicit TBancada(bool debugTotal = false, TOpcoesSimulador opcoes = {})
+        : Sim(std::move(opcoes)) {
         DefineConfLocais(std::make_unique<TClass_JsonIni>());
         auto conexao = std::make_unique<TConexaoSimuladorBluetooth>(Sim);
         Link = conexao.get();
@@ -380,17 +382,65 @@ TEST(BuscaDispositivo, ReloadEmptiesTheListAndSearchesAgain) {
     EXPECT_EQ(bancada.Tarvik->NomeConexao(), "BT-TARVIK 2");
 }
 
+struct TCasoConhecidos {
+    const char* Caso;
+    bool Conectado;
+    bool ProntoFalha; // going on with the connected device raises Falha
+    QString Fim;
+};
+
 TEST(BuscaDispositivo, KnownDevicesAreUsedWithoutANewSearch) {
-    TBancada bancada;
-    bancada.PreparaBluetooth({}, DoisAoAlcance);
-    bancada.Busca->Executa(100);
-    bancada.Link->TerminaBusca();
-    bancada.Vista.Linhas.clear();
+    const TCasoConhecidos casos[] = {
+        {"not connected: the list as read", false, false, ListaDeDois},
+        {"connected", true, false, ConectadoEPronto},
+        {"connected, but it fails", true, true, FalhaComunicacao},
+    };
+    for (const TCasoConhecidos& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        TBancada bancada;
+        bancada.PreparaBluetooth({}, DoisAoAlcance);
+        bancada.Busca->Executa(100);
+        bancada.Link->TerminaBusca();
+        if (caso.Conectado)
+            bancada.Busca->ClicaDispositivo(0);
+        if (caso.ProntoFalha)
+            bancada.Busca->SetEvent_ConectadoEPronto(
+                [] { throw Falha(QStringLiteral("Sem resposta")); });
+        bancada.Vista.Linhas.clear();
 
-    bancada.Busca->Bluetooth();
+        bancada.Busca->Bluetooth();
 
-    EXPECT_EQ(bancada.Link->Buscas, 1);
-    EXPECT_EQ(bancada.Fim(), ListaDeDois);
+        EXPECT_EQ(bancada.Link->Buscas, 1);
+        EXPECT_EQ(bancada.Fim(), caso.Fim);
+    }
+}
+
+struct TCasoSessaoMuda {
+    QString TipoConexao;
+    QString Fim;
+};
+
+TEST(BuscaDispositivo, OpenSessionThatDoesNotAnswerSearchesByTheLastConnectionType) {
+    const TCasoSessaoMuda casos[] = {
+        {"USB", "Pergunta Confirmacao TentarBluetooth"},
+        {"BLUETOOTH", "Status LocalizandoListaBT"},
+    };
+    for (const TCasoSessaoMuda& caso : casos) {
+        SCOPED_TRACE(caso.TipoConexao.toStdString());
+        TOpcoesSimulador mudo;
+        mudo.Injecao.SilencioAposMs = 0;
+        TBancada bancada(false, mudo);
+        TBancada::Salva(QStringLiteral("TIPO_CONEXAO"), caso.TipoConexao);
+        TBancada::Salva(QStringLiteral("PORTA_USB"), QStringLiteral("/dev/ttyUSB0"));
+        bancada.Tarvik->Conectar(QStringLiteral("/dev/ttyUSB0"), tcUSB);
+
+        bancada.Busca->Executa(100);
+
+        EXPECT_EQ(bancada.Fim(), caso.Fim);
+        EXPECT_FALSE(bancada.Vista.Linhas.contains(ConectadoEPronto));
+        EXPECT_FALSE(bancada.Vista.Linhas.contains(Conectado));
+        EXPECT_EQ(bancada.Link->Buscas, caso.TipoConexao == "BLUETOOTH" ? 1 : 0);
+    }
 }
 
 TEST(BuscaDispositivo, SystemWithoutDeviceOnlyFlashesTheStatus) {
