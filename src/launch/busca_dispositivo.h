@@ -16,9 +16,9 @@ class TVistaLancamento;
 // from. A device found raises the device object's connected event, which the caller handles;
 // everything else ends in one of the events below or in a message to the user.
 //
-// The session may be discarded while a dialog is open or while a Bluetooth connection is
-// awaited; the device object is then gone, so every step that may run after that asks
-// first whether the session still exists.
+// The session may be discarded while the device list is shown or while a Bluetooth
+// connection is awaited; the device object is then gone, so the list's buttons and the steps
+// after the wait ask first whether the session still exists.
 class TBuscaDispositivo {
 public:
     static constexpr int PrazoConexaoBluetoothMs = 5000;
