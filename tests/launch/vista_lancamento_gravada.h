@@ -9,9 +9,14 @@
 namespace travenix::teste {
 
 // The launch view as text lines, keeping the last dialog's answers so a test can click them.
-class TVistaLancamentoGravada : public TVistaLancamento {
+// Views that extend the launch view record through it too (Base).
+template <class Base = TVistaLancamento> class TVistaLancamentoGravadaDe : public Base {
 public:
-    void Status(const QString& chave) override { Linhas.append(QStringLiteral("Status ") + chave); }
+    void Status(const QString& chave) override {
+        Linhas.append(QStringLiteral("Status ") + chave);
+        if (AoStatus)
+            AoStatus(chave);
+    }
     void EscondeStatus() override { Linhas.append(QStringLiteral("EscondeStatus")); }
     void Mensagem(const QString& titulo, const QString& chave, const QString& argumento,
                   std::function<void()> aoConfirmar) override {
@@ -50,6 +55,8 @@ public:
     }
 
     QStringList Linhas;
+    // Lets a test act when a step begins (pull the cable as the upload starts).
+    std::function<void(const QString&)> AoStatus;
 
 private:
     static void Clica(std::function<void()>& resposta) {
@@ -60,5 +67,7 @@ private:
 
     std::function<void()> FOk, FSim, FNao;
 };
+
+using TVistaLancamentoGravada = TVistaLancamentoGravadaDe<>;
 
 } // namespace travenix::teste
