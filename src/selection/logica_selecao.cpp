@@ -574,8 +574,49 @@ void TLogicaSelecao::Voltar() {
                     TFoco::Tela);
         break;
     case TTelaSelecao::InfoSistema:
+    case TTelaSelecao::EscolhaAdaptador:
         FVista.LimpaBusca();
         MostraSistemaSelecionado();
+        break;
+    case TTelaSelecao::Dispositivos:
+        VoltaDaListaDispositivos();
+        break;
+    }
+}
+
+// ---- the device connection's tabs ----------------------------------------------------------
+
+void TLogicaSelecao::MostraDispositivos(const QString& chaveTitulo) {
+    FTela = TTelaSelecao::Dispositivos;
+    TCabecalho cabecalho;
+    cabecalho.Titulo = Traduz(chaveTitulo);
+    cabecalho.Busca = false;
+    FVista.MostraTela(TTelaSelecao::Dispositivos, cabecalho);
+}
+
+void TLogicaSelecao::MostraEscolhaAdaptador() {
+    const TSelecaoAtual& s = SelecaoAtual();
+    FTela = TTelaSelecao::EscolhaAdaptador;
+    TCabecalho cabecalho;
+    cabecalho.Titulo = s.SistemaDesc;
+    cabecalho.Breadcrumb = s.Breadcrumb(true, true, true);
+    cabecalho.Busca = false;
+    FVista.MostraTela(TTelaSelecao::EscolhaAdaptador, cabecalho);
+}
+
+void TLogicaSelecao::VoltaDaListaDispositivos() {
+    switch (FOrigemConexao) {
+    case TOrigemConexao::ocSistema:
+    case TOrigemConexao::ocBuscaAutomSistemas:
+        FTela = TTelaSelecao::SistemaSelecionado;
+        Voltar();
+        break;
+    case TOrigemConexao::ocBuscaAutomCateg:
+        FTela = TTelaSelecao::Sistemas;
+        Voltar();
+        break;
+    default:
+        Home();
         break;
     }
 }

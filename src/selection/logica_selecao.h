@@ -54,6 +54,15 @@ public:
     bool LeChave(const QString& categoria, const QString& nome) const;
     void GravaTutorialNorvia(bool ligado);
 
+    // The device connection's tabs: the devices found (its caption a dictionary key) and
+    // the adapter choice. Back from the device list goes where the connection came from.
+    void MostraDispositivos(const QString& chaveTitulo);
+    void MostraEscolhaAdaptador();
+    void VoltaDaListaDispositivos();
+    // Where the device connection hands back to the selection.
+    void MostraSistemaEscolhido() { MostraSistemaSelecionado(); }
+    void MostraUltimosTestados() { MostraUltimosSistemas(); }
+
     // The test-mode panel's catalogue version line.
     QString VersaoLocal() const;
 

@@ -22,7 +22,10 @@ enum class TTelaSelecao {
     SistemaSelecionado,
     InfoSistema,
     UltSistemas,
-    BuscaAutomatica
+    BuscaAutomatica,
+    // The Bluetooth devices found, and the choice between a system's two adapters.
+    Dispositivos,
+    EscolhaAdaptador
 };
 
 // Where the keyboard goes when a tab is shown: the search box, or the tab's own list (or the

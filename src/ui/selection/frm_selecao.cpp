@@ -5,6 +5,9 @@
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 #include "ui/images/dm_images.h"
+#include "ui/selection/tab_dispositivos.h"
+#include "ui/selection/tab_escolha_adaptador.h"
+#include "ui/selection/vista_acao_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
@@ -200,6 +203,16 @@ void TfrmSelecao::CriaTabs() {
     lstUltSistemas = CriaLista(QStringLiteral("lstUltSistemas"), tbiUltSistemas);
     lstUltSistemas->viewport()->installEventFilter(this);
     tbiBuscaAutomatica = CriaTab(QStringLiteral("tbiBuscaAutomatica"), tbcPrincipal);
+    tabDispositivos = new TTabDispositivos(tbcPrincipal);
+    tbcPrincipal->addWidget(tabDispositivos);
+    tabDispositivos->SetEvent_Clique(
+        [this](int indice) { AcaoDiagnostico().Acao().DispositivoClicado(indice); });
+    tabDispositivos->SetEvent_Recarrega(
+        [this] { AcaoDiagnostico().Acao().RecarregaDispositivos(); });
+    tabEscolhaAdaptador = new TTabEscolhaAdaptador(tbcPrincipal);
+    tbcPrincipal->addWidget(tabEscolhaAdaptador);
+    tabEscolhaAdaptador->SetEvent_Escolhido(
+        [this](qint64 id) { AcaoDiagnostico().Acao().AdaptadorEscolhido(id); });
 
     // Enter on a list acts as a click, so the lists work from the keyboard.
     for (QListWidget* lista : {lstModalidades, lstMontadoras, lstGrupos, lstModelos,
@@ -417,6 +430,10 @@ QWidget* TfrmSelecao::Tab(TTelaSelecao tela) const {
         return tbiInfoSistema;
     case TTelaSelecao::UltSistemas:
         return tbiUltSistemas;
+    case TTelaSelecao::Dispositivos:
+        return tabDispositivos;
+    case TTelaSelecao::EscolhaAdaptador:
+        return tabEscolhaAdaptador;
     case TTelaSelecao::BuscaAutomatica:
         break;
     }
@@ -533,6 +550,7 @@ void TfrmSelecao::LimpaBusca() {
 // ---- the chosen system ---------------------------------------------------------------------
 
 void TfrmSelecao::PreencheSistema(const TSistemaSelecionado& sistema) {
+    FSistema = sistema;
     btnFalhas->setEnabled(sistema.Falhas);
     btnAtuadores->setEnabled(sistema.Atuadores);
     btnAjustes->setEnabled(sistema.Ajustes);
@@ -705,8 +723,21 @@ void TfrmSelecao::FuncaoIndisponivel(const QString& funcao) {
                            funcao + QStringLiteral(": função ainda não disponível nesta versão."));
 }
 
+TVistaAcaoSelecao& TfrmSelecao::AcaoDiagnostico() {
+    if (!FAcaoDiagnostico)
+        FAcaoDiagnostico = std::make_unique<TVistaAcaoSelecao>(*this);
+    return *FAcaoDiagnostico;
+}
+
 void TfrmSelecao::Diagnostico() {
-    FuncaoIndisponivel(QStringLiteral("Diagnóstico"));
+    const TOrigemConexao origem = FLogica.OrigemConexao();
+    // Until the search screen is in the program, no device is sought for it.
+    if (origem == TOrigemConexao::ocBuscaAutomCateg ||
+        origem == TOrigemConexao::ocBuscaAutomSistemas) {
+        FuncaoIndisponivel(QStringLiteral("Busca automática"));
+        return;
+    }
+    AcaoDiagnostico().Acao().Executa(origem);
 }
 
 void TfrmSelecao::BuscaAutomaticaUltima() {
@@ -718,7 +749,7 @@ void TfrmSelecao::RelatorioNorvia(const QString& diagID) {
 }
 
 void TfrmSelecao::MeuTarvik() {
-    FuncaoIndisponivel(QStringLiteral("Meu Tarvik"));
+    AcaoDiagnostico().Acao().Executa(FLogica.OrigemConexao());
 }
 
 void TfrmSelecao::Norvia() {

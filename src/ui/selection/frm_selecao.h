@@ -23,10 +23,16 @@ namespace travenix {
 // category to one system, what the catalogue knows about it, and the last tested systems.
 // TLogicaSelecao decides; this class shows what it is given and forwards clicks and keys.
 class TfrmAtualizacao;
+class TTabDispositivos;
+class TTabEscolhaAdaptador;
+class TVistaAcaoSelecao;
 class TVistaDialogos;
 
 class TfrmSelecao : public QWidget, private TVistaSelecao {
     Q_OBJECT
+    // The diagnosis action's side of this screen: its tabs and hand-backs.
+    friend class TVistaAcaoSelecao;
+
 public:
     explicit TfrmSelecao(QWidget* parent);
     ~TfrmSelecao() override;
@@ -78,6 +84,9 @@ private:
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
     void tmrVerificaAtualizacaoTimer();
+    // The diagnosis action and the program's device session, made on first use (the
+    // catalogue and the online check are ready by then).
+    TVistaAcaoSelecao& AcaoDiagnostico();
 
     // TVistaSelecao
     void MostraItens(TTelaSelecao lista, const std::vector<TItemLista>& itens) override;
@@ -97,7 +106,7 @@ private:
     void CorrigeScale() override;
     void MostraVersao() override;
     // The steps that hand over to the device connection, the automatic search and the cloud
-    // service. Until those are in the program each tells the user so.
+    // service. Until the last two are in the program each tells the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;
@@ -112,6 +121,9 @@ private:
     TLogicaSelecao FLogica;
     QPointer<TfrmAtualizacao> FFrmAtualizacao;
     std::unique_ptr<TVistaDialogos> FVistaAtualizacao;
+    std::unique_ptr<TVistaAcaoSelecao> FAcaoDiagnostico;
+    // The chosen system as last shown (the adapter choice shows its pictures again).
+    TSistemaSelecionado FSistema;
 
     QWidget* layScale;
     QWidget* retTitulo;
@@ -138,6 +150,8 @@ private:
     QWidget* tbiInfoSistema;
     QWidget* tbiUltSistemas;
     QWidget* tbiBuscaAutomatica;
+    TTabDispositivos* tabDispositivos;
+    TTabEscolhaAdaptador* tabEscolhaAdaptador;
     QListWidget* lstModalidades;
     QListWidget* lstMontadoras;
     QListWidget* lstGrupos;

@@ -349,7 +349,7 @@ TEST_F(FrmSelecaoTest, ListsWorkFromTheKeyboard) {
     EXPECT_EQ(Aba(), "tbiGrupo");
 }
 
-TEST_F(FrmSelecaoTest, GenericObdEntryFillsTheFixedSystemAndWaitsForTheDiagnosis) {
+TEST_F(FrmSelecaoTest, GenericObdEntryFillsTheFixedSystemAndLooksForTheDevice) {
     Inicia("icon_generico");
     const TSelecaoAtual& s = SelecaoAtual();
     EXPECT_EQ(s.MontadoraID, 48);
@@ -360,7 +360,8 @@ TEST_F(FrmSelecaoTest, GenericObdEntryFillsTheFixedSystemAndWaitsForTheDiagnosis
     EXPECT_EQ(s.De, "09");
     EXPECT_EQ(s.Ate, QString::number(QDate::currentDate().year() % 100).rightJustified(2, '0'));
     EXPECT_EQ(frm->OrigemConexao(), TOrigemConexao::ocGenericoAuto);
-    EXPECT_TRUE(Mensagem().contains("não disponível")) << Mensagem();
+    // No device on any serial port here: Bluetooth is offered.
+    EXPECT_TRUE(Mensagem().contains("Bluetooth")) << Mensagem();
 }
 
 TEST_F(FrmSelecaoTest, SideMenuSwitchesShowAndWriteTheSettings) {

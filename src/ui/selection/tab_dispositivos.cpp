@@ -1,0 +1,47 @@
+#include "ui/selection/tab_dispositivos.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace travenix {
+
+TTabDispositivos::TTabDispositivos(QWidget* parent)
+    : QWidget(parent), lblDispositivos(new QLabel(this)), lstDispositivos(new QListWidget(this)),
+      btnRecarregar(new QPushButton(QStringLiteral("⟳"), this)) {
+    setObjectName(QStringLiteral("tbiDispositivos"));
+    lblDispositivos->setObjectName(QStringLiteral("lblDispositivos"));
+    lblDispositivos->setAlignment(Qt::AlignCenter);
+    lblDispositivos->setWordWrap(true);
+    lstDispositivos->setObjectName(QStringLiteral("lstDispositivos"));
+    btnRecarregar->setObjectName(QStringLiteral("btnRecarregarDispositivos"));
+    btnRecarregar->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblDispositivos);
+    layout->addWidget(lstDispositivos, 1);
+    layout->addWidget(btnRecarregar);
+    connect(lstDispositivos, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (FEvent_Clique)
+            FEvent_Clique(lstDispositivos->row(item));
+    });
+    connect(btnRecarregar, &QPushButton::clicked, this, [this] {
+        if (FEvent_Recarrega)
+            FEvent_Recarrega();
+    });
+}
+
+void TTabDispositivos::Mostra(const QString& titulo, const QStringList& itens) {
+    lblDispositivos->setText(titulo);
+    lstDispositivos->clear();
+    for (const QString& item : itens) {
+        auto* linha = new QListWidgetItem(item + QStringLiteral("  ›"), lstDispositivos);
+        linha->setSizeHint(QSize(0, 56));
+    }
+}
+
+void TTabDispositivos::Limpa() {
+    lstDispositivos->clear();
+}
+
+} // namespace travenix

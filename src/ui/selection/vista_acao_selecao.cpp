@@ -1,0 +1,175 @@
+#include "ui/selection/vista_acao_selecao.h"
+
+#include "context/program_context.h"
+#include "database/banco_programa.h"
+#include "device/transport/bluetooth_lib.h"
+#include "device/transport/tarvik_conexao.h"
+#include "i18n/dicionario.h"
+#include "selection/ultimos_sistemas.h"
+#include "trace/debug.h"
+#include "ui/selection/frm_selecao.h"
+#include "ui/selection/tab_dispositivos.h"
+#include "ui/selection/tab_escolha_adaptador.h"
+#include "ui/toolkit/controller_mensagens.h"
+#include "ui/update/frm_atualizacao.h"
+#include "ui/update/vista_dialogos.h"
+#include "update/downloads_essenciais.h"
+#include "update/http_lib.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace travenix {
+
+TVistaAcaoSelecao::TVistaAcaoSelecao(TfrmSelecao& frm) : FFrm(frm), FPacotes(Contexto()) {
+    TAmbienteAcaoDiagnostico ambiente;
+    ambiente.CriaSessao = [] {
+        return std::make_unique<TClassDiagTarvik>(Contexto().PastaLogs);
+    };
+    ambiente.Conexao = TDadosConexao{QCoreApplication::applicationVersion(), Contexto().ModoTeste,
+                                     Contexto().InternetDisponivel};
+    ambiente.Pacotes = [this] {
+        return FPacotes.Dados();
+    };
+    ambiente.Dm = DmTravenix();
+    ambiente.Temporizadores = FabricaTemporizadorQt();
+    ambiente.Espera = AguardaComInterface;
+    ambiente.Relogio = RelogioMonotonico();
+    ambiente.DebugTotal = Contexto().DebugTotal;
+    ambiente.Historico = [this] {
+        return FFrm.UltimosTestados();
+    };
+    ambiente.ArquivoHistorico = Contexto().PastaDados + ArquivoUltTestados;
+    FAcao = std::make_unique<TAcaoDiagnostico>(*this, SelecaoAtual(), std::move(ambiente));
+}
+
+TVistaAcaoSelecao::~TVistaAcaoSelecao() = default;
+
+// ---- dialogs -------------------------------------------------------------------------------
+
+void TVistaAcaoSelecao::Status(const QString& chave) {
+    ControllerStatusShow(chave);
+}
+
+void TVistaAcaoSelecao::EscondeStatus() {
+    ControllerStatusHide();
+}
+
+void TVistaAcaoSelecao::Mensagem(const QString& titulo, const QString& chave,
+                                 const QString& argumento, std::function<void()> aoConfirmar) {
+    auto evento = [acao = std::move(aoConfirmar)](QObject*, int) {
+        if (acao)
+            acao();
+    };
+    if (argumento.isEmpty())
+        ControllerMensagemShow(titulo, chave, evento);
+    else
+        ControllerMensagemShowFmt(titulo, chave, {argumento}, evento);
+}
+
+void TVistaAcaoSelecao::Pergunta(const QString& titulo, const QString& chave,
+                                 std::function<void()> aoSim, std::function<void()> aoNao) {
+    ControllerConfirmacaoShow(
+        titulo, chave, [sim = std::move(aoSim), nao = std::move(aoNao)](QObject*, int resultado) {
+            const auto& resposta = resultado == ResultadoConfirmado ? sim : nao;
+            if (resposta)
+                resposta();
+        });
+}
+
+void TVistaAcaoSelecao::MensagemAdicional(const QString& titulo, const QString& chave,
+                                          const QString& chaveAdicional) {
+    ControllerMensagemShowExtra(titulo, chave, Traduz(chaveAdicional));
+}
+
+void TVistaAcaoSelecao::EscondeDialogos() {
+    ControllerHideMensagens();
+}
+
+// ---- the selection's tabs ------------------------------------------------------------------
+
+void TVistaAcaoSelecao::EscolheAdaptador() {
+    FFrm.tabEscolhaAdaptador->Preenche(FFrm.FSistema.Adaptadores);
+    FFrm.FLogica.MostraEscolhaAdaptador();
+}
+
+void TVistaAcaoSelecao::MostraSistemaEscolhido() {
+    if (FFrm.FLogica.TelaAtual() != TTelaSelecao::SistemaSelecionado)
+        FFrm.FLogica.MostraSistemaEscolhido();
+}
+
+void TVistaAcaoSelecao::EscondeBusca() {
+    FFrm.laySearch->hide();
+}
+
+void TVistaAcaoSelecao::MostraDispositivos(const QString& chaveTitulo, const QStringList& itens) {
+    FFrm.tabDispositivos->Mostra(Traduz(chaveTitulo), itens);
+    FFrm.FLogica.MostraDispositivos(chaveTitulo);
+}
+
+void TVistaAcaoSelecao::LimpaDispositivos() {
+    FFrm.tabDispositivos->Limpa();
+}
+
+void TVistaAcaoSelecao::VoltaDaListaDispositivos() {
+    FFrm.FLogica.VoltaDaListaDispositivos();
+}
+
+void TVistaAcaoSelecao::MostraUltimosTestados() {
+    FFrm.FLogica.MostraUltimosTestados();
+}
+
+void TVistaAcaoSelecao::MostraInicio() {
+    FFrm.FLogica.Home();
+}
+
+void TVistaAcaoSelecao::AtualizaUltimosTestados() {
+    if (FFrm.FLogica.TelaAtual() == TTelaSelecao::UltSistemas)
+        FFrm.FLogica.MostraUltimosTestados();
+}
+
+// ---- the screens the action opens ----------------------------------------------------------
+
+void TVistaAcaoSelecao::TrazParaFrente() {
+    FFrm.raise();
+}
+
+void TVistaAcaoSelecao::AbreDiagnostico(const QString& /*AProgramacaoV3*/) {
+    FFrm.FuncaoIndisponivel(QStringLiteral("Diagnóstico"));
+}
+
+bool TVistaAcaoSelecao::FechaDiagnostico() {
+    return false;
+}
+
+void TVistaAcaoSelecao::AtualizaPacotes(std::function<void()> aoTerminar) {
+    TClassHttpLib* http = HttpLibExistente();
+    if (!http || !FFrm.FFrmAtualizacao) {
+        ControllerMensagemShow(QStringLiteral("Atencao"), QStringLiteral("NaoTemInternet"));
+        return;
+    }
+    const auto falha =
+        BaixaArquivosEssenciais(*http, [](const QString& status) { ControllerStatusShow(status); });
+    if (falha) {
+        ControllerMensagemShow(QStringLiteral("Falha"), *falha);
+        return;
+    }
+    FFrm.FFrmAtualizacao->IniciaTela(http);
+    if (FFrm.FFrmAtualizacao->TemAtualizacao(&FFrm))
+        FFrm.FFrmAtualizacao->Atualiza(&FFrm, *FFrm.FVistaAtualizacao);
+    aoTerminar();
+}
+
+void TVistaAcaoSelecao::AbreBuscaAutomatica(bool /*APorCategoria*/) {
+    FFrm.FuncaoIndisponivel(QStringLiteral("Busca automática"));
+}
+
+void TVistaAcaoSelecao::InformacoesEquipamento() {
+    FFrm.FuncaoIndisponivel(QStringLiteral("Meu Tarvik"));
+}
+
+void TVistaAcaoSelecao::EntradaNorvia() {
+    FFrm.FuncaoIndisponivel(QStringLiteral("Norvia"));
+}
+
+} // namespace travenix
