@@ -346,12 +346,12 @@ void TLogicaDiagnostico::ConexaoAtivaTick() {
         tmrConexaoAtiva->Desliga();
         FIniciaContinuo = false;
         FVista.EscondeStatus();
-        if (!FEvent_AbreParametros) {
-            tmrConexaoAtiva->Liga();
+        if (FEvent_AbreParametros && FEvent_AbreParametros())
             return;
-        }
-        if (!FEvent_AbreParametros())
+        // No parameter screen: the hub stays in front and keeps watching the link.
+        if (FEvent_AbreParametros)
             FVista.Mensagem(QStringLiteral("Falha"), QStringLiteral("FalhaIniciarContinuo"), {});
+        tmrConexaoAtiva->Liga();
         return;
     }
     if (FVista.MensagemVisivel() || Tarvik().LendoFrames())

@@ -50,6 +50,8 @@ INSERT INTO COMANDO_AJUSTE VALUES (1, 'INICIAR', '', '');
 INSERT INTO INFO_SOLICITADA VALUES (1, 'O veículo tem ar condicionado?', 1, 2);
 INSERT INTO OPCOES_INFO_SOLICITADA VALUES (1, 'SIM'), (2, 'NÃO');
 INSERT INTO ASSOC_INFO_SOLICITADA VALUES (100, 123, 1), (100, 525, 1);
+INSERT INTO MSG_USUARIO VALUES (503, 'Ligue a ignição'), (504, 'Aguarde o motor aquecer'),
+  (1, 'OK'), (2, 'Cancelar');
 )SQL";
 
 const QString Close = QStringLiteral("EventClose");
@@ -62,15 +64,16 @@ QString Codigo(quint8 c) {
 }
 
 // The vehicle behind a system: the control unit answers atrasoMs after 12h; extra members
-// (questions, later device messages) are spliced in as given.
+// (questions, later device messages, more of the control unit) are spliced in as given.
 QByteArray Cenario(int sistema, int atrasoMs, const QByteArray& extra = {},
-                   const QByteArray& mensagens = "[]") {
+                   const QByteArray& mensagens = "[]", const QByteArray& uce = {}) {
     return QByteArrayLiteral(R"({"formato": "tarvik-sim/1", "versao": "HUB 1.0", "sistema": )") +
            QByteArray::number(sistema) +
            QByteArrayLiteral(R"(, "uce": {"codigo": "UCE-42", "atraso_ms": )") +
            QByteArray::number(atrasoMs) + QByteArrayLiteral(R"(, "mensagens": )") + mensagens +
-           QByteArrayLiteral("}") + extra +
-           QByteArrayLiteral(R"(, "atuadores": [{"id": 7}], "ajustes": [{"id": 21}]})");
+           uce + QByteArrayLiteral("}") + extra + QByteArrayLiteral(R"(,
+        "parametros": [{"id": 1, "formato": "82", "sinal": {"tipo": "constante", "valor": 800}}],
+        "atuadores": [{"id": 7}], "ajustes": [{"id": 21}]})");
 }
 const QByteArray PerguntaAC = R"(, "informacoes": [{"comando": "40", "aceitas": [1]}])";
 const QByteArray PerguntaAno = R"(, "informacoes": [{"comando": "43", "de": 1990, "ate": 2030}])";
@@ -151,13 +154,14 @@ protected:
         return RodaAte([&] { return !Logica->CodigoUCE().isEmpty(); }, 10000);
     }
     // Up to question and link: system 123 with its question answered "SIM".
-    void Comunicando(const QByteArray& mensagens = "[]") {
-        Inicia(123, Cenario(123, 300, PerguntaAC, mensagens));
+    void Comunicando(const QByteArray& mensagens = "[]", const QByteArray& uce = {}) {
+        Inicia(123, Cenario(123, 300, PerguntaAC, mensagens, uce));
         ASSERT_TRUE(Perguntou());
         Vista.ClicaBotao(1);
         ASSERT_TRUE(ProtocoloAtivo());
     }
     int Conta(const QString& codigo) const { return static_cast<int>(Enviados.count(codigo)); }
+    void Roda(qint64 ms) { Timers->Roda(ms); }
     bool Terminou() const { return Enviados.contains(Close) || Enviados.contains(FatalError); }
 
     // Declared in the order they are needed: the logic goes first, the device last.
@@ -407,12 +411,32 @@ TEST_F(LogicaDiagnosticoTest, System525AsksTheYearInsteadOfItsQuestions) {
     EXPECT_TRUE(ProtocoloAtivo());
 }
 
+TEST_F(LogicaDiagnosticoTest, CancelledYearCancelsTheLoad) {
+    Inicia(525, Cenario(525, 300, PerguntaAno));
+    ASSERT_TRUE(Perguntou());
+
+    Vista.ClicaNao();
+
+    EXPECT_EQ(Vista.Dialogos.last(), "Mensagem Informacao CargaCancelada");
+    EXPECT_EQ(Conta(Codigo(ComandoTarvik::InicioComunicacao)), 0);
+}
+
 TEST_F(LogicaDiagnosticoTest, CablePulledEndsWithFatalErrorAndNoTimerLeft) {
     Comunicando();
     Link->PuxaCabo();
 
     EXPECT_TRUE(RodaAte([&] { return Terminou(); }, 2000));
     EXPECT_EQ(Enviados.last(), FatalError);
+    EXPECT_EQ(Timers->Ligados(), 0);
+}
+
+TEST_F(LogicaDiagnosticoTest, LostLinkReportedByAnOpenScreenClosesItFirst) {
+    Comunicando();
+    Logica->SetEvent_FechaTelas([&] { Enviados.append(QStringLiteral("FechaTelas")); });
+
+    Logica->PerdaComunicacao();
+
+    EXPECT_EQ(Enviados.mid(Enviados.size() - 2), (QStringList{"FechaTelas", FatalError}));
     EXPECT_EQ(Timers->Ligados(), 0);
 }
 
@@ -446,6 +470,133 @@ TEST_F(LogicaDiagnosticoTest, FunctionButtonsFollowTheSystemsContent) {
         ASSERT_TRUE(RodaAte([&] { return Logica->Showing(); }, 1000));
         EXPECT_EQ(Vista.Botoes, caso.Botoes);
     }
+}
+
+TEST_F(LogicaDiagnosticoTest, DeviceMessagesAreShownAndAnswered) {
+    // A question half a second into the link whose answer 1 closes it; then a notice.
+    Comunicando(R"([{"apos_ms": 500, "passos": [{"mensagem": 503, "botoes": [1, 2],
+                      "respostas": {"1": [{"fecha_mensagem": true}]}}]},
+                    {"apos_ms": 3000, "passos": [{"mensagem": 504}]}])");
+    ASSERT_TRUE(RodaAte([&] { return Vista.Dialogos.size() > 1; }, 2000));
+    EXPECT_EQ(Vista.Dialogos.last(),
+              QString::fromUtf8("PerguntaBotoes Informacao Ligue a ignição [OK|00 01] "
+                                "[Cancelar|00 02]"));
+
+    const qsizetype antes = Enviados.size();
+    Vista.ClicaBotao(1);
+    EXPECT_TRUE(Enviados.mid(antes).contains(QStringLiteral("50")));
+    ASSERT_TRUE(RodaAte([&] { return Vista.Linhas.last() == "EscondeStatus"; }, 1000))
+        << "the device did not take answer 1";
+    EXPECT_TRUE(
+        RodaAte([&] { return Vista.Linhas.last() == "Informacao Aguarde o motor aquecer"; }, 4000));
+    EXPECT_FALSE(Terminou());
+}
+
+TEST_F(LogicaDiagnosticoTest, FaultEventsReachTheFaultFrame) {
+    Comunicando();
+    QStringList frame;
+    Logica->SetEvent_FalhaRecebida([&] { frame << QStringLiteral("FalhaRecebida"); });
+    Logica->SetEvent_FalhasApagadas([&] { frame << QStringLiteral("FalhasApagadas"); });
+
+    Diag->SolicitaFalhas();
+    RodaAte([&] { return !frame.isEmpty(); }, 2000);
+    EXPECT_EQ(frame, QStringList{"FalhaRecebida"});
+    Logica->MudaAba(TAbaDiagnostico::tbiAjustes);
+    Diag->SolicitaFalhas();
+    Roda(2000);
+    EXPECT_EQ(frame, QStringList{"FalhaRecebida"}) << "only the faults tab reloads its list";
+
+    Diag->ApagaFalhas();
+    ASSERT_TRUE(RodaAte([&] { return Vista.Linhas.last() == "Informacao FalhasApagadas"; }, 2000));
+    const qint64 aviso = Sim->Agora();
+    ASSERT_TRUE(RodaAte([&] { return frame.size() > 1; }, 3000));
+    EXPECT_EQ(frame.last(), "FalhasApagadas");
+    EXPECT_GE(Sim->Agora() - aviso, 1500);
+    EXPECT_EQ(Vista.Linhas.last(), "EscondeStatus");
+}
+
+TEST_F(LogicaDiagnosticoTest, InactiveProtocolEndsTheDiagnosis) {
+    struct {
+        const char* Caso;
+        QByteArray Uce;
+        QString Dialogo;
+        qint64 AtrasoMinimo;
+    } const casos[] = {
+        {"link drops later", R"(, "perde_apos_ms": 3000)", "Mensagem Informacao ProtocoloInativo",
+         1500},
+        {"control unit never answers", R"(, "responde": false, "inativo": "3D")",
+         "Mensagem Informacao ProtocoloInativoGen", 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Inicia(123, Cenario(123, 300, PerguntaAC, "[]", caso.Uce));
+        int telasFechadas = 0;
+        Logica->SetEvent_FechaTelas([&] { ++telasFechadas; });
+        ASSERT_TRUE(Perguntou());
+        Vista.ClicaBotao(1);
+        ASSERT_TRUE(RodaAte([&] { return telasFechadas > 0; }, 10000));
+        const qint64 inativo = Sim->Agora();
+
+        ASSERT_TRUE(RodaAte([&] { return Vista.Dialogos.size() > 1; }, 3000));
+        EXPECT_EQ(Vista.Dialogos.last(), caso.Dialogo);
+        EXPECT_GE(Sim->Agora() - inativo, caso.AtrasoMinimo);
+        EXPECT_FALSE(Terminou());
+        Vista.ClicaOk();
+        EXPECT_EQ(Enviados.last(), Close);
+    }
+}
+
+TEST_F(LogicaDiagnosticoTest, TabsAndTheScreensOpenedFromThem) {
+    Comunicando();
+    int preenchimentos = 0;
+    Logica->SetEvent_PreencheParametros([&] { ++preenchimentos; });
+    Logica->MudaAba(TAbaDiagnostico::tbiParam);
+    Logica->MudaAba(TAbaDiagnostico::tbiFalhasNew);
+    Logica->MudaAba(TAbaDiagnostico::tbiParam);
+    EXPECT_EQ(Vista.Aba, TAbaDiagnostico::tbiParam);
+    EXPECT_EQ(Vista.Linhas.filter(QStringLiteral("Titulo")).last(),
+              QString::fromUtf8("Titulo PARÂMETROS"));
+    EXPECT_EQ(preenchimentos, 1);
+
+    // The parameter screen opens from the link watch, which stays off while it is open.
+    bool iniciou = false;
+    Logica->SetEvent_AbreParametros([&] { return iniciou; });
+    Logica->SolicitaContinuo();
+    EXPECT_EQ(Vista.Linhas.last(), "Status Aguarde");
+    Roda(600);
+    EXPECT_EQ(Vista.Dialogos.last(), "Mensagem Falha FalhaIniciarContinuo");
+    Vista.ClicaOk();
+    iniciou = true;
+    Logica->SolicitaContinuo();
+    Roda(600);
+    const int checagens = Conta(Codigo(ComandoTarvik::DiagnosticoAtivo));
+    Roda(10000);
+    EXPECT_EQ(Conta(Codigo(ComandoTarvik::DiagnosticoAtivo)), checagens) << "link watch ran";
+    Logica->ParametrosFechados();
+    Roda(6000);
+    EXPECT_GT(Conta(Codigo(ComandoTarvik::DiagnosticoAtivo)), checagens);
+
+    QList<std::pair<int, TTipoTeste>> testes;
+    Logica->SetEvent_AbreTeste([&](int id, TTipoTeste tipo) { testes.append({id, tipo}); });
+    Logica->IniciaTeste(ttAtuador, std::nullopt);
+    EXPECT_EQ(Vista.Dialogos.last(), "Mensagem Atencao SelecioneTeste");
+    Vista.ClicaOk();
+    Logica->IniciaTeste(ttAjuste, 21);
+    EXPECT_EQ(testes, (QList<std::pair<int, TTipoTeste>>{{21, ttAjuste}}));
+    const int comTeste = Conta(Codigo(ComandoTarvik::DiagnosticoAtivo));
+    Roda(10000);
+    EXPECT_EQ(Conta(Codigo(ComandoTarvik::DiagnosticoAtivo)), comTeste) << "link watch ran";
+    Logica->TesteFechado();
+    Roda(6000);
+    EXPECT_GT(Conta(Codigo(ComandoTarvik::DiagnosticoAtivo)), comTeste);
+    EXPECT_FALSE(Terminou());
+}
+
+TEST_F(LogicaDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {
+    Comunicando();
+    Logica->InfoSistema();
+    EXPECT_EQ(Vista.TextoInfoSistema, "FIAT - PALIO 1.0 FIRE - IAW 4AF (2000 > 2005)\n"
+                                      "OBD (3) V30102030405\nHUB 1.0\nUCE-42");
 }
 
 TEST_F(LogicaDiagnosticoTest, DestroyedLogicHearsNoMoreDeviceEvents) {
