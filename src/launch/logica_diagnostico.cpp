@@ -20,24 +20,6 @@ constexpr qint64 TempoAvisoMs = 1500;
 // The native V4 system: no countdown, and its link is checked the V4 way.
 constexpr qint64 SistemaNativo = 700;
 
-QString Texto(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-QString TituloAba(TAbaDiagnostico aba) {
-    switch (aba) {
-    case TAbaDiagnostico::tbiParam:
-        return Texto("Parâmetros").toUpper();
-    case TAbaDiagnostico::tbiAtuadores:
-        return Texto("Atuadores").toUpper();
-    case TAbaDiagnostico::tbiAjustes:
-        return Texto("Ajustes").toUpper();
-    case TAbaDiagnostico::tbiFalhasNew:
-        break;
-    }
-    return Texto("FALHAS");
-}
-
 } // namespace
 
 TLogicaDiagnostico::TLogicaDiagnostico(TAmbienteDiagnostico ambiente, TVistaDiagnostico& vista)
@@ -113,6 +95,7 @@ void TLogicaDiagnostico::DesligaEventos() {
 
 // ---- Loading ----
 
+// The V2 adapter programming belongs to devices the program no longer prepares.
 void TLogicaDiagnostico::DownloadDoSistema(const QString& /*AProgramacaoV2*/,
                                            const QString& AProgramacaoV3) {
     Tarvik().IniciaNovoDiagnostico();
@@ -311,9 +294,9 @@ void TLogicaDiagnostico::TimeoutComunicOK() {
             OnProtocoloInativo();
             return;
         }
-        DebugText(Texto("Perda comunicação: não respondeu reset"));
+        DebugText(QStringLiteral("Perda comunicação: não respondeu reset"));
     } catch (const std::exception& e) {
-        DebugText(Texto("Perda comunicação busca autom: ") + QString::fromUtf8(e.what()));
+        DebugText(QStringLiteral("Perda comunicação busca autom: ") + QString::fromUtf8(e.what()));
     }
     Perda();
 }
@@ -507,7 +490,7 @@ void TLogicaDiagnostico::Fecha() {
 
 void TLogicaDiagnostico::MudaAba(TAbaDiagnostico aba) {
     FAba = aba;
-    FVista.Titulo(TituloAba(aba));
+    FVista.Titulo(TextoAba(aba).toUpper());
     EncerraFuncoes();
     FVista.AbaAtiva(aba);
     if (aba == TAbaDiagnostico::tbiParam && !FParametrosPreenchidos &&

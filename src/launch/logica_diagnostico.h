@@ -45,7 +45,8 @@ public:
     TLogicaDiagnostico(const TLogicaDiagnostico&) = delete;
     TLogicaDiagnostico& operator=(const TLogicaDiagnostico&) = delete;
 
-    // Loads the system's content and the history record, then starts the preparation.
+    // Loads the system's content and the history record, then starts the preparation. A
+    // catalogue failure reaches the caller before anything is sent to the device.
     void DownloadDoSistema(const QString& AProgramacaoV2, const QString& AProgramacaoV3);
     void PararTimers();
     // The screen is closing: timers stopped, device events let go.

@@ -9,6 +9,21 @@ namespace travenix {
 // The four functions of the diagnosis screen, one tab each.
 enum class TAbaDiagnostico { tbiFalhasNew, tbiParam, tbiAtuadores, tbiAjustes };
 
+// The tab's own text; the screen's title shows it in upper case.
+inline QString TextoAba(TAbaDiagnostico aba) {
+    switch (aba) {
+    case TAbaDiagnostico::tbiParam:
+        return QStringLiteral("Parâmetros");
+    case TAbaDiagnostico::tbiAtuadores:
+        return QStringLiteral("Atuadores");
+    case TAbaDiagnostico::tbiAjustes:
+        return QStringLiteral("Ajustes");
+    case TAbaDiagnostico::tbiFalhasNew:
+        break;
+    }
+    return QStringLiteral("FALHAS");
+}
+
 // The kind of test the actuator and adjustment screen opens.
 enum TTipoTeste { ttAtuador = 1, ttAjuste = 2 };
 
