@@ -595,6 +595,33 @@ TEST_F(LogicaDiagnosticoTest, TabsAndTheScreensOpenedFromThem) {
     EXPECT_FALSE(Terminou());
 }
 
+TEST_F(LogicaDiagnosticoTest, ClosedScreensGiveTheDeviceEventsBackToTheHub) {
+    struct {
+        const char* Caso;
+        std::function<void(TLogicaDiagnostico&)> Fecha;
+    } const casos[] = {
+        {"actuator screen",
+         [](TLogicaDiagnostico& l) {
+             l.TesteFechado();
+         }},
+        {"parameter screen",
+         [](TLogicaDiagnostico& l) {
+             l.ParametrosFechados();
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Comunicando(R"([{"apos_ms": 3000, "passos": [{"keepalive": false}]}])");
+        // The screen took the keep-alive events while it was open.
+        Diag->Tarvik().SetEvent_StopKeepAlive([] {});
+        Diag->Tarvik().SetEvent_StartKeepAlive([] {});
+
+        caso.Fecha(*Logica);
+
+        EXPECT_TRUE(RodaAte([&] { return Logica->StopKeepAlive(); }, 4000));
+    }
+}
+
 TEST_F(LogicaDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {
     Comunicando();
     Logica->InfoSistema();
