@@ -60,6 +60,14 @@ public:
         return true;
     }
 
+    // The cable comes out: the device hears nothing more and reads fail as on a lost port,
+    // without the program having closed anything.
+    void PuxaCabo() {
+        if (FConectado)
+            FSim.PortaFechada();
+        FConectado = false;
+    }
+
     bool Conectado() const override { return FConectado; }
     TTypeConexao TipoConexao() const override { return FTipo; }
     QString DeviceName() const override { return FConectado ? FNome : QString(); }
