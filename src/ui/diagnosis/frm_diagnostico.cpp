@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -290,10 +291,15 @@ void TfrmDiagnostico::PreencheFalhas() {
     lstFalhas->scrollToTop();
 }
 
-// Until the parameter screens are in the program, the tab lists the system's parameters.
+// Until the parameter screens are in the program, the tab lists the system's parameters, each
+// once (a parameter with graph limits may be in both session lists).
 void TfrmDiagnostico::PreencheParametros() {
     lstParametros->clear();
-    const auto linha = [this](const TClassParametro& parametro) {
+    QSet<quint32> listados;
+    const auto linha = [&](const TClassParametro& parametro) {
+        if (listados.contains(parametro.ID()))
+            return;
+        listados.insert(parametro.ID());
         QString texto = parametro.Titulo();
         if (!parametro.Unidade().Titulo().isEmpty())
             texto += QStringLiteral(" (") + parametro.Unidade().Titulo() + u')';
