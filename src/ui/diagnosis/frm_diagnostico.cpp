@@ -1,0 +1,474 @@
+#include "ui/diagnosis/frm_diagnostico.h"
+
+#include "context/program_context.h"
+#include "i18n/dicionario.h"
+#include "trace/debug.h"
+#include "ui/diagnosis/botao_aba.h"
+#include "ui/diagnosis/popup_info_sistema.h"
+#include "ui/images/dm_images.h"
+#include "ui/toolkit/controller_mensagens.h"
+#include "ui/toolkit/escala.h"
+#include "ui/toolkit/frame_entrada_dados.h"
+#include "ui/toolkit/input_dados.h"
+#include "ui/toolkit/popup_entrada_dados.h"
+#include "ui/toolkit/tema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace travenix {
+
+namespace {
+
+constexpr int PapelID = Qt::UserRole;
+
+constexpr double AlturaTitulo = 56;
+constexpr double AlturaGrid = 48;
+constexpr double AlturaBotao = 48;
+constexpr double LinhaAba = 3;
+constexpr double FonteAba = 15;
+constexpr double FonteLista = 16;
+constexpr double MargemPopupAno = 20;
+
+const QString TextoEmBreve = QStringLiteral("Função disponível em breve");
+
+QString Cor(std::uint32_t argb) {
+    return QColor::fromRgba(argb).name();
+}
+
+// The system-information sign, drawn so that it needs no font glyph.
+QIcon IconeInfo() {
+    QPixmap info(64, 64);
+    info.fill(Qt::transparent);
+    QPainter pintor(&info);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(Qt::white, 5));
+    pintor.drawEllipse(QRectF(6, 6, 52, 52));
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(Qt::white);
+    pintor.drawEllipse(QRectF(28, 15, 8, 8));
+    pintor.drawRoundedRect(QRectF(28, 27, 8, 22), 2, 2);
+    return QIcon(info);
+}
+
+QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(nome);
+    botao->setFocusPolicy(Qt::NoFocus);
+    botao->setCursor(Qt::PointingHandCursor);
+    return botao;
+}
+
+// Lets the interface paint while the logic waits on the UI thread.
+void EsperaPintando(int ms) {
+    QElapsedTimer relogio;
+    relogio.start();
+    for (qint64 resta = ms; resta > 0; resta = ms - relogio.elapsed()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(resta, 10)));
+    }
+}
+
+} // namespace
+
+TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTravenix& dm,
+                                 TOpcoesCatalogo opcoes, const TSelecaoAtual& selecao,
+                                 TListaDiagnosticos& historico, TFabricaTemporizador fabrica,
+                                 TEsperaMs espera, TRelogioMs relogio)
+    : QWidget(parent), FDiag(diag),
+      FLogica(TAmbienteDiagnostico{diag, dm, std::move(opcoes), selecao, historico,
+                                   std::move(fabrica),
+                                   espera ? std::move(espera) : TEsperaMs(EsperaPintando),
+                                   std::move(relogio)},
+              *this) {
+    setObjectName(QStringLiteral("frmDiagnostico"));
+    setAttribute(Qt::WA_StyledBackground);
+    layScale = new QWidget(this);
+    layScale->setObjectName(QStringLiteral("layScale"));
+    CriaCabecalho();
+    CriaAbas();
+    FLogica.SetEvent_FalhaRecebida([this] { PreencheFalhas(); });
+    FLogica.SetEvent_PreencheParametros([this] { PreencheParametros(); });
+    // The actuator and adjustment screen is not in the program yet: the logic has stopped the
+    // link watch for it, and gets it back as if that screen had closed.
+    FLogica.SetEvent_AbreTeste([this](int, TTipoTeste tipo) {
+        EmBreve(tipo == ttAtuador ? QStringLiteral("Atuador") : QStringLiteral("Ajuste"),
+                [this] { FLogica.TesteFechado(); });
+    });
+    hide();
+}
+
+TfrmDiagnostico::~TfrmDiagnostico() {
+    FormClose();
+}
+
+void TfrmDiagnostico::SetEventClose(TNotifyEvent evento) {
+    FLogica.SetEvent_Close(std::move(evento));
+}
+
+void TfrmDiagnostico::SetEventFatalError(TNotifyEvent evento) {
+    FLogica.SetEvent_FatalError(std::move(evento));
+}
+
+void TfrmDiagnostico::CriaCabecalho() {
+    retTitulo = new QWidget(layScale);
+    retTitulo->setObjectName(QStringLiteral("retTitulo"));
+    retTitulo->setAttribute(Qt::WA_StyledBackground);
+    lblTitulo = new QLabel(retTitulo);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    imgExit = CriaBotao(QStringLiteral("imgExit"), QStringLiteral("✕"), retTitulo);
+    imgInfoSis = CriaBotao(QStringLiteral("imgInfoSis"), QString(), retTitulo);
+    imgInfoSis->setIcon(IconeInfo());
+    imgNorvia = new QLabel(retTitulo);
+    imgNorvia->setObjectName(QStringLiteral("imgNorvia"));
+    imgNorvia->setAlignment(Qt::AlignCenter);
+    connect(imgExit, &QPushButton::clicked, this, [this] { FLogica.Sair(); });
+    connect(imgInfoSis, &QPushButton::clicked, this, [this] { FLogica.InfoSistema(); });
+
+    gridTab = new QWidget(layScale);
+    gridTab->setObjectName(QStringLiteral("gridTab"));
+    gridTab->setAttribute(Qt::WA_StyledBackground);
+    btnGridFalhas = new TBotaoAba(QStringLiteral("btnGridFalhas"), QStringLiteral("FALHAS"), gridTab);
+    btnGridParam =
+        new TBotaoAba(QStringLiteral("btnGridParam"), QStringLiteral("PARÂMETROS"), gridTab);
+    btnGridAtu = new TBotaoAba(QStringLiteral("btnGridAtu"), QStringLiteral("ATUADORES"), gridTab);
+    btnGridAju = new TBotaoAba(QStringLiteral("btnGridAju"), QStringLiteral("AJUSTES"), gridTab);
+    for (const TAbaDiagnostico aba : {TAbaDiagnostico::tbiFalhasNew, TAbaDiagnostico::tbiParam,
+                                      TAbaDiagnostico::tbiAtuadores, TAbaDiagnostico::tbiAjustes})
+        connect(Botao(aba), &TBotaoAba::Clicado, this, [this, aba] { FLogica.MudaAba(aba); });
+}
+
+QWidget* TfrmDiagnostico::CriaAba(const QString& nome, QListWidget*& lista,
+                                  const QString& nomeLista, QPushButton*& botao,
+                                  const QString& nomeBotao, const QString& texto) {
+    auto* aba = new QWidget(tbcDiagnostico);
+    aba->setObjectName(nome);
+    lista = new QListWidget(aba);
+    lista->setObjectName(nomeLista);
+    lista->setWordWrap(true);
+    lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    botao = CriaBotao(nomeBotao, texto, aba);
+    auto* layout = new QVBoxLayout(aba);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lista, 1);
+    layout->addWidget(botao);
+    tbcDiagnostico->addWidget(aba);
+    return aba;
+}
+
+void TfrmDiagnostico::CriaAbas() {
+    // No tab headers: the bar of four buttons switches the tabs.
+    tbcDiagnostico = new QStackedWidget(layScale);
+    tbcDiagnostico->setObjectName(QStringLiteral("tbcDiagnostico"));
+    tbiFalhasNew = CriaAba(QStringLiteral("tbiFalhasNew"), lstFalhas, QStringLiteral("lstFalhas"),
+                           btnSolicitarFalhas, QStringLiteral("btnSolicitarFalhas"),
+                           QStringLiteral("Solicitar Falhas"));
+    tbiParam = CriaAba(QStringLiteral("tbiParam"), lstParametros, QStringLiteral("lstParametros"),
+                       btnIniciaContinuo, QStringLiteral("btnIniciaContinuo"),
+                       QStringLiteral("Inicia Contínuo"));
+    tbiAtuadores = CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
+                           retAtuador, QStringLiteral("retAtuador"),
+                           QStringLiteral("Inicia Atuador"));
+    tbiAjustes = CriaAba(QStringLiteral("tbiAjustes"), ltvAjuste, QStringLiteral("ltvAjuste"),
+                         retAjuste, QStringLiteral("retAjuste"), QStringLiteral("Inicia Ajuste"));
+    // Reading the faults and the parameter screen come with their own screens.
+    connect(btnSolicitarFalhas, &QPushButton::clicked, this,
+            [this] { EmBreve(QStringLiteral("Solicitar Falhas")); });
+    connect(btnIniciaContinuo, &QPushButton::clicked, this,
+            [this] { EmBreve(QStringLiteral("Inicia Contínuo")); });
+    connect(retAtuador, &QPushButton::clicked, this,
+            [this] { IniciaTeste(ttAtuador, ltvAtuador); });
+    connect(retAjuste, &QPushButton::clicked, this, [this] { IniciaTeste(ttAjuste, ltvAjuste); });
+}
+
+// ---- showing and closing -------------------------------------------------------------------
+
+void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
+                                        const QString& AProgramacaoV3) {
+    FFechado = false;
+    FLogica.DownloadDoSistema(AProgramacaoV2, AProgramacaoV3);
+    PreencheFalhas();
+    if (DmImages())
+        imgNorvia->setPixmap(DmImages()->Imagem(QStringLiteral("NVoff"), QSize(36, 36)));
+    Posiciona();
+    show();
+    raise();
+}
+
+void TfrmDiagnostico::FormClose() {
+    if (std::exchange(FFechado, true))
+        return;
+    FLogica.Fecha();
+    DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmPopupInfoSistema"));
+    if (FPopupInfoSistema)
+        FPopupInfoSistema->Fecha();
+    // The year popup is shared by every screen: it must not go down with this one.
+    if (TClassPopupEntradaDados* popup = PopupEntradaDados(); popup && popup->Parent() == layScale)
+        DesanexaPopupEntradaDados();
+}
+
+void TfrmDiagnostico::closeEvent(QCloseEvent* evento) {
+    FormClose();
+    QWidget::closeEvent(evento);
+}
+
+// ---- tabs and lists ------------------------------------------------------------------------
+
+TBotaoAba* TfrmDiagnostico::Botao(TAbaDiagnostico aba) const {
+    switch (aba) {
+    case TAbaDiagnostico::tbiParam:
+        return btnGridParam;
+    case TAbaDiagnostico::tbiAtuadores:
+        return btnGridAtu;
+    case TAbaDiagnostico::tbiAjustes:
+        return btnGridAju;
+    case TAbaDiagnostico::tbiFalhasNew:
+        break;
+    }
+    return btnGridFalhas;
+}
+
+QWidget* TfrmDiagnostico::Aba(TAbaDiagnostico aba) const {
+    switch (aba) {
+    case TAbaDiagnostico::tbiParam:
+        return tbiParam;
+    case TAbaDiagnostico::tbiAtuadores:
+        return tbiAtuadores;
+    case TAbaDiagnostico::tbiAjustes:
+        return tbiAjustes;
+    case TAbaDiagnostico::tbiFalhasNew:
+        break;
+    }
+    return tbiFalhasNew;
+}
+
+void TfrmDiagnostico::Titulo(const QString& texto) {
+    lblTitulo->setText(texto);
+}
+
+void TfrmDiagnostico::BotoesFuncao(bool falhas, bool parametros, bool atuadores, bool ajustes) {
+    btnGridFalhas->setVisible(falhas);
+    btnGridParam->setVisible(parametros);
+    btnGridAtu->setVisible(atuadores);
+    btnGridAju->setVisible(ajustes);
+    PosicionaGrid();
+}
+
+void TfrmDiagnostico::AbaAtiva(TAbaDiagnostico aba) {
+    tbcDiagnostico->setCurrentWidget(Aba(aba));
+    for (TBotaoAba* botao : {btnGridFalhas, btnGridParam, btnGridAtu, btnGridAju})
+        botao->SetAtivo(botao == Botao(aba));
+}
+
+void TfrmDiagnostico::ListaTestes(TTipoTeste tipo, const QList<TLinhaTeste>& linhas) {
+    QListWidget* lista = tipo == ttAtuador ? ltvAtuador : ltvAjuste;
+    lista->clear();
+    for (const TLinhaTeste& linha : linhas) {
+        auto* item = new QListWidgetItem(linha.Titulo, lista);
+        item->setData(PapelID, linha.ID);
+        item->setForeground(QColor::fromRgba(Tema::CorTextoEscuro));
+    }
+    if (lista->count() > 0)
+        lista->scrollToTop();
+    lista->setCurrentRow(-1);
+}
+
+// Until the fault screen is in the program, the tab lists what the catalogue knows.
+void TfrmDiagnostico::PreencheFalhas() {
+    lstFalhas->clear();
+    for (const auto& falha : FDiag.ListaFalhasDTB())
+        lstFalhas->addItem(falha->FalhaPC() + QStringLiteral(" - ") + falha->Descricao());
+    lstFalhas->scrollToTop();
+}
+
+// Until the parameter screens are in the program, the tab lists the system's parameters, each
+// once (a parameter with graph limits may be in both session lists).
+void TfrmDiagnostico::PreencheParametros() {
+    lstParametros->clear();
+    QSet<quint32> listados;
+    const auto linha = [&](const TClassParametro& parametro) {
+        if (listados.contains(parametro.ID()))
+            return;
+        listados.insert(parametro.ID());
+        QString texto = parametro.Titulo();
+        if (!parametro.Unidade().Titulo().isEmpty())
+            texto += QStringLiteral(" (") + parametro.Unidade().Titulo() + u')';
+        lstParametros->addItem(texto);
+    };
+    for (const auto& parametro : FDiag.ParametrosCVG())
+        linha(*parametro);
+    for (const auto& parametro : FDiag.ParametrosSVG())
+        linha(*parametro);
+    lstParametros->scrollToTop();
+}
+
+void TfrmDiagnostico::IniciaTeste(TTipoTeste tipo, QListWidget* lista) {
+    const QListWidgetItem* item = lista->currentItem();
+    FLogica.IniciaTeste(tipo, item && item->isSelected()
+                                  ? std::optional<int>(item->data(PapelID).toInt())
+                                  : std::nullopt);
+}
+
+void TfrmDiagnostico::EmBreve(const QString& funcao, std::function<void()> depois) {
+    DebugText(QStringLiteral("Função ainda não disponível: ") + funcao);
+    ControllerMensagemShow(QStringLiteral("Informacao"), TextoEmBreve,
+                           [depois = std::move(depois)](QObject*, int) {
+                               if (depois)
+                                   depois();
+                           });
+}
+
+// ---- talking to the user -------------------------------------------------------------------
+
+void TfrmDiagnostico::Status(const QString& chave, const QString& argumento) {
+    if (argumento.isEmpty()) {
+        ControllerStatusShow(chave);
+        return;
+    }
+    bool numero = false;
+    const int valor = argumento.toInt(&numero);
+    ControllerStatusShowFmt(chave, {numero ? QVariant(valor) : QVariant(argumento)});
+}
+
+void TfrmDiagnostico::EscondeStatus() {
+    ControllerHideMensagemStatus();
+}
+
+void TfrmDiagnostico::Informacao(const QString& chave) {
+    ControllerMensagemStatusShow(chave);
+}
+
+void TfrmDiagnostico::Mensagem(const QString& titulo, const QString& chave,
+                               std::function<void()> aoConfirmar) {
+    ControllerMensagemShow(titulo, chave, [ok = std::move(aoConfirmar)](QObject*, int) {
+        if (ok)
+            ok();
+    });
+}
+
+void TfrmDiagnostico::Pergunta(const QString& titulo, const QString& chave,
+                               std::function<void()> aoSim, std::function<void()> aoNao) {
+    ControllerConfirmacaoShow(titulo, chave,
+                              [sim = std::move(aoSim), nao = std::move(aoNao)](QObject*, int r) {
+                                  const auto& resposta = r == ResultadoConfirmado ? sim : nao;
+                                  if (resposta)
+                                      resposta();
+                              });
+}
+
+void TfrmDiagnostico::PerguntaBotoes(const QString& titulo, const QString& texto,
+                                     const QString& botao1, const QString& tag1,
+                                     const QString& botao2, const QString& tag2,
+                                     std::function<void(const QString& tag)> aoEscolher) {
+    ControllerMensagemBotoesShow(titulo, texto, botao1, botao2, tag1, tag2,
+                                 [escolhe = std::move(aoEscolher)](QObject*, int,
+                                                                   const QString& tag) {
+                                     if (escolhe)
+                                         escolhe(tag);
+                                 });
+}
+
+void TfrmDiagnostico::PedeAno(std::function<void(int ano)> aoConfirmar,
+                              std::function<void()> aoCancelar) {
+    InputAno(layScale, TraduzUpper(QStringLiteral("InfoAdicional")),
+             Traduz(QStringLiteral("DigiteAno")), MargemPopupAno, Tema::CorPrimariaEscura,
+             Tema::CorPrimaria,
+             [ok = std::move(aoConfirmar), cancela = std::move(aoCancelar)](
+                 QObject*, int resultado, const QString& valor) {
+                 DesanexaPopupEntradaDados();
+                 if (resultado == ResultadoConfirmado)
+                     ok(valor.toInt());
+                 else
+                     cancela();
+             });
+}
+
+bool TfrmDiagnostico::MensagemVisivel() const {
+    return ControllerMensagemVisivel();
+}
+
+void TfrmDiagnostico::InfoSistema(const QString& texto) {
+    if (!FPopupInfoSistema || !FPopupInfoSistema->Existe())
+        FPopupInfoSistema = std::make_unique<TPopupInfoSistema>();
+    FPopupInfoSistema->Mostra(layScale, texto);
+}
+
+// ---- layout --------------------------------------------------------------------------------
+
+void TfrmDiagnostico::resizeEvent(QResizeEvent*) {
+    Posiciona();
+}
+
+void TfrmDiagnostico::Posiciona() {
+    const TEscala e(Contexto().FatorEscala);
+    setStyleSheet(
+        QStringLiteral(
+            "#frmDiagnostico { background: rgba(4, 18, 31, 235); }"
+            "#retTitulo { background: %1; }"
+            "#gridTab { background: %1; }"
+            "#retTitulo QPushButton { background: transparent; color: %3; border: none; "
+            "font-size: %8px; }"
+            "QListWidget { background: %4; color: %5; font-size: %6px; border: none; "
+            "border-radius: %7px; }"
+            "QListWidget::item { border-bottom: 1px solid #C8C8C8; padding: %7px; }"
+            "QListWidget::item:selected { background: %2; color: %5; }"
+            "#tbcDiagnostico QPushButton { color: %3; background: qlineargradient(x1:0, y1:0, "
+            "x2:0, y2:1, stop:0 %2, stop:1 %9); border: none; border-radius: %7px; "
+            "font-size: %6px; font-weight: bold; padding: %7px; }")
+            .arg(Cor(Tema::CorBarraTitulo), Cor(Tema::CorDestaque), Cor(Tema::CorTextoClaro),
+                 Cor(Tema::CorPainelFim), Cor(Tema::CorTextoEscuro))
+            .arg(e(FonteLista))
+            .arg(e(8))
+            .arg(e(24))
+            .arg(Cor(Tema::CorPrimaria)));
+    e.AplicaEstiloTexto(lblTitulo, Tema::CorTextoClaro, 18, true);
+    layScale->setGeometry(rect());
+    const int w = width();
+    const int titulo = e(AlturaTitulo);
+    retTitulo->setGeometry(0, 0, w, titulo);
+    imgInfoSis->setGeometry(0, 0, titulo, titulo);
+    imgInfoSis->setIconSize(QSize(titulo * 3 / 5, titulo * 3 / 5));
+    imgExit->setGeometry(w - titulo, 0, titulo, titulo);
+    imgNorvia->setGeometry(w - 2 * titulo, 0, titulo, titulo);
+    lblTitulo->setGeometry(2 * titulo, 0, std::max(0, w - 4 * titulo), titulo);
+    gridTab->setGeometry(0, titulo, w, e(AlturaGrid));
+    PosicionaGrid();
+    const int lateral = e.MargemLateral(16, w, 320);
+    const int topo = titulo + e(AlturaGrid) + e(12);
+    tbcDiagnostico->setGeometry(lateral, topo, std::max(0, w - 2 * lateral),
+                                std::max(0, height() - topo - e(12)));
+    for (QWidget* aba : {tbiFalhasNew, tbiParam, tbiAtuadores, tbiAjustes})
+        aba->layout()->setSpacing(e(10));
+    for (QPushButton* botao : {btnSolicitarFalhas, btnIniciaContinuo, retAtuador, retAjuste})
+        botao->setFixedHeight(e(AlturaBotao));
+}
+
+// The buttons shown share the bar's width.
+void TfrmDiagnostico::PosicionaGrid() {
+    const TEscala e(Contexto().FatorEscala);
+    QList<TBotaoAba*> visiveis;
+    for (TBotaoAba* botao : {btnGridFalhas, btnGridParam, btnGridAtu, btnGridAju})
+        if (!botao->isHidden())
+            visiveis.append(botao);
+    if (visiveis.isEmpty())
+        return;
+    const int largura = gridTab->width() / static_cast<int>(visiveis.size());
+    int x = 0;
+    for (TBotaoAba* botao : visiveis) {
+        botao->setGeometry(x, 0, largura, gridTab->height());
+        botao->SetMedidas(e(FonteAba), e(LinhaAba));
+        x += largura;
+    }
+}
+
+} // namespace travenix

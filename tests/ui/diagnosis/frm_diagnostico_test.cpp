@@ -1,0 +1,206 @@
+// The diagnosis screen clicked through on the device simulator: from loading through the
+// question and the vehicle link to the tabs, the test buttons, the system information and
+// the exit.
+#include "i18n/dicionario.h"
+#include "tela_diagnostico.h"
+#include "ui/diagnosis/botao_aba.h"
+#include "ui/toolkit/frm_mensagem.h"
+#include "ui/toolkit/frm_mensagem_status.h"
+#include "ui/toolkit/frm_status.h"
+#include "ui/toolkit/imagem_icone.h"
+#include "ui/toolkit/retangulo.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace travenix;
+using namespace travenix::teste;
+
+namespace {
+
+const QString EmBreve = QStringLiteral("Função disponível em breve");
+
+class FrmDiagnosticoTest : public ::testing::Test {
+protected:
+    // The control unit answers 3.5 s after communication starts: long enough for a countdown.
+    TelaDiagnostico Tela{480, 800, 3500};
+    bool Fechou = false;
+    bool Perdeu = false;
+
+    void SetUp() override {
+        Tela.Frm->SetEventClose([this] { Fechou = true; });
+        Tela.Frm->SetEventFatalError([this] { Perdeu = true; });
+        Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
+    }
+
+    template <class T> T* Filho(const char* nome) const {
+        T* filho = Tela.Frm->findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(filho, nullptr) << nome;
+        return filho;
+    }
+    static QString TextoDe(QWidget* dialogo, const char* label) {
+        return dialogo->findChild<QLabel*>(QString::fromLatin1(label))->text();
+    }
+    // The text of the message dialog on screen, empty when none is.
+    static QString Mensagem() {
+        return ControllerMensagemVisivel() ? TextoDe(&FormMensagem(), "lblMensagem") : QString();
+    }
+    static QString StatusNaTela() {
+        return FormStatus().Visivel() ? TextoDe(&FormStatus(), "lblStatus") : QString();
+    }
+    static QString InformacaoNaTela() {
+        return FormMensagemStatus().Visivel() ? TextoDe(&FormMensagemStatus(), "lblMensagem")
+                                              : QString();
+    }
+    static void Clica(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    static void ClicaNoDialogo(const char* nome) {
+        Clica(FormMensagem().findChild<QWidget*>(QString::fromLatin1(nome)));
+    }
+    static void ClicaLinha(QListWidget* lista, int linha) {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(linha)).center());
+    }
+    QString Titulo() const { return Filho<QLabel>("lblTitulo")->text(); }
+    QString AbaAtual() const {
+        return Filho<QStackedWidget>("tbcDiagnostico")->currentWidget()->objectName();
+    }
+
+    // Up to the running vehicle link, answering the question with its first button.
+    void AteComunicar() {
+        ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
+        ASSERT_EQ(Mensagem(), "O veículo tem ar condicionado?");
+        ASSERT_EQ(TextoDe(&FormMensagem(), "lblBtn01"), "SIM");
+        ClicaNoDialogo("retBtn01");
+        ASSERT_TRUE(Tela.RodaAte(
+            [] { return InformacaoNaTela() == Traduz(QStringLiteral("ProtocoloAtivo")); }, 10000));
+    }
+};
+
+TEST_F(FrmDiagnosticoTest, ListsTheSystemsTestsAndFaultsBeforeTheDevicePreparation) {
+    auto* atuadores = Filho<QListWidget>("ltvAtuador");
+    ASSERT_EQ(atuadores->count(), 2);
+    // The catalogue's order (by position), the id as the line's data, black text.
+    EXPECT_EQ(atuadores->item(0)->text(), "eletroventilador");
+    EXPECT_EQ(atuadores->item(0)->data(Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(atuadores->item(1)->data(Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(atuadores->item(0)->foreground().color(), QColor(Qt::black));
+    auto* ajustes = Filho<QListWidget>("ltvAjuste");
+    ASSERT_EQ(ajustes->count(), 1);
+    EXPECT_EQ(ajustes->item(0)->text(), "adaptação da borboleta");
+    auto* falhas = Filho<QListWidget>("lstFalhas");
+    ASSERT_EQ(falhas->count(), 1);
+    EXPECT_EQ(falhas->item(0)->text(), "P0300 - falha de ignição");
+    EXPECT_TRUE(Tela.Frm->isVisible());
+    EXPECT_EQ(Tela.Historico.Count(), 1);
+}
+
+TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAndTheExit) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    // The countdown was on screen while the vehicle kept silent; it is gone with the link up.
+    EXPECT_FALSE(FormStatus().Visivel());
+    EXPECT_TRUE(Tela.Frm->Showing());
+    EXPECT_EQ(Titulo(), "FALHAS");
+    Tela.Roda(2000);
+    EXPECT_EQ(InformacaoNaTela(), "");
+
+    struct Caso {
+        const char* Botao;
+        const char* Titulo;
+        const char* Aba;
+    };
+    const Caso casos[] = {{"btnGridParam", "PARÂMETROS", "tbiParam"},
+                          {"btnGridAtu", "ATUADORES", "tbiAtuadores"},
+                          {"btnGridAju", "AJUSTES", "tbiAjustes"},
+                          {"btnGridFalhas", "FALHAS", "tbiFalhasNew"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Botao);
+        Clica(Filho<TBotaoAba>(caso.Botao));
+        EXPECT_EQ(Titulo(), QString::fromUtf8(caso.Titulo));
+        EXPECT_EQ(AbaAtual(), caso.Aba);
+        for (const char* nome : {"btnGridFalhas", "btnGridParam", "btnGridAtu", "btnGridAju"}) {
+            const bool ativo = qstrcmp(nome, caso.Botao) == 0;
+            auto* botao = Filho<TBotaoAba>(nome);
+            EXPECT_EQ(botao->CorTexto(), QColor::fromRgba(ativo ? 0xFF63CCFF : 0xFFFFFFFF)) << nome;
+            EXPECT_EQ(botao->CorLinha(), QColor::fromRgba(ativo ? 0xFF63CCFF : 0xFF6D6D6D)) << nome;
+        }
+    }
+    // The parameter tab was filled on its first visit, graph parameters first, each once.
+    auto* parametros = Filho<QListWidget>("lstParametros");
+    ASSERT_EQ(parametros->count(), 2);
+    EXPECT_EQ(parametros->item(0)->text(), "tensão da bateria");
+    EXPECT_EQ(parametros->item(1)->text(), "rotação (RPM)");
+
+    Clica(Filho<TBotaoAba>("btnGridAtu"));
+    Clica(Filho<QPushButton>("retAtuador"));
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("SelecioneTeste")));
+    ClicaNoDialogo("imgOk");
+    ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
+    Clica(Filho<QPushButton>("retAtuador"));
+    EXPECT_EQ(Mensagem(), EmBreve);
+    ClicaNoDialogo("imgOk");
+    // Back from the test the link watch runs again: minutes pass without a loss.
+    Tela.Roda(60000);
+    EXPECT_FALSE(Perdeu);
+    EXPECT_EQ(Mensagem(), "");
+
+    Clica(Filho<QPushButton>("imgExit"));
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("ConfirmaFecharDiag")));
+    EXPECT_FALSE(Fechou);
+    ClicaNoDialogo("imgOk");
+    EXPECT_TRUE(Fechou);
+    EXPECT_FALSE(Perdeu);
+}
+
+TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
+    ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
+    ClicaNoDialogo("retBtn01");
+    const QString contagem = Traduz(QStringLiteral("AguardandoComunicacao"));
+    ASSERT_TRUE(Tela.RodaAte([&] { return StatusNaTela().startsWith(contagem.left(10)); }, 2000));
+    EXPECT_EQ(StatusNaTela(), QString(contagem).replace(QStringLiteral("%d"), QStringLiteral("29")));
+    ASSERT_TRUE(Tela.RodaAte([] { return !FormStatus().Visivel(); }, 10000));
+    EXPECT_EQ(InformacaoNaTela(), Traduz(QStringLiteral("ProtocoloAtivo")));
+}
+
+TEST_F(FrmDiagnosticoTest, FunctionsStillMissingSayThatTheyComeLater) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<QPushButton>("btnSolicitarFalhas"));
+    EXPECT_EQ(Mensagem(), EmBreve);
+    ClicaNoDialogo("imgOk");
+    Clica(Filho<TBotaoAba>("btnGridParam"));
+    Clica(Filho<QPushButton>("btnIniciaContinuo"));
+    EXPECT_EQ(Mensagem(), EmBreve);
+}
+
+TEST_F(FrmDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    // The control unit's identification arrives a moment after the link is up.
+    Tela.Roda(2000);
+    Clica(Filho<QPushButton>("imgInfoSis"));
+    auto* texto = Tela.Host.findChild<QLabel*>(QStringLiteral("lblInfoSistema"));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->isVisible());
+    EXPECT_EQ(texto->text().split(u'\n'),
+              QStringList({"FIAT - PALIO 1.0 FIRE - INJEÇÃO ELETRÔNICA IAW 4AF (2000 > 2005)",
+                           "OBD (3) V30102030405", "HUB 1.0", "UCE-42"}));
+    Clica(Tela.Host.findChild<TImagemIcone*>(QStringLiteral("imgFecharInfo")));
+    // The panel slides out on the real clock.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !texto->isVisible(); }, 2000));
+}
+
+TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesSoTheScreenCanGo) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Tela.Frm->FormClose();
+    EXPECT_EQ(Tela.Timers.Ligados(), 0);
+    // The device's events no longer reach the screen: a dropped link raises nothing.
+    Tela.Sim.Avanca(60000);
+    EXPECT_FALSE(Perdeu);
+    delete Tela.Frm;
+}
+
+} // namespace
