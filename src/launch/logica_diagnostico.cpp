@@ -7,6 +7,7 @@
 #include "trace/debug.h"
 
 #include <algorithm>
+#include <array>
 
 namespace travenix {
 
@@ -19,6 +20,10 @@ constexpr int MaxRecusasCarga = 2;
 constexpr qint64 TempoAvisoMs = 1500;
 // The native V4 system: no countdown, and its link is checked the V4 way.
 constexpr qint64 SistemaNativo = 700;
+// Systems whose device asks the model year (the question kind below) instead of the
+// catalogue's questions.
+constexpr std::array<qint64, 2> SistemasComAno = {525, 107};
+constexpr int TipoInfoAno = 99;
 
 } // namespace
 
@@ -214,8 +219,7 @@ void TLogicaDiagnostico::FalhaPreparacao(const QString& chave) {
 // ---- Additional information and the vehicle link ----
 
 void TLogicaDiagnostico::InfoAdicional() {
-    const qint64 sistema = FAmb.Selecao.SistemaID;
-    if (sistema == 525 || sistema == 107)
+    if (std::ranges::find(SistemasComAno, FAmb.Selecao.SistemaID) != SistemasComAno.end())
         PerguntaAno();
     else
         ProximaInfoAdicional();
@@ -225,7 +229,7 @@ void TLogicaDiagnostico::PerguntaAno() {
     FVista.PedeAno(
         [this](int ano) {
             try {
-                Tarvik().RespondeInfoAdicional(CodigoInfoSolicitada(99),
+                Tarvik().RespondeInfoAdicional(CodigoInfoSolicitada(TipoInfoAno),
                                                IntToHexa2(static_cast<quint16>(ano)));
             } catch (const std::exception& e) {
                 DebugText(QStringLiteral("InputAno: ") + QString::fromUtf8(e.what()));

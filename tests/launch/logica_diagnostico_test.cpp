@@ -476,7 +476,8 @@ TEST_F(LogicaDiagnosticoTest, DeviceMessagesAreShownAndAnswered) {
     // A question half a second into the link whose answer 1 closes it; then a notice.
     Comunicando(R"([{"apos_ms": 500, "passos": [{"mensagem": 503, "botoes": [1, 2],
                       "respostas": {"1": [{"fecha_mensagem": true}]}}]},
-                    {"apos_ms": 3000, "passos": [{"mensagem": 504}]}])");
+                    {"apos_ms": 3000, "passos": [{"mensagem": 504}]},
+                    {"apos_ms": 5000, "passos": [{"indisponivel": true}]}])");
     ASSERT_TRUE(RodaAte([&] { return Vista.Dialogos.size() > 1; }, 2000));
     EXPECT_EQ(Vista.Dialogos.last(),
               QString::fromUtf8("PerguntaBotoes Informacao Ligue a ignição [OK|00 01] "
@@ -489,6 +490,8 @@ TEST_F(LogicaDiagnosticoTest, DeviceMessagesAreShownAndAnswered) {
         << "the device did not take answer 1";
     EXPECT_TRUE(
         RodaAte([&] { return Vista.Linhas.last() == "Informacao Aguarde o motor aquecer"; }, 4000));
+    ASSERT_TRUE(RodaAte([&] { return Vista.Dialogos.size() > 2; }, 3000));
+    EXPECT_EQ(Vista.Dialogos.last(), "Mensagem Indisponivel SolicitacaoNaoDisponivel");
     EXPECT_FALSE(Terminou());
 }
 
@@ -592,6 +595,33 @@ TEST_F(LogicaDiagnosticoTest, TabsAndTheScreensOpenedFromThem) {
     EXPECT_FALSE(Terminou());
 }
 
+TEST_F(LogicaDiagnosticoTest, ClosedScreensGiveTheDeviceEventsBackToTheHub) {
+    struct {
+        const char* Caso;
+        std::function<void(TLogicaDiagnostico&)> Fecha;
+    } const casos[] = {
+        {"actuator screen",
+         [](TLogicaDiagnostico& l) {
+             l.TesteFechado();
+         }},
+        {"parameter screen",
+         [](TLogicaDiagnostico& l) {
+             l.ParametrosFechados();
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Comunicando(R"([{"apos_ms": 3000, "passos": [{"keepalive": false}]}])");
+        // The screen took the keep-alive events while it was open.
+        Diag->Tarvik().SetEvent_StopKeepAlive([] {});
+        Diag->Tarvik().SetEvent_StartKeepAlive([] {});
+
+        caso.Fecha(*Logica);
+
+        EXPECT_TRUE(RodaAte([&] { return Logica->StopKeepAlive(); }, 4000));
+    }
+}
+
 TEST_F(LogicaDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {
     Comunicando();
     Logica->InfoSistema();
@@ -599,15 +629,30 @@ TEST_F(LogicaDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndContr
                                       "OBD (3) V30102030405\nHUB 1.0\nUCE-42");
 }
 
-TEST_F(LogicaDiagnosticoTest, DestroyedLogicHearsNoMoreDeviceEvents) {
-    Comunicando(R"([{"apos_ms": 1000, "passos": [{"keepalive": false}]}])");
-    const QStringList linhas = Vista.Linhas;
-    Logica.reset();
+TEST_F(LogicaDiagnosticoTest, ClosedOrDestroyedLogicHearsNoMoreDeviceEvents) {
+    for (const bool destroi : {false, true}) {
+        SCOPED_TRACE(destroi ? "destroyed" : "closed");
+        RastroTeste rastro;
+        // The device keeps talking: a keep-alive pause and a question.
+        Comunicando(R"([{"apos_ms": 1000, "passos": [{"keepalive": false}]},
+                        {"apos_ms": 1500, "passos": [{"mensagem": 503, "botoes": [1, 2]}]}])");
+        const QStringList linhas = Vista.Linhas;
+        if (destroi) {
+            Logica.reset();
+        } else {
+            Logica->Fecha();
+            EXPECT_EQ(Timers->Ligados(), 0);
+            EXPECT_TRUE(rastro.Linhas().contains(QStringLiteral("PararTimers - saiu")));
+        }
 
-    QString erro;
-    for (int i = 0; i < 3000; ++i)
-        Diag->Tarvik().FazerLeitura(erro);
-    EXPECT_EQ(Vista.Linhas, linhas);
+        QString erro;
+        for (int i = 0; i < 3000; ++i)
+            Diag->Tarvik().FazerLeitura(erro);
+        EXPECT_EQ(Vista.Linhas, linhas);
+        if (!destroi) {
+            EXPECT_FALSE(Logica->StopKeepAlive());
+        }
+    }
 }
 
 } // namespace
