@@ -138,7 +138,8 @@ void TfrmDiagnostico::CriaCabecalho() {
     gridTab = new QWidget(layScale);
     gridTab->setObjectName(QStringLiteral("gridTab"));
     gridTab->setAttribute(Qt::WA_StyledBackground);
-    btnGridFalhas = new TBotaoAba(QStringLiteral("btnGridFalhas"), QStringLiteral("FALHAS"), gridTab);
+    btnGridFalhas =
+        new TBotaoAba(QStringLiteral("btnGridFalhas"), QStringLiteral("FALHAS"), gridTab);
     btnGridParam =
         new TBotaoAba(QStringLiteral("btnGridParam"), QStringLiteral("PARÂMETROS"), gridTab);
     btnGridAtu = new TBotaoAba(QStringLiteral("btnGridAtu"), QStringLiteral("ATUADORES"), gridTab);
@@ -176,9 +177,9 @@ void TfrmDiagnostico::CriaAbas() {
     tbiParam = CriaAba(QStringLiteral("tbiParam"), lstParametros, QStringLiteral("lstParametros"),
                        btnIniciaContinuo, QStringLiteral("btnIniciaContinuo"),
                        QStringLiteral("Inicia Contínuo"));
-    tbiAtuadores = CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
-                           retAtuador, QStringLiteral("retAtuador"),
-                           QStringLiteral("Inicia Atuador"));
+    tbiAtuadores =
+        CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
+                retAtuador, QStringLiteral("retAtuador"), QStringLiteral("Inicia Atuador"));
     tbiAjustes = CriaAba(QStringLiteral("tbiAjustes"), ltvAjuste, QStringLiteral("ltvAjuste"),
                          retAjuste, QStringLiteral("retAjuste"), QStringLiteral("Inicia Ajuste"));
     // Reading the faults and the parameter screen come with their own screens.
@@ -370,12 +371,12 @@ void TfrmDiagnostico::PerguntaBotoes(const QString& titulo, const QString& texto
                                      const QString& botao1, const QString& tag1,
                                      const QString& botao2, const QString& tag2,
                                      std::function<void(const QString& tag)> aoEscolher) {
-    ControllerMensagemBotoesShow(titulo, texto, botao1, botao2, tag1, tag2,
-                                 [escolhe = std::move(aoEscolher)](QObject*, int,
-                                                                   const QString& tag) {
-                                     if (escolhe)
-                                         escolhe(tag);
-                                 });
+    ControllerMensagemBotoesShow(
+        titulo, texto, botao1, botao2, tag1, tag2,
+        [escolhe = std::move(aoEscolher)](QObject*, int, const QString& tag) {
+            if (escolhe)
+                escolhe(tag);
+        });
 }
 
 void TfrmDiagnostico::PedeAno(std::function<void(int ano)> aoConfirmar,
@@ -383,8 +384,8 @@ void TfrmDiagnostico::PedeAno(std::function<void(int ano)> aoConfirmar,
     InputAno(layScale, TraduzUpper(QStringLiteral("InfoAdicional")),
              Traduz(QStringLiteral("DigiteAno")), MargemPopupAno, Tema::CorPrimariaEscura,
              Tema::CorPrimaria,
-             [ok = std::move(aoConfirmar), cancela = std::move(aoCancelar)](
-                 QObject*, int resultado, const QString& valor) {
+             [ok = std::move(aoConfirmar), cancela = std::move(aoCancelar)](QObject*, int resultado,
+                                                                            const QString& valor) {
                  DesanexaPopupEntradaDados();
                  if (resultado == ResultadoConfirmado)
                      ok(valor.toInt());

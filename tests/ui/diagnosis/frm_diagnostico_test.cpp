@@ -162,7 +162,8 @@ TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
     ClicaNoDialogo("retBtn01");
     const QString contagem = Traduz(QStringLiteral("AguardandoComunicacao"));
     ASSERT_TRUE(Tela.RodaAte([&] { return StatusNaTela().startsWith(contagem.left(10)); }, 2000));
-    EXPECT_EQ(StatusNaTela(), QString(contagem).replace(QStringLiteral("%d"), QStringLiteral("29")));
+    EXPECT_EQ(StatusNaTela(),
+              QString(contagem).replace(QStringLiteral("%d"), QStringLiteral("29")));
     ASSERT_TRUE(Tela.RodaAte([] { return !FormStatus().Visivel(); }, 10000));
     EXPECT_EQ(InformacaoNaTela(), Traduz(QStringLiteral("ProtocoloAtivo")));
 }

@@ -42,8 +42,7 @@ public:
         : Ambiente(QByteArray(SqlCatalogo) + SqlHub) {
         Sim.Armazenamento().Grava(QStringLiteral("01000.flx"), CenarioHub(atrasoUceMs));
         Diag = std::make_unique<TClassDiagTarvik>(
-            QStringLiteral("/tmp/"),
-            [this] { return std::make_unique<TConexaoSimulador>(Sim); },
+            QStringLiteral("/tmp/"), [this] { return std::make_unique<TConexaoSimulador>(Sim); },
             [this] { return Sim.Agora(); });
         Diag->Tarvik().LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0"));
         Selecao.MontadoraDesc = QStringLiteral("FIAT");
@@ -62,9 +61,9 @@ public:
         Host.setObjectName(QStringLiteral("janela"));
         auto* layout = new QVBoxLayout(&Host);
         layout->setContentsMargins(0, 0, 0, 0);
-        Frm = new TfrmDiagnostico(&Host, *Diag, *DmTravenix(), {}, Selecao, Historico,
-                                  Timers.Fabrica(), [this](int ms) { Sim.Avanca(ms); },
-                                  [this] { return Sim.Agora(); });
+        Frm = new TfrmDiagnostico(
+            &Host, *Diag, *DmTravenix(), {}, Selecao, Historico, Timers.Fabrica(),
+            [this](int ms) { Sim.Avanca(ms); }, [this] { return Sim.Agora(); });
         layout->addWidget(Frm);
         Host.show();
         DefineHospedeOverlays(&Host);
@@ -81,7 +80,9 @@ public:
     TSelecaoAtual Selecao;
     TListaDiagnosticos Historico{TTipoListaDiagnostico::ldUltimosSistemas};
     TTemporizadoresVirtuais Timers{[this] { return Sim.Agora(); },
-                                   [this](qint64 ms) { Sim.Avanca(ms); }};
+                                   [this](qint64 ms) {
+                                       Sim.Avanca(ms);
+                                   }};
     // Declared last: the screen goes first, while the device and the timers still exist.
     QWidget Host;
     TfrmDiagnostico* Frm = nullptr;
