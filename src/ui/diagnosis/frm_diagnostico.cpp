@@ -196,7 +196,6 @@ void TfrmDiagnostico::CriaAbas() {
 
 void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
                                         const QString& AProgramacaoV3) {
-    FFechado = false;
     FLogica.DownloadDoSistema(AProgramacaoV2, AProgramacaoV3);
     PreencheFalhas();
     if (DmImages())
@@ -210,6 +209,9 @@ void TfrmDiagnostico::FormClose() {
     if (std::exchange(FFechado, true))
         return;
     FLogica.Fecha();
+    // A dialog answered after this would call into a closed diagnosis; closed here, it never
+    // calls back.
+    ControllerHideMensagens();
     DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmPopupInfoSistema"));
     if (FPopupInfoSistema)
         FPopupInfoSistema->Fecha();

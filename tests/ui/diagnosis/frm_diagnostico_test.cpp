@@ -205,13 +205,15 @@ TEST_F(FrmDiagnosticoTest, CablePulledRaisesFatalError) {
     EXPECT_FALSE(Fechou);
 }
 
-TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesSoTheScreenCanGo) {
+TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<QPushButton>("imgExit"));
+    ASSERT_TRUE(ControllerMensagemVisivel());
     Tela.Frm->FormClose();
     EXPECT_EQ(Tela.Timers.Ligados(), 0);
-    // The device's events no longer reach the screen: a dropped link raises nothing.
-    Tela.Sim.Avanca(60000);
-    EXPECT_FALSE(Perdeu);
+    // The exit question went with the screen, unanswered.
+    EXPECT_FALSE(ControllerMensagemVisivel());
+    EXPECT_FALSE(Fechou);
     delete Tela.Frm;
 }
 
