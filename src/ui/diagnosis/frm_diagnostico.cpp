@@ -383,6 +383,8 @@ void TfrmDiagnostico::PerguntaBotoes(const QString& titulo, const QString& texto
 
 void TfrmDiagnostico::PedeAno(std::function<void(int ano)> aoConfirmar,
                               std::function<void()> aoCancelar) {
+    // The popup, unlike the dialogs, leaves the status box up: it would cover the year.
+    ControllerHideMensagemStatus();
     InputAno(layScale, TraduzUpper(QStringLiteral("InfoAdicional")),
              Traduz(QStringLiteral("DigiteAno")), MargemPopupAno, Tema::CorPrimariaEscura,
              Tema::CorPrimaria,

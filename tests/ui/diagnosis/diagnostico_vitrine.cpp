@@ -1,10 +1,13 @@
 // Not a test: pictures of the diagnosis screen at one window size, for a person to look at:
-// the question, the countdown, each tab and the system information.
+// the question, the countdown, each tab, the system information and the model-year popup.
 // Usage (under Xvfb or offscreen): diagnostico_vitrine OUT_DIR WIDTH HEIGHT
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
+#include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/frm_status.h"
+#include "ui/toolkit/input_dados.h"
+#include "ui/toolkit/popup_entrada_dados.h"
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 
@@ -28,9 +31,15 @@ void ProcessaEventos(int ms) {
 
 class Vitrine {
 public:
-    Vitrine(const QString& pasta, int largura, int altura)
+    Vitrine(const QString& pasta, int largura, int altura, int sistema)
         : FPasta(pasta), FTamanho(QStringLiteral("%1x%2").arg(largura).arg(altura)),
-          Tela(largura, altura, 3500) {}
+          Tela(largura, altura, 3500, sistema) {
+        CalculaEscala(Contexto(), largura, altura);
+        const float escala = Contexto().FatorEscala;
+        ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala, 100);
+        ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, 100);
+        Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
+    }
 
     void Foto(const QString& nome) {
         ProcessaEventos(400);
@@ -54,12 +63,16 @@ int main(int argc, char** argv) {
         return 2;
     const int largura = atoi(argv[2]);
     const int altura = atoi(argv[3]);
-    Vitrine v(QString::fromLocal8Bit(argv[1]), largura, altura);
-    CalculaEscala(Contexto(), largura, altura);
-    const float escala = Contexto().FatorEscala;
-    ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala, 100);
-    ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, 100);
-    v.Tela.Frm->DownloadDoSistema({}, v.Tela.Selecao.AdaptadorProg);
+    const QString pasta = QString::fromLocal8Bit(argv[1]);
+    {
+        // System 525 asks the model year.
+        Vitrine ano(pasta, largura, altura, 525);
+        if (!ano.Tela.RodaAte([] { return PopupEntradaDados() && PopupEntradaDados()->Visible(); },
+                              20000))
+            return 1;
+        ano.Foto(QStringLiteral("ano"));
+    }
+    Vitrine v(pasta, largura, altura, 1000);
 
     if (!v.Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000))
         return 1;

@@ -234,6 +234,8 @@ protected:
 };
 
 TEST_F(FrmDiagnosticoAnoTest, TheTypedYearBringsTheLinkUp) {
+    // The preparation's last status is gone: nothing covers the year's field.
+    EXPECT_FALSE(FormStatus().Visivel());
     EXPECT_EQ(Popup().findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(),
               TraduzUpper(QStringLiteral("InfoAdicional")));
     Popup().Edit()->setText(QStringLiteral("2004"));
