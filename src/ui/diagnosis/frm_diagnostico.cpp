@@ -138,7 +138,8 @@ void TfrmDiagnostico::CriaCabecalho() {
     gridTab = new QWidget(layScale);
     gridTab->setObjectName(QStringLiteral("gridTab"));
     gridTab->setAttribute(Qt::WA_StyledBackground);
-    btnGridFalhas = new TBotaoAba(QStringLiteral("btnGridFalhas"), QStringLiteral("FALHAS"), gridTab);
+    btnGridFalhas =
+        new TBotaoAba(QStringLiteral("btnGridFalhas"), QStringLiteral("FALHAS"), gridTab);
     btnGridParam =
         new TBotaoAba(QStringLiteral("btnGridParam"), QStringLiteral("PARÂMETROS"), gridTab);
     btnGridAtu = new TBotaoAba(QStringLiteral("btnGridAtu"), QStringLiteral("ATUADORES"), gridTab);
@@ -176,9 +177,9 @@ void TfrmDiagnostico::CriaAbas() {
     tbiParam = CriaAba(QStringLiteral("tbiParam"), lstParametros, QStringLiteral("lstParametros"),
                        btnIniciaContinuo, QStringLiteral("btnIniciaContinuo"),
                        QStringLiteral("Inicia Contínuo"));
-    tbiAtuadores = CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
-                           retAtuador, QStringLiteral("retAtuador"),
-                           QStringLiteral("Inicia Atuador"));
+    tbiAtuadores =
+        CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
+                retAtuador, QStringLiteral("retAtuador"), QStringLiteral("Inicia Atuador"));
     tbiAjustes = CriaAba(QStringLiteral("tbiAjustes"), ltvAjuste, QStringLiteral("ltvAjuste"),
                          retAjuste, QStringLiteral("retAjuste"), QStringLiteral("Inicia Ajuste"));
     // Reading the faults and the parameter screen come with their own screens.
@@ -195,7 +196,6 @@ void TfrmDiagnostico::CriaAbas() {
 
 void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
                                         const QString& AProgramacaoV3) {
-    FFechado = false;
     FLogica.DownloadDoSistema(AProgramacaoV2, AProgramacaoV3);
     PreencheFalhas();
     if (DmImages())
@@ -209,6 +209,9 @@ void TfrmDiagnostico::FormClose() {
     if (std::exchange(FFechado, true))
         return;
     FLogica.Fecha();
+    // A dialog answered after this would call into a closed diagnosis; closed here, it never
+    // calls back.
+    ControllerHideMensagens();
     DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmPopupInfoSistema"));
     if (FPopupInfoSistema)
         FPopupInfoSistema->Fecha();
@@ -370,21 +373,23 @@ void TfrmDiagnostico::PerguntaBotoes(const QString& titulo, const QString& texto
                                      const QString& botao1, const QString& tag1,
                                      const QString& botao2, const QString& tag2,
                                      std::function<void(const QString& tag)> aoEscolher) {
-    ControllerMensagemBotoesShow(titulo, texto, botao1, botao2, tag1, tag2,
-                                 [escolhe = std::move(aoEscolher)](QObject*, int,
-                                                                   const QString& tag) {
-                                     if (escolhe)
-                                         escolhe(tag);
-                                 });
+    ControllerMensagemBotoesShow(
+        titulo, texto, botao1, botao2, tag1, tag2,
+        [escolhe = std::move(aoEscolher)](QObject*, int, const QString& tag) {
+            if (escolhe)
+                escolhe(tag);
+        });
 }
 
 void TfrmDiagnostico::PedeAno(std::function<void(int ano)> aoConfirmar,
                               std::function<void()> aoCancelar) {
+    // The popup, unlike the dialogs, leaves the status box up: it would cover the year.
+    ControllerHideMensagemStatus();
     InputAno(layScale, TraduzUpper(QStringLiteral("InfoAdicional")),
              Traduz(QStringLiteral("DigiteAno")), MargemPopupAno, Tema::CorPrimariaEscura,
              Tema::CorPrimaria,
-             [ok = std::move(aoConfirmar), cancela = std::move(aoCancelar)](
-                 QObject*, int resultado, const QString& valor) {
+             [ok = std::move(aoConfirmar), cancela = std::move(aoCancelar)](QObject*, int resultado,
+                                                                            const QString& valor) {
                  DesanexaPopupEntradaDados();
                  if (resultado == ResultadoConfirmado)
                      ok(valor.toInt());

@@ -66,10 +66,9 @@ void TPopupInfoSistema::Mostra(QWidget* tela, const QString& texto) {
     // The panel grows with the text: long names wrap onto more lines.
     const TEscala e(Contexto().FatorEscala);
     const int largura = std::max(1, FFundo.RetCentro()->width() - e(Margem * 1.5));
-    const int alturaTexto =
-        QFontMetrics(lblInfoSistema->font())
-            .boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap, texto)
-            .height();
+    const int alturaTexto = QFontMetrics(lblInfoSistema->font())
+                                .boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap, texto)
+                                .height();
     SetHeight(std::max(AlturaMinima,
                        (alturaTexto + e(AlturaCabecalho + Margem * 3)) / double(e.Fator())));
     Show();

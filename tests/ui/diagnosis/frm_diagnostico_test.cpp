@@ -4,10 +4,14 @@
 #include "i18n/dicionario.h"
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
+#include "ui/toolkit/edit_entrada.h"
+#include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/frm_mensagem_status.h"
 #include "ui/toolkit/frm_status.h"
 #include "ui/toolkit/imagem_icone.h"
+#include "ui/toolkit/input_dados.h"
+#include "ui/toolkit/popup_entrada_dados.h"
 #include "ui/toolkit/retangulo.h"
 
 #include <QLabel>
@@ -162,7 +166,8 @@ TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
     ClicaNoDialogo("retBtn01");
     const QString contagem = Traduz(QStringLiteral("AguardandoComunicacao"));
     ASSERT_TRUE(Tela.RodaAte([&] { return StatusNaTela().startsWith(contagem.left(10)); }, 2000));
-    EXPECT_EQ(StatusNaTela(), QString(contagem).replace(QStringLiteral("%d"), QStringLiteral("29")));
+    EXPECT_EQ(StatusNaTela(),
+              QString(contagem).replace(QStringLiteral("%d"), QStringLiteral("29")));
     ASSERT_TRUE(Tela.RodaAte([] { return !FormStatus().Visivel(); }, 10000));
     EXPECT_EQ(InformacaoNaTela(), Traduz(QStringLiteral("ProtocoloAtivo")));
 }
@@ -193,14 +198,76 @@ TEST_F(FrmDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlU
     EXPECT_TRUE(QTest::qWaitFor([&] { return !texto->isVisible(); }, 2000));
 }
 
-TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesSoTheScreenCanGo) {
+TEST_F(FrmDiagnosticoTest, CablePulledRaisesFatalError) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Tela.Link->PuxaCabo();
+    EXPECT_TRUE(Tela.RodaAte([&] { return Perdeu; }, 10000));
+    EXPECT_FALSE(Fechou);
+}
+
+TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<QPushButton>("imgExit"));
+    ASSERT_TRUE(ControllerMensagemVisivel());
     Tela.Frm->FormClose();
     EXPECT_EQ(Tela.Timers.Ligados(), 0);
-    // The device's events no longer reach the screen: a dropped link raises nothing.
-    Tela.Sim.Avanca(60000);
-    EXPECT_FALSE(Perdeu);
+    // The exit question went with the screen, unanswered.
+    EXPECT_FALSE(ControllerMensagemVisivel());
+    EXPECT_FALSE(Fechou);
     delete Tela.Frm;
+}
+
+// System 525 asks the model year in the data-entry popup instead of its questions, and
+// shows only the functions it has.
+class FrmDiagnosticoAnoTest : public ::testing::Test {
+protected:
+    TelaDiagnostico Tela{480, 800, 300, 525};
+    bool Fechou = false;
+
+    void SetUp() override {
+        Tela.Frm->SetEventClose([this] { Fechou = true; });
+        Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
+        ASSERT_TRUE(Tela.RodaAte(
+            [] { return PopupEntradaDados() && PopupEntradaDados()->Visible(); }, 20000));
+    }
+    TframeEntradaDados& Popup() const { return *PopupEntradaDados()->Frame(); }
+};
+
+TEST_F(FrmDiagnosticoAnoTest, TheTypedYearBringsTheLinkUp) {
+    // The preparation's last status is gone: nothing covers the year's field.
+    EXPECT_FALSE(FormStatus().Visivel());
+    EXPECT_EQ(Popup().findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(),
+              TraduzUpper(QStringLiteral("InfoAdicional")));
+    Popup().Edit()->setText(QStringLiteral("2004"));
+    Popup().ImgOkClick();
+    // The device takes the year: the vehicle answers, and the shared popup is off this screen.
+    ASSERT_TRUE(Tela.RodaAte([] { return FormMensagemStatus().Visivel(); }, 10000));
+    EXPECT_EQ(FormMensagemStatus().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
+              Traduz(QStringLiteral("ProtocoloAtivo")));
+    EXPECT_EQ(PopupEntradaDados()->Parent(), nullptr);
+    EXPECT_FALSE(Fechou);
+    // No actuators or adjustments in this system: the two buttons shown share the bar.
+    const int largura = Tela.Frm->findChild<QWidget*>(QStringLiteral("gridTab"))->width();
+    const std::pair<const char*, bool> botoes[] = {{"btnGridFalhas", true},
+                                                   {"btnGridParam", true},
+                                                   {"btnGridAtu", false},
+                                                   {"btnGridAju", false}};
+    for (const auto& [nome, mostra] : botoes) {
+        auto* botao = Tela.Frm->findChild<TBotaoAba*>(QString::fromLatin1(nome));
+        EXPECT_EQ(botao->isVisible(), mostra) << nome;
+        if (mostra) {
+            EXPECT_EQ(botao->width(), largura / 2) << nome;
+        }
+    }
+}
+
+TEST_F(FrmDiagnosticoAnoTest, CancellingTheYearEndsTheDiagnosis) {
+    Popup().ImgCancelClick();
+    ASSERT_TRUE(ControllerMensagemVisivel());
+    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
+              Traduz(QStringLiteral("CargaCancelada")));
+    QTest::mouseClick(FormMensagem().findChild<QWidget*>(QStringLiteral("imgOk")), Qt::LeftButton);
+    EXPECT_TRUE(Fechou);
 }
 
 } // namespace
