@@ -100,6 +100,8 @@ void TAcaoDiagnostico::CriaSessao() {
 void TAcaoDiagnostico::DescartaSessao() {
     if (!FSessao)
         return;
+    // Nothing may outlive the session it talks to.
+    FVista.FechaDiagnostico();
     FSessaoDescartada = std::move(FSessao);
     FBusca.reset();
     FVerificacao.reset();
@@ -213,9 +215,23 @@ void TAcaoDiagnostico::VerificaScript() {
 
 void TAcaoDiagnostico::Lanca() {
     FSelecao.ArquivoFlx = FScript->ArquivoFlx();
+    LeModelosDispositivo();
     FVista.EscondeStatus();
     DebugText(QStringLiteral("Iniciando download do sistema"));
     FVista.AbreDiagnostico(FSelecao.AdaptadorProg);
+}
+
+// The device's model codes of the pair, which the hub programs; a pair the catalogue no longer
+// knows keeps the codes it came with (a history record holds them).
+void TAcaoDiagnostico::LeModelosDispositivo() {
+    try {
+        const TModelosDispositivo modelos =
+            ModelosDispositivo(*FAmbiente.Dm, FSelecao.ModeloID, FSelecao.SistemaID);
+        FSelecao.ModeloCF = modelos.ModeloCF;
+        FSelecao.ModeloFlx = modelos.ModeloFLX;
+    } catch (const Falha& erro) {
+        DebugText(erro.Texto());
+    }
 }
 
 // ---- the hub's return ----------------------------------------------------------------------

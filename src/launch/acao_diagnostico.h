@@ -80,6 +80,7 @@ private:
     void EscolheAdaptador();
     void VerificaScript();
     void Lanca();
+    void LeModelosDispositivo();
     void EncerraNoEquipamento();
     void SalvaHistorico();
     void FalhaComunicacao();

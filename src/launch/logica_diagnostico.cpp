@@ -48,6 +48,7 @@ TLogicaDiagnostico::Temporizador(int intervalo, void (TLogicaDiagnostico::*tick)
 }
 
 void TLogicaDiagnostico::LigaEventos() {
+    FEventosLigados = true;
     TClass_Tarvik& t = Tarvik();
     t.SetEvent_MostraMsgUsuario([this](int id, int b1, int b2, const QString& extra) {
         OnMostraMsgUsuario(id, b1, b2, extra);
@@ -81,6 +82,9 @@ void TLogicaDiagnostico::LigaEventos() {
 }
 
 void TLogicaDiagnostico::DesligaEventos() {
+    // Once let go, the session may already be gone: it is never touched again.
+    if (!std::exchange(FEventosLigados, false))
+        return;
     TClass_Tarvik& t = Tarvik();
     t.SetEvent_MostraMsgUsuario({});
     t.SetEvent_ProtocoloAtivo({});

@@ -146,6 +146,8 @@ private:
     bool FStopKeepAlive = false;
     bool FParametrosPreenchidos = false;
     bool FShowing = false;
+    // The device events are hooked to this logic (from creation until closing).
+    bool FEventosLigados = false;
     // The diagnosis has ended: nothing restarts a watch any more.
     bool FEncerrado = false;
     qint64 FInicioTimer = 0;

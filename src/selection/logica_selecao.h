@@ -78,8 +78,10 @@ public:
     }
     TListaDiagnosticos* UltimosTestados() const { return FUltimosTestados.get(); }
 
-private:
+    // The catalogue options of the current choice (test mode, vehicle kind).
     TOpcoesCatalogo Opcoes() const;
+
+private:
     bool Preenche(TTelaSelecao lista, const QString& status,
                   const std::function<std::vector<TItemLista>()>& consulta);
     bool Carrega(TTipoLista tipo);

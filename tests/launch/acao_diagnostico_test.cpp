@@ -136,6 +136,8 @@ TEST_F(AcaoDiagnosticoTest, ChosenSystemIsUploadedAndLaunchedOverTheSerialPort) 
     EXPECT_EQ(Selecao.ArquivoFlx, Script);
     EXPECT_EQ(Selecao.NrSerie, 100234u);
     EXPECT_EQ(Selecao.AdaptadorProg, QStringLiteral("PROG OBD"));
+    EXPECT_EQ(Selecao.ModeloCF, 33) << "the device's model codes of the pair";
+    EXPECT_EQ(Selecao.ModeloFlx, 44);
     EXPECT_EQ(Equipamento(QStringLiteral("PORTA_USB")), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(Equipamento(QStringLiteral("TIPO_CONEXAO")), QStringLiteral("USB"));
     EXPECT_TRUE(Vista.Dialogos().isEmpty()) << Vista.Dialogos().join(u'\n');

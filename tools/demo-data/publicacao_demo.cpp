@@ -61,6 +61,22 @@ void GravaTabelas(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
     ListaArquivosBanco(publicado.Tabelas).SaveToFile(pastaCatalogo + ArquivoListaFileCrc);
 }
 
+// The device menu the package set was built for: its first two bytes (little-endian) are the
+// service pack, the simulator's own, so the demo's scripts fit the demo device.
+void GravaMenu(const QString& pastaZips, TCatalogoPublicado& publicado, TLista_ZipInfo& lista) {
+    constexpr quint16 ServicePackDemo = 83;
+    QByteArray menu("\0\0menu demo", 11);
+    menu[0] = static_cast<char>(ServicePackDemo & 0xFF);
+    menu[1] = static_cast<char>(ServicePackDemo >> 8);
+    TClass_ZipInfo info;
+    info.Farquivo = QStringLiteral("m000.mnu");
+    info.Fcrc = QString::number(Crc64(menu));
+    const QString zip = info.GetZipName();
+    GravaZip(pastaZips + zip, info.Farquivo, menu);
+    publicado.ZipsPacotes << zip;
+    lista.FItens.push_back(info);
+}
+
 void GravaPacotes(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
                   TCatalogoPublicado& publicado) {
     const QString pastaZips = pastaCatalogo + QStringLiteral("zips/");
@@ -80,6 +96,7 @@ void GravaPacotes(const TCatalogoDemo& catalogo, const QString& pastaCatalogo,
         ++publicado.Resumo.Pacotes;
         publicado.Resumo.BytesPacotes += pacote.size();
     }
+    GravaMenu(pastaZips, publicado, lista);
     lista.SaveToFile(pastaZips + ArquivoZinfoCrc);
     TLista_ZipInfo().SaveToFile(pastaZips + ArquivoZfirmwareCrc);
 }

@@ -823,6 +823,8 @@ void TfrmSelecao::closeEvent(QCloseEvent* evento) {
 
 void TfrmSelecao::resizeEvent(QResizeEvent*) {
     Posiciona();
+    if (FAcaoDiagnostico)
+        FAcaoDiagnostico->Redimensiona();
 }
 
 void TfrmSelecao::Posiciona() {

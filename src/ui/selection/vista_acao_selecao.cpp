@@ -7,6 +7,8 @@
 #include "i18n/dicionario.h"
 #include "selection/ultimos_sistemas.h"
 #include "trace/debug.h"
+#include "trace/execucao_protegida.h"
+#include "ui/diagnosis/frm_diagnostico.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -43,7 +45,13 @@ TVistaAcaoSelecao::TVistaAcaoSelecao(TfrmSelecao& frm) : FFrm(frm), FPacotes(Con
     FAcao = std::make_unique<TAcaoDiagnostico>(*this, SelecaoAtual(), std::move(ambiente));
 }
 
-TVistaAcaoSelecao::~TVistaAcaoSelecao() = default;
+TVistaAcaoSelecao::~TVistaAcaoSelecao() {
+    // The hub talks to the session the action owns: it goes first.
+    if (FHub) {
+        FHub->FormClose();
+        delete FHub.data();
+    }
+}
 
 // ---- dialogs -------------------------------------------------------------------------------
 
@@ -134,12 +142,44 @@ void TVistaAcaoSelecao::TrazParaFrente() {
     FFrm.raise();
 }
 
-void TVistaAcaoSelecao::AbreDiagnostico(const QString& /*AProgramacaoV3*/) {
-    FFrm.FuncaoIndisponivel(QStringLiteral("Diagnóstico"));
+void TVistaAcaoSelecao::AbreDiagnostico(const QString& AProgramacaoV3) {
+    TClassDiagTarvik* sessao = FAcao->Sessao();
+    TListaDiagnosticos* historico = FFrm.UltimosTestados();
+    if (!sessao || !historico)
+        return;
+    if (!FHub) {
+        FHub = new TfrmDiagnostico(&FFrm, *sessao, *DmTravenix(), FFrm.FLogica.Opcoes(),
+                                   SelecaoAtual(), *historico);
+        FHub->SetEventClose([this] { FAcao->DiagnosticoFechado(); });
+        FHub->SetEventFatalError([this] { FAcao->ErroFatal(); });
+        Redimensiona();
+    }
+    FHub->show();
+    FHub->raise();
+    FHub->setFocus();
+    // A catalogue that cannot be read ends here, before the device is touched.
+    const std::optional<QString> erro = ExecutaProtegido(
+        QStringLiteral("DownloadDoSistema"), [&] { FHub->DownloadDoSistema({}, AProgramacaoV3); });
+    if (erro) {
+        FechaDiagnostico();
+        ControllerMensagemShow(QStringLiteral("Falha"), *erro);
+    }
 }
 
 bool TVistaAcaoSelecao::FechaDiagnostico() {
-    return false;
+    if (!FHub)
+        return false;
+    // The hub raises its events from inside its own calls: it is freed once they return.
+    FHub->FormClose();
+    FHub->hide();
+    FHub->deleteLater();
+    FHub = nullptr;
+    return true;
+}
+
+void TVistaAcaoSelecao::Redimensiona() {
+    if (FHub)
+        FHub->setGeometry(FFrm.rect());
 }
 
 void TVistaAcaoSelecao::AtualizaPacotes(std::function<void()> aoTerminar) {

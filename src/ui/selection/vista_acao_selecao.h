@@ -9,6 +9,7 @@
 
 namespace travenix {
 
+class TfrmDiagnostico;
 class TfrmSelecao;
 
 // The selection screen's side of the diagnosis action: the dialogs, the device and adapter
@@ -20,6 +21,8 @@ public:
     ~TVistaAcaoSelecao() override;
 
     TAcaoDiagnostico& Acao() { return *FAcao; }
+    // The hub covers the whole selection screen.
+    void Redimensiona();
 
     // TVistaLancamento
     void Status(const QString& chave) override;
@@ -54,6 +57,7 @@ private:
     TfrmSelecao& FFrm;
     TPacotesInstalados FPacotes;
     std::unique_ptr<TAcaoDiagnostico> FAcao;
+    QPointer<TfrmDiagnostico> FHub;
 };
 
 } // namespace travenix
