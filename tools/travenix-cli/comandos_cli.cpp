@@ -13,13 +13,6 @@ namespace {
 
 constexpr qint64 TempoLinkVeiculoMs = 10000;
 
-const char* NomeEquipamento(TType_Equipamento tipo) {
-    static const char* const Nomes[] = {"VersaoDesc", "VersaoDesc2", "VersaoDesc3", "TarvikV2",
-                                        "TarvikV3",   "Dunmore2",    "TarvikRDS",   "TarvikPad",
-                                        "TarvikV4",   "TarvikPad2"};
-    return Nomes[tipo];
-}
-
 // A 35h data frame: two bytes not read, then records of identifier (2 bytes), format and a
 // 4-byte value, most significant byte first.
 void EscreveRegistros(QTextStream& saida, qint64 tempoMs, const HexaString& dados) {
