@@ -5,13 +5,19 @@
 
 namespace travenix {
 
+namespace {
+
+const QString SemValor = QStringLiteral("—");
+
+} // namespace
+
 TLogicaInfoEquipamento::TLogicaInfoEquipamento(TInfoEquipamento& AInfo,
                                                TVistaInfoEquipamento& AVista,
                                                TRelogioComputador AAgora)
     : FInfo(AInfo), FVista(AVista), FAgora(std::move(AAgora)) {}
 
 QList<TLinhaInfo> TLogicaInfoEquipamento::Linhas(const TDadosEquipamento& d) {
-    return {
+    QList<TLinhaInfo> linhas = {
         {QStringLiteral("NrSerie"), QStringLiteral("Número de série"), d.NrSerie},
         {QStringLiteral("TipoEquipamento"), QStringLiteral("Equipamento"), d.TipoEquipamento},
         {QStringLiteral("VersaoFirmware"), QStringLiteral("Firmware"), d.VersaoFirmware},
@@ -23,6 +29,11 @@ QList<TLinhaInfo> TLogicaInfoEquipamento::Linhas(const TDadosEquipamento& d) {
          d.DataUltAtualizacao},
         {QStringLiteral("QtdDiagnosticos"), QStringLiteral("Diagnósticos"), d.QtdDiagnosticos},
     };
+    // A value the device reports empty (no script loaded) shows as a dash, not as a gap.
+    for (TLinhaInfo& linha : linhas)
+        if (linha.Valor.isEmpty())
+            linha.Valor = SemValor;
+    return linhas;
 }
 
 void TLogicaInfoEquipamento::Mostra() {
