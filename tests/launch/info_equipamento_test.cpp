@@ -2,6 +2,7 @@
 // sets, and where its failures go.
 #include "common/falha.h"
 #include "device/integration/tarvik_no_simulador.h"
+#include "device/protocol/tarvik_fixture.h"
 #include "launch/info_equipamento.h"
 #include "launch/logica_info_equipamento.h"
 #include "support/qt_gtest.h"
@@ -164,15 +165,50 @@ TEST(InfoEquipamento, ASilentDeviceIsACommunicationFailureNotAMessage) {
     }
 }
 
-TEST(InfoEquipamento, AValueTheDeviceLeavesUnansweredIsNamedInAMessage) {
-    TOpcoesSimulador opcoes = OpcoesDistintas();
-    opcoes.Injecao.ComandosSemResposta = {0x0F};
-    TBancada bancada(opcoes);
-    bancada.Logica.Mostra();
-    EXPECT_EQ(bancada.Vista.Chamadas.last(),
-              "Mensagem Atencao O Tarvik não respondeu à leitura de versão do script.");
-    EXPECT_FALSE(bancada.Vista.Chamadas.contains(FalhaComunicacao));
-    EXPECT_FALSE(bancada.Vista.Chamadas.contains(QStringLiteral("MostraLinhas")));
+struct TCasoRecusa {
+    quint8 Ignorado;
+    std::function<void(TLogicaInfoEquipamento&)> Executa;
+    const char* Mensagem;
+};
+
+TEST(InfoEquipamento, ADeviceThatStillAnswersButRefusesOneThingGivesAMessageNamingIt) {
+    const TCasoRecusa casos[] = {
+        {0x0F, [](TLogicaInfoEquipamento& l) { l.Mostra(); },
+         "Mensagem Atencao O Tarvik não respondeu à leitura de versão do script."},
+        {0x77, [](TLogicaInfoEquipamento& l) { l.AcertaRelogio(); },
+         "Mensagem Atencao Falha ao salvar data/hora: 261123143752"},
+    };
+    for (const TCasoRecusa& caso : casos) {
+        SCOPED_TRACE(caso.Mensagem);
+        TOpcoesSimulador opcoes = OpcoesDistintas();
+        opcoes.Injecao.ComandosSemResposta = {caso.Ignorado};
+        TBancada bancada(opcoes);
+        caso.Executa(bancada.Logica);
+        EXPECT_EQ(bancada.Vista.Chamadas.last(), QString::fromUtf8(caso.Mensagem));
+        EXPECT_FALSE(bancada.Vista.Chamadas.contains(FalhaComunicacao));
+        EXPECT_FALSE(bancada.Vista.Chamadas.contains(QStringLiteral("MostraLinhas")));
+    }
+}
+
+// A device that acknowledges the clock but keeps its own: the read back tells.
+class RelogioNaoGuardado : public TarvikFixture {};
+
+TEST_F(RelogioNaoGuardado, IsAMessageWithTheClockTheDeviceKept) {
+    const QString blocoInfo = QStringLiteral("72") + QStringLiteral(" 00").repeated(20) +
+                              QStringLiteral(" 24 01 01 00 00 00");
+    RespondePor({{QStringLiteral("77"), {QStringLiteral("55 77")}},
+                 {QStringLiteral("72"), {blocoInfo}},
+                 {QStringLiteral("80"), {QStringLiteral("55 80")}}});
+    TInfoEquipamento info(*Tarvik);
+    TVistaInfoGravada vista;
+    TLogicaInfoEquipamento logica(info, vista, [] { return HoraComputador; });
+
+    logica.AcertaRelogio();
+
+    // Year of the century, month, day, hour, minute, second, each in BCD.
+    EXPECT_EQ(CorposEnviados().first(), "77 26 11 23 14 37 52");
+    EXPECT_EQ(vista.Chamadas.last(),
+              "Mensagem Atencao O Tarvik não guardou a data/hora: marca 01/01/24 00:00:00");
 }
 
 TEST(InfoEquipamento, TheDevicesClockTextReadsBackAsATime) {
