@@ -3,6 +3,7 @@
 #include "common/falha.h"
 #include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
+#include "launch/info_equipamento.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,13 +13,6 @@ namespace travenix {
 namespace {
 
 constexpr qint64 TempoLinkVeiculoMs = 10000;
-
-const char* NomeEquipamento(TType_Equipamento tipo) {
-    static const char* const Nomes[] = {"VersaoDesc", "VersaoDesc2", "VersaoDesc3", "TarvikV2",
-                                        "TarvikV3",   "Dunmore2",    "TarvikRDS",   "TarvikPad",
-                                        "TarvikV4",   "TarvikPad2"};
-    return Nomes[tipo];
-}
 
 // A 35h data frame: two bytes not read, then records of identifier (2 bytes), format and a
 // 4-byte value, most significant byte first.
@@ -49,6 +43,8 @@ public:
         const QString& c = FOpcoes.Comando;
         if (c == QStringLiteral("info"))
             return Info();
+        if (c == QStringLiteral("set-clock"))
+            return AcertaRelogio();
         if (c == QStringLiteral("crc"))
             return Crc();
         if (c == QStringLiteral("upload"))
@@ -69,20 +65,26 @@ private:
     }
 
     int Info() {
-        const QString firmware = FTarvik.VersaoFirmware();
-        if (FTarvik.Dados72().isEmpty())
-            return Falhou(QStringLiteral("the device did not answer the information request"));
-        FSaida << "serial: " << FTarvik.NrSerie() << '\n'
-               << "type: " << NomeEquipamento(FTarvik.TipoEquipamento()) << '\n'
-               << "firmware: " << firmware << '\n'
-               << "service pack: " << FTarvik.VersaoServicePack() << '\n'
-               << "language: " << FTarvik.Idioma() << '\n'
+        const TDadosEquipamento d = TInfoEquipamento(FTarvik).Le();
+        FSaida << "serial: " << d.NrSerie << '\n'
+               << "type: " << d.TipoEquipamento << '\n'
+               << "firmware: " << d.VersaoFirmware << '\n'
+               << "service pack: " << d.VersaoServicePack << '\n'
+               << "language: " << d.Idioma << '\n'
                << "company: " << FTarvik.EmpresaID() << '\n'
                << "uuid: " << FTarvik.UUID() << '\n'
-               << "last update: " << FTarvik.DataUltAtualizacao() << '\n'
-               << "clock: " << FTarvik.DataHoraV4() << '\n'
-               << "script version: " << FTarvik.GetVersaoFLX() << '\n'
-               << "diagnoses: " << FTarvik.QtdDiagnosticos() << '\n';
+               << "last update: " << d.DataUltAtualizacao << '\n'
+               << "clock: " << d.DataHora << '\n'
+               << "script version: " << d.VersaoScript << '\n'
+               << "diagnoses: " << d.QtdDiagnosticos << '\n';
+        return SaidaOk;
+    }
+
+    // The device's clock to the given time, or to the computer's.
+    int AcertaRelogio() {
+        const QDateTime hora =
+            FOpcoes.DataHora.isValid() ? FOpcoes.DataHora : QDateTime::currentDateTime();
+        FSaida << "clock: " << TInfoEquipamento(FTarvik).AcertaRelogio(hora) << '\n';
         return SaidaOk;
     }
 

@@ -13,8 +13,8 @@ struct TComandoCli {
     int Maximo;
 };
 constexpr TComandoCli Comandos[] = {
-    {"info", 0, 0},   {"crc", 1, 1},     {"upload", 1, 2}, {"load", 1, 1},
-    {"faults", 0, 0}, {"params", 1, -1}, {"reset", 0, 0},  {"update", 0, 0},
+    {"info", 0, 0},   {"set-clock", 0, 1}, {"crc", 1, 1},   {"upload", 1, 2}, {"load", 1, 1},
+    {"faults", 0, 0}, {"params", 1, -1},   {"reset", 0, 0}, {"update", 0, 0},
 };
 
 std::optional<int> Inteiro(const QString& texto) {
@@ -33,6 +33,9 @@ QString UsoCli() {
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
         "                            dates, script version, diagnosis count\n"
+        "  set-clock [YYYY-MM-DDTHH:MM:SS]\n"
+        "                            set the device's clock (default: the computer's) and\n"
+        "                            print it as the device then reports it\n"
         "  crc NAME                  CRC-64 of a file in the device's storage\n"
         "  upload FILE [NAME]        store a file on the device (progress on stderr)\n"
         "  load SYSTEM --model ID    load a system's script and program the model\n"
@@ -178,6 +181,15 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 erro = QStringLiteral("not a valid identifier: ") + numero;
                 return std::nullopt;
             }
+        }
+    }
+    if (opcoes.Comando == QStringLiteral("set-clock") && qtd == 1) {
+        opcoes.DataHora =
+            QDateTime::fromString(opcoes.Argumentos[0], QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!opcoes.DataHora.isValid()) {
+            erro = QStringLiteral("set-clock: expected YYYY-MM-DDTHH:MM:SS, got ") +
+                   opcoes.Argumentos[0];
+            return std::nullopt;
         }
     }
     return opcoes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,7 +29,8 @@ struct TOpcoesCli {
     int Segundos = 5;        // --seconds N
     QString Base;            // --base DIR: the program's base folder (update)
     bool SoVerifica = false; // --check: update only looks
-    QString Comando;         // info, crc, upload, load, faults, params, reset, update
+    QDateTime DataHora;      // set-clock: the time to set; invalid: the computer's clock
+    QString Comando;         // info, set-clock, crc, upload, load, faults, params, reset, update
     QStringList Argumentos;
 };
 

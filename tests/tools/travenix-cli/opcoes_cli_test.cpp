@@ -31,8 +31,16 @@ TEST_P(OpcoesCli, AcceptsOrExplains) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, OpcoesCli,
     ::testing::Values(
-        CasoOpcoes{"--port /dev/ttyUSB0 info", ""}, CasoOpcoes{"--scan --trace reset", ""},
-        CasoOpcoes{"--port p crc 00123.flx", ""}, CasoOpcoes{"--port p upload a.flx B.FLX", ""},
+        CasoOpcoes{"--port /dev/ttyUSB0 info", ""}, CasoOpcoes{"--port p set-clock", ""},
+        CasoOpcoes{"--port p set-clock 2026-11-23T14:37:52", ""},
+        CasoOpcoes{"--port p set-clock 2026-11-31T14:37:52",
+                   "set-clock: expected YYYY-MM-DDTHH:MM:SS, got 2026-11-31T14:37:52"},
+        CasoOpcoes{"--port p set-clock 23/11/2026",
+                   "set-clock: expected YYYY-MM-DDTHH:MM:SS, got 23/11/2026"},
+        CasoOpcoes{"--port p set-clock 2026-11-23T14:37:52 x",
+                   "wrong number of arguments for set-clock"},
+        CasoOpcoes{"--scan --trace reset", ""}, CasoOpcoes{"--port p crc 00123.flx", ""},
+        CasoOpcoes{"--port p upload a.flx B.FLX", ""},
         CasoOpcoes{"--port p load 123 --model 258", ""},
         CasoOpcoes{"--port p params 4660 2 --system 123 --model 0x102 --seconds 2", ""},
         CasoOpcoes{"--port p params 4660 --model 258", "params needs --system S"},
@@ -73,6 +81,17 @@ TEST(OpcoesCliValores, KeepsWhatWasGiven) {
     EXPECT_EQ(opcoes->Modelo, 258);
     EXPECT_EQ(opcoes->Sistema, 123);
     EXPECT_EQ(opcoes->Segundos, 3);
+}
+
+TEST(OpcoesCliValores, SetClockKeepsTheTimeOrLeavesItToTheComputer) {
+    QString erro;
+    const auto dada =
+        LeOpcoesCli(QStringLiteral("x --port /p set-clock 2026-11-23T14:37:52").split(u' '), erro);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->DataHora, QDateTime(QDate(2026, 11, 23), QTime(14, 37, 52)));
+    const auto computador = LeOpcoesCli(QStringLiteral("x --port /p set-clock").split(u' '), erro);
+    ASSERT_TRUE(computador);
+    EXPECT_FALSE(computador->DataHora.isValid());
 }
 
 } // namespace
