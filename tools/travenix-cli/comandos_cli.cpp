@@ -3,6 +3,7 @@
 #include "common/falha.h"
 #include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
+#include "dispositivo_cli.h"
 #include "launch/info_equipamento.h"
 
 #include <QElapsedTimer>
@@ -178,8 +179,7 @@ private:
             return SaidaFalhaComando;
         bool terminou = false;
         FTarvik.SetEvent_DadosFalhasRecebidos([this](quint8 codigo, const HexaString& dados) {
-            FSaida << IntToHexa(codigo, 2) << ' ' << dados << '\n';
-            FSaida.flush();
+            EscreveDadosFalhas(FSaida, codigo, dados);
         });
         FTarvik.SetEvent_FalhaRecebida([&terminou] { terminou = true; });
         FTarvik.SolicitaFalhas();
@@ -230,25 +230,8 @@ private:
 int ExecutaCli(const TOpcoesCli& opcoes, std::unique_ptr<IConexaoTarvik> conexao,
                QTextStream& saida, QTextStream& erros) {
     TClass_Tarvik tarvik(QString(), std::move(conexao));
-    if (opcoes.Rastro) {
-        auto mostra = [&erros](const HexaString& texto) {
-            erros << texto << '\n';
-            erros.flush();
-        };
-        tarvik.SetEvent_BytesEnviados(mostra);
-        tarvik.SetEvent_BytesRecebidos(mostra);
-    }
-    auto localiza = [&] {
-        return opcoes.Varre ? tarvik.LocalizarTarvikEmTodasPortasUSB()
-                            : tarvik.LocalizarTarvikNaUSB(opcoes.Porta);
-    };
-    // A device hard-reset a moment ago (by the previous run, for one) ignores commands for
-    // about a second: one more try covers it.
-    if (!localiza() && !localiza()) {
-        erros << "travenix-cli: no Tarvik device answered on "
-              << (opcoes.Varre ? QStringLiteral("any listed port") : opcoes.Porta) << '\n';
+    if (!LocalizaDispositivoCli(tarvik, opcoes, erros))
         return SaidaSemDispositivo;
-    }
     int codigo = SaidaFalhaComando;
     try {
         codigo = TExecutorCli(opcoes, tarvik, saida, erros).Executa();
