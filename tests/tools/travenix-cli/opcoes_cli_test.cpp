@@ -60,13 +60,38 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"update --base /tmp/b --check", ""},
         CasoOpcoes{"update", "update needs --base DIR"},
         CasoOpcoes{"update --base", "--base needs a value"},
-        CasoOpcoes{"update --base b now", "wrong number of arguments for update"}));
+        CasoOpcoes{"update --base b now", "wrong number of arguments for update"},
+        CasoOpcoes{"--port p diagnose --base b --system 1004 --model 2000 --adapter 2 --faults",
+                   ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=2,99=2003 --info 40:1",
+                   ""},
+        CasoOpcoes{"--scan diagnose --base b --system 1 --model 2", "diagnose needs --port PATH"},
+        CasoOpcoes{"--port p diagnose --system 1 --model 2", "diagnose needs --base DIR"},
+        CasoOpcoes{"--port p diagnose --base b --model 2", "diagnose needs --system S"},
+        CasoOpcoes{"--port p diagnose --base b --system 1", "diagnose needs --model ID"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=2,x",
+                   "--info: expected KIND=CODE, got x"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=70000",
+                   "--info: expected KIND=CODE, got 1=70000"}));
 
 TEST(OpcoesCliAjuda, HelpIsNotAnError) {
     QString erro;
     EXPECT_FALSE(LeOpcoesCli({QStringLiteral("x"), QStringLiteral("--help")}, erro));
     EXPECT_TRUE(erro.isEmpty());
     EXPECT_TRUE(UsoCli().contains(QStringLiteral("Exit codes")));
+}
+
+TEST(OpcoesCliValores, AnswersByKindAndByCodeAreKeptApart) {
+    QString erro;
+    const auto opcoes = LeOpcoesCli(QStringLiteral("x --port /p diagnose --base b --system 1 "
+                                                   "--model 2 --info 1=2,99=2003 --info 40:1 "
+                                                   "--info 1=1")
+                                        .split(u' '),
+                                    erro);
+    ASSERT_TRUE(opcoes) << erro;
+    EXPECT_EQ(opcoes->RespostasPorTipo, (QMap<int, int>{{1, 1}, {99, 2003}}));
+    ASSERT_EQ(opcoes->Respostas.size(), 1);
+    EXPECT_EQ(opcoes->Respostas[0], qMakePair(QStringLiteral("40"), 1));
 }
 
 TEST(OpcoesCliValores, KeepsWhatWasGiven) {
