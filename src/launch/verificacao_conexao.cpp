@@ -28,23 +28,6 @@ bool TipoAceito(TType_Equipamento ATipo) {
     }
 }
 
-QString NomeTipo(TType_Equipamento ATipo) {
-    switch (ATipo) {
-    case TarvikV3:
-        return QStringLiteral("TarvikV3");
-    case Dunmore2:
-        return QStringLiteral("Dunmore2");
-    case TarvikPad:
-        return QStringLiteral("TarvikPad");
-    case TarvikV4:
-        return QStringLiteral("TarvikV4");
-    case TarvikPad2:
-        return QStringLiteral("TarvikPad2");
-    default:
-        return QString::number(static_cast<int>(ATipo));
-    }
-}
-
 QString Compilacao() {
 #ifdef NDEBUG
     return QStringLiteral("Release");
@@ -151,7 +134,7 @@ void TVerificacaoConexao::DescreveEquipamento() {
         QStringLiteral("SP: ") + QString::number(FSelecao.ServicePack),
         QStringLiteral("Firmware: ") + FSelecao.VersaoFirmware,
         QStringLiteral("Travenix: ") + FDados.VersaoPrograma,
-        QStringLiteral("Equipamento: ") + NomeTipo(FTarvik.TipoEquipamento()),
+        QStringLiteral("Equipamento: ") + NomeEquipamento(FTarvik.TipoEquipamento()),
         QStringLiteral("Tipo Conexão: ") +
             (bluetooth ? QStringLiteral("BLUETOOTH") : QStringLiteral("USB")),
         // The system this build runs on, as its kernel names itself.

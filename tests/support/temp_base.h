@@ -18,6 +18,11 @@ inline QString LeArquivo(const QString& caminho) {
     return QString::fromUtf8(arquivo.readAll());
 }
 
+inline QByteArray LeBytes(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
 inline void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
     QFile arquivo(caminho);
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -1,5 +1,6 @@
 #include "atualizacao_cli.h"
 
+#include "base_cli.h"
 #include "common/falha.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
@@ -9,8 +10,6 @@
 #include "update/downloads_essenciais.h"
 #include "update/http_lib.h"
 #include "update/logica_atualizacao.h"
-
-#include <QFileInfo>
 
 namespace travenix {
 
@@ -95,20 +94,9 @@ private:
     bool FFalhou = false;
 };
 
-// The folders of the base folder given, as the program computes them.
-void PreparaPastas(const QString& base) {
-    qputenv("TRAVENIX_BASE_DIR", QFileInfo(base).absoluteFilePath().toUtf8() + '/');
-    TContextoPrograma& ctx = Contexto();
-    CalculaPastasPrincipais(ctx);
-    CalculaPastasComplementares(ctx);
-    CriaPastas(ctx);
-}
-
 int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
-    PreparaPastas(opcoes.Base);
+    PreparaBaseCli(opcoes.Base);
     const TContextoPrograma& ctx = Contexto();
-    CarregaConfLocais(ctx.PastaBase);
-    TDicionario::Inicializa(ctx.PastaBase + ArquivoDicionarioMensagens, ctx.Idioma);
 
     // An earlier run that broke off may have left only the new package lists.
     MoveListasInstaladasFaltantes(ctx.PastaZips);
@@ -121,10 +109,7 @@ int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     };
     baixaManifestos();
 
-    TDmTravenix& dm = CriaDmTravenix();
-    QString mensagem;
-    if (!AbreBancoDados(ctx.PastaDados, mensagem, &dm))
-        throw Falha(mensagem);
+    TDmTravenix& dm = AbreCatalogoCli();
 
     TPainelLinhas painel(saida);
     TLogicaAtualizacao logica(painel, dm);

@@ -3,6 +3,8 @@
 #include "common/falha.h"
 #include "device/protocol/codigos_tarvik.h"
 #include "device/protocol/tarvik.h"
+#include "dispositivo_cli.h"
+#include "launch/info_equipamento.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,13 +14,6 @@ namespace travenix {
 namespace {
 
 constexpr qint64 TempoLinkVeiculoMs = 10000;
-
-const char* NomeEquipamento(TType_Equipamento tipo) {
-    static const char* const Nomes[] = {"VersaoDesc", "VersaoDesc2", "VersaoDesc3", "TarvikV2",
-                                        "TarvikV3",   "Dunmore2",    "TarvikRDS",   "TarvikPad",
-                                        "TarvikV4",   "TarvikPad2"};
-    return Nomes[tipo];
-}
 
 // A 35h data frame: two bytes not read, then records of identifier (2 bytes), format and a
 // 4-byte value, most significant byte first.
@@ -49,6 +44,8 @@ public:
         const QString& c = FOpcoes.Comando;
         if (c == QStringLiteral("info"))
             return Info();
+        if (c == QStringLiteral("set-clock"))
+            return AcertaRelogio();
         if (c == QStringLiteral("crc"))
             return Crc();
         if (c == QStringLiteral("upload"))
@@ -69,20 +66,26 @@ private:
     }
 
     int Info() {
-        const QString firmware = FTarvik.VersaoFirmware();
-        if (FTarvik.Dados72().isEmpty())
-            return Falhou(QStringLiteral("the device did not answer the information request"));
-        FSaida << "serial: " << FTarvik.NrSerie() << '\n'
-               << "type: " << NomeEquipamento(FTarvik.TipoEquipamento()) << '\n'
-               << "firmware: " << firmware << '\n'
-               << "service pack: " << FTarvik.VersaoServicePack() << '\n'
-               << "language: " << FTarvik.Idioma() << '\n'
+        const TDadosEquipamento d = TInfoEquipamento(FTarvik).Le();
+        FSaida << "serial: " << d.NrSerie << '\n'
+               << "type: " << d.TipoEquipamento << '\n'
+               << "firmware: " << d.VersaoFirmware << '\n'
+               << "service pack: " << d.VersaoServicePack << '\n'
+               << "language: " << d.Idioma << '\n'
                << "company: " << FTarvik.EmpresaID() << '\n'
                << "uuid: " << FTarvik.UUID() << '\n'
-               << "last update: " << FTarvik.DataUltAtualizacao() << '\n'
-               << "clock: " << FTarvik.DataHoraV4() << '\n'
-               << "script version: " << FTarvik.GetVersaoFLX() << '\n'
-               << "diagnoses: " << FTarvik.QtdDiagnosticos() << '\n';
+               << "last update: " << d.DataUltAtualizacao << '\n'
+               << "clock: " << d.DataHora << '\n'
+               << "script version: " << d.VersaoScript << '\n'
+               << "diagnoses: " << d.QtdDiagnosticos << '\n';
+        return SaidaOk;
+    }
+
+    // The device's clock to the given time, or to the computer's.
+    int AcertaRelogio() {
+        const QDateTime hora =
+            FOpcoes.DataHora.isValid() ? FOpcoes.DataHora : QDateTime::currentDateTime();
+        FSaida << "clock: " << TInfoEquipamento(FTarvik).AcertaRelogio(hora) << '\n';
         return SaidaOk;
     }
 
@@ -176,8 +179,7 @@ private:
             return SaidaFalhaComando;
         bool terminou = false;
         FTarvik.SetEvent_DadosFalhasRecebidos([this](quint8 codigo, const HexaString& dados) {
-            FSaida << IntToHexa(codigo, 2) << ' ' << dados << '\n';
-            FSaida.flush();
+            EscreveDadosFalhas(FSaida, codigo, dados);
         });
         FTarvik.SetEvent_FalhaRecebida([&terminou] { terminou = true; });
         FTarvik.SolicitaFalhas();
@@ -228,25 +230,8 @@ private:
 int ExecutaCli(const TOpcoesCli& opcoes, std::unique_ptr<IConexaoTarvik> conexao,
                QTextStream& saida, QTextStream& erros) {
     TClass_Tarvik tarvik(QString(), std::move(conexao));
-    if (opcoes.Rastro) {
-        auto mostra = [&erros](const HexaString& texto) {
-            erros << texto << '\n';
-            erros.flush();
-        };
-        tarvik.SetEvent_BytesEnviados(mostra);
-        tarvik.SetEvent_BytesRecebidos(mostra);
-    }
-    auto localiza = [&] {
-        return opcoes.Varre ? tarvik.LocalizarTarvikEmTodasPortasUSB()
-                            : tarvik.LocalizarTarvikNaUSB(opcoes.Porta);
-    };
-    // A device hard-reset a moment ago (by the previous run, for one) ignores commands for
-    // about a second: one more try covers it.
-    if (!localiza() && !localiza()) {
-        erros << "travenix-cli: no Tarvik device answered on "
-              << (opcoes.Varre ? QStringLiteral("any listed port") : opcoes.Porta) << '\n';
+    if (!LocalizaDispositivoCli(tarvik, opcoes, erros))
         return SaidaSemDispositivo;
-    }
     int codigo = SaidaFalhaComando;
     try {
         codigo = TExecutorCli(opcoes, tarvik, saida, erros).Executa();

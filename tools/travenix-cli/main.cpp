@@ -3,6 +3,7 @@
 #include "atualizacao_cli.h"
 #include "comandos_cli.h"
 #include "device/transport/tarvik_conexao.h"
+#include "diagnostico_cli.h"
 #include "opcoes_cli.h"
 
 #include <QCoreApplication>
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     }
     if (opcoes->Comando == QStringLiteral("update"))
         return travenix::ExecutaAtualizacaoCli(*opcoes, saida, erros);
+    if (opcoes->Comando == QStringLiteral("diagnose")) {
+        QTextStream entrada(stdin);
+        return travenix::ExecutaDiagnosticoCli(*opcoes, saida, erros, entrada);
+    }
     return travenix::ExecutaCli(*opcoes, travenix::FabricaConexaoTarvik()(), saida, erros);
 }

@@ -13,8 +13,8 @@ struct TComandoCli {
     int Maximo;
 };
 constexpr TComandoCli Comandos[] = {
-    {"info", 0, 0},   {"crc", 1, 1},     {"upload", 1, 2}, {"load", 1, 1},
-    {"faults", 0, 0}, {"params", 1, -1}, {"reset", 0, 0},  {"update", 0, 0},
+    {"info", 0, 0},   {"set-clock", 0, 1}, {"crc", 1, 1},   {"upload", 1, 2}, {"load", 1, 1},
+    {"faults", 0, 0}, {"params", 1, -1},   {"reset", 0, 0}, {"update", 0, 0}, {"diagnose", 0, 0},
 };
 
 std::optional<int> Inteiro(const QString& texto) {
@@ -23,16 +23,35 @@ std::optional<int> Inteiro(const QString& texto) {
     return ok ? std::optional<int>(valor) : std::nullopt;
 }
 
+// "KIND=CODE,KIND=CODE": numbers up to 0xFFFF.
+bool LeRespostasPorTipo(const QString& texto, QMap<int, int>& respostas, QString& erro) {
+    static const QRegularExpression formato(QStringLiteral("^(\\d{1,5})=(\\d{1,5})$"));
+    for (const QString& parte : texto.split(u',')) {
+        const QRegularExpressionMatch m = formato.match(parte);
+        if (!m.hasMatch() || m.captured(1).toInt() > 0xFFFF || m.captured(2).toInt() > 0xFFFF) {
+            erro = QStringLiteral("--info: expected KIND=CODE, got ") + parte;
+            return false;
+        }
+        respostas.insert(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return true;
+}
+
 } // namespace
 
 QString UsoCli() {
     return QStringLiteral(
         "Usage: travenix-cli (--port PATH | --scan) [--trace] COMMAND [ARGS]\n"
         "       travenix-cli update --base DIR [--check]\n"
+        "       travenix-cli --port PATH diagnose --base DIR --system S --model M\n"
+        "                    [--adapter A] [--info KIND=CODE,...] [--faults] [--seconds N]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
         "                            dates, script version, diagnosis count\n"
+        "  set-clock [YYYY-MM-DDTHH:MM:SS]\n"
+        "                            set the device's clock (default: the computer's) and\n"
+        "                            print it as the device then reports it\n"
         "  crc NAME                  CRC-64 of a file in the device's storage\n"
         "  upload FILE [NAME]        store a file on the device (progress on stderr)\n"
         "  load SYSTEM --model ID    load a system's script and program the model\n"
@@ -47,14 +66,29 @@ QString UsoCli() {
         "                            fetch the file server's manifests into the base folder,\n"
         "                            check the catalogue and packages against them and, without\n"
         "                            --check, apply the update; progress as lines on stdout\n"
+        "  diagnose --base DIR --system S --model M [--adapter A] [--info KIND=CODE,...]\n"
+        "           [--faults] [--seconds N]\n"
+        "                            the program's road to a diagnosis of catalogue model M's\n"
+        "                            system S: device checks, adapter, script (uploaded from\n"
+        "                            the base folder's packages when the device's differs),\n"
+        "                            load, questions, vehicle link; each status, message and\n"
+        "                            question a line \"<ms> ms  <what>\" on stdout; ends the\n"
+        "                            diagnosis once the link is up, or with --faults prints\n"
+        "                            the raw fault records first (listening up to N seconds)\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
         "  --scan          try every listed serial port (TRAVENIX_EXTRA_PORTS included)\n"
         "  --system S      vehicle system whose script is loaded\n"
-        "  --model ID      vehicle model number\n"
+        "  --model ID      vehicle model number (diagnose: the catalogue's model id)\n"
+        "  --adapter A     diagnose: the catalogue adapter, needed when the system has two\n"
         "  --info CODE:BTN answer to an extra-information question of the system (CODE two\n"
         "                  hex digits, BTN the button number); repeatable\n"
+        "  --info KIND=CODE,...\n"
+        "                  diagnose: answer questions of kind KIND (99: the model year) with\n"
+        "                  answer CODE; unanswered questions are asked on the terminal (type\n"
+        "                  1 or 2; end of input cancels); repeatable\n"
+        "  --faults        diagnose: read the faults once the vehicle link is up\n"
         "  --seconds N     how long faults and params listen (default 5)\n"
         "  --trace         print the traffic: \"> \" sent, \"< \" received\n"
         "  --base DIR      the program's base folder (settings, data, packages)\n"
@@ -63,7 +97,8 @@ QString UsoCli() {
         "The device is hard-reset when the program ends: every run starts afresh.\n"
         "The file server is TRAVENIX_FILE_SERVER (scheme://host[:port]).\n"
         "Exit codes: 0 done, 1 the device did not answer or refused (update: something\n"
-        "failed), 2 bad command line, 3 no device found, 10 update --check found an update.\n");
+        "failed; diagnose: the road stopped, its message key on stderr), 2 bad command line,\n"
+        "3 no device found, 10 update --check found an update.\n");
 }
 
 std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& erro) {
@@ -86,6 +121,8 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             opcoes.Rastro = true;
         } else if (arg == QStringLiteral("--check")) {
             opcoes.SoVerifica = true;
+        } else if (arg == QStringLiteral("--faults")) {
+            opcoes.Falhas = true;
         } else if (arg == QStringLiteral("--base")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
@@ -97,7 +134,7 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 return std::nullopt;
             opcoes.Porta = *valor;
         } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
-                   arg == QStringLiteral("--seconds")) {
+                   arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
                 return std::nullopt;
@@ -111,12 +148,21 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 opcoes.Modelo = *numero;
             else if (arg == QStringLiteral("--system"))
                 opcoes.Sistema = *numero;
+            else if (arg == QStringLiteral("--adapter"))
+                opcoes.Adaptador = *numero;
             else
                 opcoes.Segundos = *numero;
         } else if (arg == QStringLiteral("--info")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
                 return std::nullopt;
+            // KIND=CODE answers diagnose's questions; CODE:BUTTON is the older form of faults
+            // and params.
+            if (valor->contains(u'=')) {
+                if (!LeRespostasPorTipo(*valor, opcoes.RespostasPorTipo, erro))
+                    return std::nullopt;
+                continue;
+            }
             static const QRegularExpression formato(
                 QStringLiteral("^([0-9A-Fa-f]{2}):(\\d{1,5})$"));
             const QRegularExpressionMatch partes = formato.match(*valor);
@@ -136,8 +182,14 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
     }
 
     const bool atualizacao = opcoes.Comando == QStringLiteral("update");
-    if (atualizacao && opcoes.Base.isEmpty()) {
-        erro = QStringLiteral("update needs --base DIR");
+    const bool diagnostico = opcoes.Comando == QStringLiteral("diagnose");
+    if ((atualizacao || diagnostico) && opcoes.Base.isEmpty()) {
+        erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
+        return std::nullopt;
+    }
+    // diagnose opens the port it is given: no search.
+    if (diagnostico && opcoes.Porta.isEmpty()) {
+        erro = QStringLiteral("diagnose needs --port PATH");
         return std::nullopt;
     }
     if (!atualizacao && opcoes.Porta.isEmpty() == !opcoes.Varre) {
@@ -160,13 +212,13 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
     }
     const bool precisaModelo = opcoes.Comando == QStringLiteral("load") ||
                                opcoes.Comando == QStringLiteral("faults") ||
-                               opcoes.Comando == QStringLiteral("params");
+                               opcoes.Comando == QStringLiteral("params") || diagnostico;
     if (precisaModelo && !opcoes.Modelo) {
         erro = opcoes.Comando + QStringLiteral(" needs --model ID");
         return std::nullopt;
     }
-    const bool precisaSistema =
-        opcoes.Comando == QStringLiteral("faults") || opcoes.Comando == QStringLiteral("params");
+    const bool precisaSistema = opcoes.Comando == QStringLiteral("faults") ||
+                                opcoes.Comando == QStringLiteral("params") || diagnostico;
     if (precisaSistema && !opcoes.Sistema) {
         erro = opcoes.Comando + QStringLiteral(" needs --system S");
         return std::nullopt;
@@ -178,6 +230,15 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 erro = QStringLiteral("not a valid identifier: ") + numero;
                 return std::nullopt;
             }
+        }
+    }
+    if (opcoes.Comando == QStringLiteral("set-clock") && qtd == 1) {
+        opcoes.DataHora =
+            QDateTime::fromString(opcoes.Argumentos[0], QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!opcoes.DataHora.isValid()) {
+            erro = QStringLiteral("set-clock: expected YYYY-MM-DDTHH:MM:SS, got ") +
+                   opcoes.Argumentos[0];
+            return std::nullopt;
         }
     }
     return opcoes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,10 +27,17 @@ struct TOpcoesCli {
     // --info CODE:BUTTON, repeatable: answers to the system's extra-information questions
     // (question code as two hex digits, button number), sent before communication starts.
     QList<QPair<QString, int>> Respostas;
-    int Segundos = 5;        // --seconds N
-    QString Base;            // --base DIR: the program's base folder (update)
-    bool SoVerifica = false; // --check: update only looks
-    QString Comando;         // info, crc, upload, load, faults, params, reset, update
+    // --info KIND=CODE, repeatable: diagnose answers a question of that kind (the catalogue's
+    // kind number; 99 is the model year) with that answer code.
+    QMap<int, int> RespostasPorTipo;
+    std::optional<int> Adaptador; // --adapter ID: the catalogue adapter of diagnose
+    bool Falhas = false;          // --faults: diagnose reads the faults once the link is up
+    int Segundos = 5;             // --seconds N
+    QString Base;                 // --base DIR: the program's base folder (update, diagnose)
+    bool SoVerifica = false;      // --check: update only looks
+    QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock
+    // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose
+    QString Comando;
     QStringList Argumentos;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace travenix {
 
 // The vehicle link state the device reports.
@@ -18,5 +20,8 @@ enum TType_Equipamento {
     TarvikV4 = 8,
     TarvikPad2 = 9,
 };
+
+// The model's name as the trace, the command line and the device information screen show it.
+QString NomeEquipamento(TType_Equipamento ATipo);
 
 } // namespace travenix

@@ -88,11 +88,6 @@ protected:
         return nomes;
     }
 
-    static QByteArray LeBytes(const QString& caminho) {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    }
-
     // Database zips whose CRC text differs between the two published lists.
     static QSet<QString> ZipsBancoMudados() {
         const auto v1 = TListaArquivosPorTabela::LoadFromFile(

@@ -1,5 +1,6 @@
 // travenix-cli as a user runs it, against tarvik-sim on a pty.
 #include "device/protocol/crc64.h"
+#include "launch/info_equipamento.h"
 #include "sim_pty.h"
 #include "support/qt_gtest.h"
 #include "support/temp_base.h"
@@ -40,6 +41,30 @@ TEST_F(CliPty, InfoPrintsWhatTheDeviceIs) {
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("type: TarvikV4")));
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("firmware: 0312")));
     EXPECT_TRUE(r.Saida.contains(QStringLiteral("uuid: 0123456789ABCDEF")));
+}
+
+TEST_F(CliPty, SetClockLandsInTheDeviceAndInfoShowsIt) {
+    ASSERT_EQ(Inicia(), FLink);
+    const ResultadoCli acerto =
+        Roda(Porta() << QStringLiteral("set-clock") << QStringLiteral("2026-11-23T14:37:52"));
+    EXPECT_EQ(acerto.Codigo, 0) << acerto.Erros;
+    // The device's clock runs on in real time between the write and the read back.
+    EXPECT_TRUE(acerto.Saida.startsWith(QStringLiteral("clock: 23/11/26 14:37:5"))) << acerto.Saida;
+    const ResultadoCli info = Roda(Porta() << QStringLiteral("info"));
+    EXPECT_TRUE(info.Saida.contains(QStringLiteral("clock: 23/11/26 14:3"))) << info.Saida;
+}
+
+TEST_F(CliPty, SetClockWithoutATimeTakesTheComputersAndRefusesOneOutOfReach) {
+    ASSERT_EQ(Inicia(), FLink);
+    const ResultadoCli agora = Roda(Porta() << QStringLiteral("set-clock"));
+    EXPECT_EQ(agora.Codigo, 0) << agora.Erros;
+    const QDateTime relogio =
+        DataHoraEquipamento(agora.Saida.trimmed().remove(QStringLiteral("clock: ")));
+    EXPECT_LE(std::abs(relogio.secsTo(QDateTime::currentDateTime())), 30) << agora.Saida;
+    const ResultadoCli fora =
+        Roda(Porta() << QStringLiteral("set-clock") << QStringLiteral("1999-12-31T23:59:59"));
+    EXPECT_EQ(fora.Codigo, 1);
+    EXPECT_TRUE(fora.Erros.contains(QStringLiteral("fora do alcance"))) << fora.Erros;
 }
 
 TEST_F(CliPty, ScanFindsTheDeviceAmongTheListedPorts) {

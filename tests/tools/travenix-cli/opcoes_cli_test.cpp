@@ -31,8 +31,16 @@ TEST_P(OpcoesCli, AcceptsOrExplains) {
 INSTANTIATE_TEST_SUITE_P(
     Tabela, OpcoesCli,
     ::testing::Values(
-        CasoOpcoes{"--port /dev/ttyUSB0 info", ""}, CasoOpcoes{"--scan --trace reset", ""},
-        CasoOpcoes{"--port p crc 00123.flx", ""}, CasoOpcoes{"--port p upload a.flx B.FLX", ""},
+        CasoOpcoes{"--port /dev/ttyUSB0 info", ""}, CasoOpcoes{"--port p set-clock", ""},
+        CasoOpcoes{"--port p set-clock 2026-11-23T14:37:52", ""},
+        CasoOpcoes{"--port p set-clock 2026-11-31T14:37:52",
+                   "set-clock: expected YYYY-MM-DDTHH:MM:SS, got 2026-11-31T14:37:52"},
+        CasoOpcoes{"--port p set-clock 23/11/2026",
+                   "set-clock: expected YYYY-MM-DDTHH:MM:SS, got 23/11/2026"},
+        CasoOpcoes{"--port p set-clock 2026-11-23T14:37:52 x",
+                   "wrong number of arguments for set-clock"},
+        CasoOpcoes{"--scan --trace reset", ""}, CasoOpcoes{"--port p crc 00123.flx", ""},
+        CasoOpcoes{"--port p upload a.flx B.FLX", ""},
         CasoOpcoes{"--port p load 123 --model 258", ""},
         CasoOpcoes{"--port p params 4660 2 --system 123 --model 0x102 --seconds 2", ""},
         CasoOpcoes{"--port p params 4660 --model 258", "params needs --system S"},
@@ -52,13 +60,38 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"update --base /tmp/b --check", ""},
         CasoOpcoes{"update", "update needs --base DIR"},
         CasoOpcoes{"update --base", "--base needs a value"},
-        CasoOpcoes{"update --base b now", "wrong number of arguments for update"}));
+        CasoOpcoes{"update --base b now", "wrong number of arguments for update"},
+        CasoOpcoes{"--port p diagnose --base b --system 1004 --model 2000 --adapter 2 --faults",
+                   ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=2,99=2003 --info 40:1",
+                   ""},
+        CasoOpcoes{"--scan diagnose --base b --system 1 --model 2", "diagnose needs --port PATH"},
+        CasoOpcoes{"--port p diagnose --system 1 --model 2", "diagnose needs --base DIR"},
+        CasoOpcoes{"--port p diagnose --base b --model 2", "diagnose needs --system S"},
+        CasoOpcoes{"--port p diagnose --base b --system 1", "diagnose needs --model ID"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=2,x",
+                   "--info: expected KIND=CODE, got x"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=70000",
+                   "--info: expected KIND=CODE, got 1=70000"}));
 
 TEST(OpcoesCliAjuda, HelpIsNotAnError) {
     QString erro;
     EXPECT_FALSE(LeOpcoesCli({QStringLiteral("x"), QStringLiteral("--help")}, erro));
     EXPECT_TRUE(erro.isEmpty());
     EXPECT_TRUE(UsoCli().contains(QStringLiteral("Exit codes")));
+}
+
+TEST(OpcoesCliValores, AnswersByKindAndByCodeAreKeptApart) {
+    QString erro;
+    const auto opcoes = LeOpcoesCli(QStringLiteral("x --port /p diagnose --base b --system 1 "
+                                                   "--model 2 --info 1=2,99=2003 --info 40:1 "
+                                                   "--info 1=1")
+                                        .split(u' '),
+                                    erro);
+    ASSERT_TRUE(opcoes) << erro;
+    EXPECT_EQ(opcoes->RespostasPorTipo, (QMap<int, int>{{1, 1}, {99, 2003}}));
+    ASSERT_EQ(opcoes->Respostas.size(), 1);
+    EXPECT_EQ(opcoes->Respostas[0], qMakePair(QStringLiteral("40"), 1));
 }
 
 TEST(OpcoesCliValores, KeepsWhatWasGiven) {
@@ -73,6 +106,17 @@ TEST(OpcoesCliValores, KeepsWhatWasGiven) {
     EXPECT_EQ(opcoes->Modelo, 258);
     EXPECT_EQ(opcoes->Sistema, 123);
     EXPECT_EQ(opcoes->Segundos, 3);
+}
+
+TEST(OpcoesCliValores, SetClockKeepsTheTimeOrLeavesItToTheComputer) {
+    QString erro;
+    const auto dada =
+        LeOpcoesCli(QStringLiteral("x --port /p set-clock 2026-11-23T14:37:52").split(u' '), erro);
+    ASSERT_TRUE(dada);
+    EXPECT_EQ(dada->DataHora, QDateTime(QDate(2026, 11, 23), QTime(14, 37, 52)));
+    const auto computador = LeOpcoesCli(QStringLiteral("x --port /p set-clock").split(u' '), erro);
+    ASSERT_TRUE(computador);
+    EXPECT_FALSE(computador->DataHora.isValid());
 }
 
 } // namespace

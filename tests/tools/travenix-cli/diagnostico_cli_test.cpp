@@ -1,0 +1,281 @@
+// travenix-cli diagnose against tarvik-sim on a pty, on a base folder holding the demo
+// catalogue and its script packages as an installed program keeps them.
+#include "diagnostico_cli.h"
+#include "opcoes_cli.h"
+#include "processo_tarvik_sim.h"
+#include "support/espera_eventos.h"
+#include "support/qt_gtest.h"
+#include "support/temp_base.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace travenix;
+using namespace travenix::teste;
+
+namespace {
+
+struct ResultadoCli {
+    int Codigo = -1;
+    QString Saida;
+    QString Erros;
+};
+
+// Demo pairs: model 2000 runs 1007 (one question, kind 1, answers 1 and 2 accepted) on one
+// adapter, 1003 (two faults) on one, and 1004 (a control unit that never answers) on a pair;
+// model 2001 runs 1005 (no question, no device message).
+class DiagnosticoCli : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FDemo = std::make_unique<QTemporaryDir>();
+        QProcess gerador;
+        gerador.start(QStringLiteral(TRAVENIX_DEMO_DATA_EXE),
+                      {QStringLiteral("--out"), FDemo->path()});
+        ASSERT_TRUE(gerador.waitForFinished(120000));
+        ASSERT_EQ(gerador.exitCode(), 0) << gerador.readAllStandardError().toStdString();
+        GravaArquivo(FDemo->filePath(QStringLiteral("dic_travenix_msgs.ini")),
+                     LeBytes(QStringLiteral(TRAVENIX_SOURCE_DIR) +
+                             QStringLiteral("/data/i18n/dic_travenix_msgs.ini")));
+    }
+    static void TearDownTestSuite() { FDemo.reset(); }
+
+    // A base folder of its own (an upload removes the unpacked script from it).
+    void SetUp() override {
+        ASSERT_EQ(QProcess::execute(
+                      QStringLiteral("cp"),
+                      {QStringLiteral("-r"), FDemo->path() + QStringLiteral("/."), FBase.path()}),
+                  0);
+    }
+
+    // The package's own script, as the catalogue lists it.
+    QString Script(int sistema) const {
+        return FBase.filePath(QStringLiteral("files/zips/%1.flx").arg(sistema, 5, 10, QChar(u'0')));
+    }
+    // A device holding these files, with these extra options.
+    void Dispositivo(const QStringList& arquivos, const QStringList& extras = {}) {
+        QStringList opcoes = extras;
+        for (const QString& arquivo : arquivos)
+            opcoes << QStringLiteral("--arquivo") << arquivo;
+        FLink = FPasta.filePath(QStringLiteral("tarvik"));
+        ASSERT_EQ(FSim.Inicia(FLink, opcoes), FLink);
+    }
+    QStringList Diagnostico(int modelo, int sistema) const {
+        return {QStringLiteral("--port"),
+                FLink,
+                QStringLiteral("diagnose"),
+                QStringLiteral("--base"),
+                FBase.path(),
+                QStringLiteral("--model"),
+                QString::number(modelo),
+                QStringLiteral("--system"),
+                QString::number(sistema)};
+    }
+    static ResultadoCli Roda(const QStringList& argumentos, const QByteArray& digitado = {}) {
+        QProcess processo;
+        processo.start(QStringLiteral(TRAVENIX_CLI_EXE), argumentos);
+        processo.write(digitado);
+        processo.closeWriteChannel();
+        processo.waitForFinished(60000);
+        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                QString::fromUtf8(processo.readAllStandardError())};
+    }
+    // What the timed lines say, in order, without their times; the times never go back.
+    static QStringList Fases(const QString& saida) {
+        static const QRegularExpression linha(QStringLiteral("^ *(\\d+) ms  (.*)$"));
+        QStringList fases;
+        qint64 anterior = 0;
+        for (const QString& texto : saida.split(u'\n', Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch m = linha.match(texto);
+            if (!m.hasMatch())
+                continue;
+            EXPECT_GE(m.captured(1).toLongLong(), anterior) << texto;
+            anterior = m.captured(1).toLongLong();
+            fases << m.captured(2);
+        }
+        return fases;
+    }
+    // The phases appear in this order (others may come between).
+    static void EmOrdem(const QStringList& fases, const QStringList& esperadas) {
+        qsizetype de = 0;
+        for (const QString& esperada : esperadas) {
+            de = fases.indexOf(esperada, de);
+            ASSERT_GE(de, 0) << "missing or out of order: " << esperada << "\n"
+                             << fases.join(u'\n');
+        }
+    }
+
+    static std::unique_ptr<QTemporaryDir> FDemo;
+    QTemporaryDir FBase;
+    QTemporaryDir FPasta;
+    QString FLink;
+    TProcessoTarvikSim FSim{QStringLiteral(TARVIK_SIM_EXE)};
+};
+
+std::unique_ptr<QTemporaryDir> DiagnosticoCli::FDemo;
+
+TEST_F(DiagnosticoCli, UploadsTheScriptOverAnotherAndAnswersTheQuestionFromTheCommandLine) {
+    // The device holds an older script under the system's name.
+    const QString antigo = FPasta.filePath(QStringLiteral("01007.flx"));
+    GravaArquivo(antigo, LeBytes(Script(1003)));
+    Dispositivo({antigo});
+    // The package list was built for an older service pack, so the road asks: "2" declines
+    // the update of the packages, "1" writes the package's script all the same.
+    const ResultadoCli r = Roda(
+        Diagnostico(2000, 1007) << QStringLiteral("--info") << QStringLiteral("1=1"), "2\n1\n");
+    EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
+    const QStringList fases = Fases(r.Saida);
+    EmOrdem(fases,
+            {QStringLiteral("status VerificandoInfo"),
+             QStringLiteral("question Atencao DispositivoDesatualizado"),
+             QStringLiteral("answer 2"), QStringLiteral("question Atencao DowngradeFlx"),
+             QStringLiteral("answer 1"), QStringLiteral("status GravandoAtualizacao"),
+             QStringLiteral("status CarregandoFalhas"),
+             QStringLiteral("status ConfigurandoAdaptador"),
+             QStringLiteral("status IniciandoCarga"), QStringLiteral("status ConfigurandoModelo"),
+             QStringLiteral("question InfoAdicional O veículo possui ar condicionado? "
+                            "[SIM|00 01] [NÃO|00 02]"),
+             QStringLiteral("answer 1=1"), QStringLiteral("status IniciandoComunicacao"),
+             QStringLiteral("info ProtocoloAtivo"), QStringLiteral("communication up"),
+             QStringLiteral("diagnosis ended")});
+}
+
+TEST_F(DiagnosticoCli, SkipsTheUploadWhenTheDeviceHoldsTheListedScript) {
+    Dispositivo({Script(1005)});
+    const ResultadoCli r = Roda(Diagnostico(2001, 1005));
+    EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
+    const QStringList fases = Fases(r.Saida);
+    EmOrdem(fases, {QStringLiteral("status IniciandoCarga"), QStringLiteral("communication up"),
+                    QStringLiteral("diagnosis ended")});
+    EXPECT_FALSE(fases.contains(QStringLiteral("status GravandoAtualizacao"))) << r.Saida;
+    // The only question is the way out, answered by the command itself.
+    EXPECT_EQ(fases.filter(QRegularExpression(QStringLiteral("^question"))),
+              QStringList{QStringLiteral("question Confirmacao ConfirmaFecharDiag")});
+}
+
+TEST_F(DiagnosticoCli, QuestionsTypedOnTheTerminalAndTheEndOfInputCancels) {
+    Dispositivo({Script(1007)});
+    // The question of kind 1 is asked on the terminal: "1" answers with the first button.
+    const ResultadoCli digitado = Roda(Diagnostico(2000, 1007), "x\n1\n");
+    EXPECT_EQ(digitado.Codigo, 0) << digitado.Erros << digitado.Saida;
+    EmOrdem(Fases(digitado.Saida),
+            {QStringLiteral("answer 00 01"), QStringLiteral("communication up")});
+    EXPECT_TRUE(digitado.Saida.contains(QStringLiteral("\n  1 SIM\n  2 NÃO\n")));
+
+    const ResultadoCli semResposta = Roda(Diagnostico(2000, 1007));
+    EXPECT_EQ(semResposta.Codigo, 1);
+    EXPECT_TRUE(Fases(semResposta.Saida).endsWith(QStringLiteral("cancelled")))
+        << semResposta.Saida;
+    EXPECT_FALSE(semResposta.Saida.contains(QStringLiteral("communication up")));
+    EXPECT_EQ(semResposta.Erros, QStringLiteral("travenix-cli: cancelled\n"));
+}
+
+TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsOnceTheLinkIsUp) {
+    Dispositivo({Script(1003)});
+    const ResultadoCli r = Roda(Diagnostico(2000, 1003) << QStringLiteral("--faults"));
+    EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
+    EmOrdem(Fases(r.Saida), {QStringLiteral("communication up"), QStringLiteral("faults read"),
+                             QStringLiteral("diagnosis ended")});
+    // One line per fault frame, as the faults command prints them, between link and end.
+    const QString registros = r.Saida.section(QStringLiteral("communication up\n"), 1)
+                                  .section(QStringLiteral("faults read"), 0, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^16 .* 96 B8 09 05$"),
+                                   QRegularExpression::MultilineOption)
+                    .match(registros)
+                    .hasMatch())
+        << r.Saida;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^16 .* 9A DC 01 01$"),
+                                   QRegularExpression::MultilineOption)
+                    .match(registros)
+                    .hasMatch())
+        << r.Saida;
+}
+
+TEST_F(DiagnosticoCli, RoadFailuresAndBadChoicesHaveTheirExitCodes) {
+    // Two adapters and none named: both offered, before any device is looked for.
+    FLink = FPasta.filePath(QStringLiteral("nada"));
+    const ResultadoCli par = Roda(Diagnostico(2000, 1004));
+    EXPECT_EQ(par.Codigo, 2);
+    EXPECT_TRUE(par.Erros.contains(QStringLiteral("2 FIAT 3 PINOS, 6 ALIMENTAÇÃO BATERIA")))
+        << par.Erros;
+    const ResultadoCli outro =
+        Roda(Diagnostico(2000, 1004) << QStringLiteral("--adapter") << QStringLiteral("1"));
+    EXPECT_EQ(outro.Codigo, 2);
+    EXPECT_TRUE(outro.Erros.contains(QStringLiteral("--adapter 1 is not an adapter")));
+    const ResultadoCli semPar = Roda(Diagnostico(2000, 1005));
+    EXPECT_EQ(semPar.Codigo, 2);
+    EXPECT_TRUE(semPar.Erros.contains(QStringLiteral("no system 1005 for model 2000")));
+
+    const ResultadoCli semDispositivo = Roda(Diagnostico(2000, 1003));
+    EXPECT_EQ(semDispositivo.Codigo, 1);
+    EXPECT_TRUE(semDispositivo.Erros.contains(QStringLiteral("no Tarvik device answered")));
+
+    Dispositivo({Script(1003)}, {QStringLiteral("--recusa-carga"), QStringLiteral("2")});
+    // The device lacks the script and so does the base folder: the launch's message.
+    for (const QString& zip : ArquivosDe(FBase.filePath(QStringLiteral("files/zips")),
+                                         QStringLiteral("01005_flx_*.zip")))
+        ASSERT_TRUE(QFile::remove(FBase.filePath(QStringLiteral("files/zips/")) + zip));
+    const ResultadoCli semScript = Roda(Diagnostico(2001, 1005));
+    EXPECT_EQ(semScript.Codigo, 1) << semScript.Saida;
+    EXPECT_TRUE(Fases(semScript.Saida).endsWith(QStringLiteral("message Atencao FlxNaoEncontrado")))
+        << semScript.Saida;
+    EXPECT_TRUE(semScript.Erros.startsWith(QStringLiteral("travenix-cli: FlxNaoEncontrado")))
+        << semScript.Erros;
+
+    // A device refusing the load twice: the hub's message is the road's failure.
+    const ResultadoCli recusa = Roda(Diagnostico(2000, 1003));
+    EXPECT_EQ(recusa.Codigo, 1) << recusa.Saida;
+    EXPECT_TRUE(recusa.Erros.startsWith(QStringLiteral("travenix-cli: FalhaCarga")))
+        << recusa.Erros;
+    EXPECT_FALSE(recusa.Saida.contains(QStringLiteral("communication up")));
+}
+
+// The vehicle link never comes up and the device falls silent meanwhile: the hub's 30-second
+// watch resets the device, hears nothing and ends in the loss of communication. Run in
+// process on a clock five times as fast, so the watch is reached in six seconds.
+TEST_F(DiagnosticoCli, SilenceAfterTheStartEndsInTheThirtySecondWatch) {
+    const QString controle = FPasta.filePath(QStringLiteral("controle"));
+    Dispositivo({Script(1004)}, {QStringLiteral("--controle"), controle});
+    QString erro;
+    const auto opcoes =
+        LeOpcoesCli(QStringList{QStringLiteral("travenix-cli")} + Diagnostico(2000, 1004)
+                        << QStringLiteral("--adapter") << QStringLiteral("2"),
+                    erro);
+    ASSERT_TRUE(opcoes) << erro;
+    QString saida, erros;
+    QByteArray nada;
+    QBuffer entrada(&nada);
+    entrada.open(QIODevice::ReadOnly);
+    QTextStream streamSaida(&saida), streamErros(&erros), streamEntrada(&entrada);
+    // Silence once the hub has asked for the link.
+    bool silencio = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!silencio && saida.contains(QStringLiteral("status IniciandoComunicacao"))) {
+            silencio = true;
+            EXPECT_EQ(FSim.Comando(QStringLiteral("silencio on")), QStringLiteral("ok"));
+        }
+    });
+    vigia.start(20);
+    QElapsedTimer real;
+    real.start();
+    const TRelogioMs monotonico = RelogioMonotonico();
+    const qint64 inicio = monotonico();
+    const int codigo = ExecutaDiagnosticoCli(*opcoes, streamSaida, streamErros, streamEntrada,
+                                             {FabricaConexaoTarvik(), [&] {
+                                                  return inicio + (monotonico() - inicio) * 5;
+                                              }});
+    EXPECT_TRUE(silencio);
+    EXPECT_EQ(codigo, 1) << saida;
+    EmOrdem(Fases(saida), {QStringLiteral("status IniciandoComunicacao"),
+                           QStringLiteral("status AguardandoComunicacao 0")});
+    EXPECT_FALSE(saida.contains(QStringLiteral("communication up")));
+    EXPECT_TRUE(erros.startsWith(QStringLiteral("travenix-cli: PerdaDeComunicacao"))) << erros;
+    EXPECT_LT(real.elapsed(), 20000);
+}
+
+} // namespace

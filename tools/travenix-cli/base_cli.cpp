@@ -1,0 +1,31 @@
+#include "base_cli.h"
+
+#include "common/falha.h"
+#include "context/program_context.h"
+#include "database/banco_programa.h"
+#include "i18n/dicionario.h"
+#include "settings/conf_locais.h"
+
+#include <QFileInfo>
+
+namespace travenix {
+
+void PreparaBaseCli(const QString& base) {
+    qputenv("TRAVENIX_BASE_DIR", QFileInfo(base).absoluteFilePath().toUtf8() + '/');
+    TContextoPrograma& ctx = Contexto();
+    CalculaPastasPrincipais(ctx);
+    CalculaPastasComplementares(ctx);
+    CriaPastas(ctx);
+    CarregaConfLocais(ctx.PastaBase);
+    TDicionario::Inicializa(ctx.PastaBase + ArquivoDicionarioMensagens, ctx.Idioma);
+}
+
+TDmTravenix& AbreCatalogoCli() {
+    TDmTravenix& dm = DmTravenix() ? *DmTravenix() : CriaDmTravenix();
+    QString mensagem;
+    if (!AbreBancoDados(Contexto().PastaDados, mensagem, &dm))
+        throw Falha(mensagem);
+    return dm;
+}
+
+} // namespace travenix

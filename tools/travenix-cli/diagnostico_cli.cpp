@@ -1,0 +1,285 @@
+#include "diagnostico_cli.h"
+
+#include "base_cli.h"
+#include "common/falha.h"
+#include "context/program_context.h"
+#include "diagnosis/session/consulta_status_catalogo.h"
+#include "diagnosis/session/diag_tarvik.h"
+#include "diagnosis/session/lista_diagnosticos.h"
+#include "dispositivo_cli.h"
+#include "i18n/dicionario.h"
+#include "launch/escolha_adaptador.h"
+#include "launch/logica_diagnostico.h"
+#include "launch/pacotes_instalados.h"
+#include "launch/verificacao_conexao.h"
+#include "launch/verificacao_pre_carga.h"
+#include "launch/verificacao_script.h"
+#include "selecao_cli.h"
+#include "selection/opcoes_catalogo.h"
+#include "selection/selecao_atual.h"
+#include "vista_diagnostico_cli.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace travenix {
+
+namespace {
+
+// What the road ends with when the device loses the link (the program's own message).
+const QString PerdaDeComunicacao = QStringLiteral("PerdaDeComunicacao");
+
+class TRoteiroCli {
+public:
+    TRoteiroCli(const TOpcoesCli& opcoes, TDmTravenix& dm, const TOpcoesCatalogo& catalogo,
+                TSelecaoAtual& selecao, const TSistemaCli& sistema,
+                TAmbienteDiagnosticoCli ambiente, QTextStream& saida, QTextStream& entrada)
+        : FOpcoes(opcoes), FDm(dm), FCatalogo(catalogo), FSelecao(selecao), FSistema(sistema),
+          FAmbiente(std::move(ambiente)), FSaida(saida),
+          FVista(saida, entrada, FAmbiente.Relogio, opcoes.RespostasPorTipo), FPacotes(Contexto()) {
+        FVista.SetEvent_Mensagem([this](const QString& chave) { Registra(chave); });
+        FVista.SetEvent_Informacao([this](const QString& chave) {
+            if (chave == QStringLiteral("ProtocoloAtivo"))
+                Comunicou();
+        });
+        // With the link up, leaving a question unanswered is the user's way out; before, it
+        // cancels the road.
+        FVista.SetEvent_Cancelado([this] {
+            if (FComunicou)
+                QTimer::singleShot(0, &FContexto, [this] { Sai(); });
+            else
+                Termina(SaidaFalhaComando, QStringLiteral("cancelled"));
+        });
+    }
+
+    // Runs the road to its end; the failure's key (or text) in `falha`.
+    int Executa(QTextStream& erros, QString& falha) {
+        FDiag = std::make_unique<TClassDiagTarvik>(Contexto().PastaLogs, FAmbiente.Fabrica,
+                                                   FAmbiente.Relogio);
+        TClass_Tarvik& tarvik = FDiag->Tarvik();
+        FVista.Status(QStringLiteral("LocalizandoEquipamento"));
+        if (!LocalizaDispositivoCli(tarvik, FOpcoes, erros))
+            return SaidaFalhaComando;
+        TVerificacaoConexao verificacao(
+            tarvik, FVista, FSelecao,
+            TDadosConexao{QCoreApplication::applicationVersion(), Contexto().ModoTeste, false});
+        verificacao.SetEvent_FalhaComunicacao([this] { Registra(PerdaDeComunicacao); });
+        verificacao.SetEvent_DescartaSessao([this] { Registra(PerdaDeComunicacao); });
+        verificacao.SetEvent_Pronto([this] { Prepara(); });
+        verificacao.OnConectado();
+        // The launch steps run through at once; without a launch the road stopped on the way.
+        if (!FLogica)
+            Para(QStringLiteral("the launch stopped"));
+        QEventLoop laco;
+        FLaco = &laco;
+        if (!FFim)
+            laco.exec();
+        FLaco = nullptr;
+        FLogica.reset();
+        falha = FFalha;
+        return FCodigo;
+    }
+
+private:
+    // Pre-load checks, adapter, script; the script check launches the hub.
+    void Prepara() {
+        try {
+            TClass_Tarvik& tarvik = FDiag->Tarvik();
+            FDados = FPacotes.Dados();
+            FDados.TipoEquipamento = tarvik.TipoEquipamento();
+            FDados.ServicePack = static_cast<int>(FSelecao.ServicePack);
+            FDados.SistemaID = static_cast<quint32>(FSelecao.SistemaID);
+            TVerificacaoPreCarga preCarga(tarvik, FVista, FDados);
+            preCarga.SetEvent_ErroFatal([this] { Registra(PerdaDeComunicacao); });
+            preCarga.SetEvent_DestroiSessao([this] { Registra(PerdaDeComunicacao); });
+            if (!preCarga.Executa())
+                return;
+            TEscolhaAdaptador adaptador(FDm, FVista, FSelecao, FSistema.Adaptadores);
+            adaptador.SetEvent_VerificaScript([this] { VerificaScript(); });
+            bool escolher = false;
+            FVista.SetEvent_EscolheAdaptador([&escolher] { escolher = true; });
+            adaptador.Executa();
+            FVista.SetEvent_EscolheAdaptador({});
+            // Two adapters: the command line has named one.
+            if (escolher && FOpcoes.Adaptador)
+                adaptador.Escolhe(*FOpcoes.Adaptador);
+        } catch (const Falha& erro) {
+            Termina(SaidaFalhaComando, erro.Texto());
+        }
+    }
+
+    void VerificaScript() {
+        FScript = std::make_unique<TVerificacaoScript>(FDiag->Tarvik(), FVista, FDados);
+        FScript->SetEvent_Lanca([this] { Lanca(); });
+        FScript->Executa();
+    }
+
+    void Lanca() {
+        FSelecao.ArquivoFlx = FScript->ArquivoFlx();
+        FLogica = std::make_unique<TLogicaDiagnostico>(
+            TAmbienteDiagnostico{
+                *FDiag, FDm, FCatalogo, FSelecao, FHistorico, FabricaTemporizadorQt(),
+                [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }, FAmbiente.Relogio},
+            FVista);
+        FLogica->SetEvent_Close([this] { Fechado(); });
+        FLogica->SetEvent_FatalError([this] { Termina(SaidaFalhaComando, PerdaDeComunicacao); });
+        FVista.SetTipoPergunta([this]() -> std::optional<int> {
+            const TClassInfoAdicional* info = FLogica->InfoAdicionalAtual();
+            return info ? std::optional<int>(info->FCodigo) : std::nullopt;
+        });
+        FLogica->DownloadDoSistema({}, FSelecao.AdaptadorProg);
+    }
+
+    // The vehicle link is up (the hub's countdown has stopped).
+    void Comunicou() {
+        if (FComunicou)
+            return;
+        FComunicou = true;
+        FVista.Linha(QStringLiteral("communication up"));
+        // After the hub has finished its own reaction to the link.
+        QTimer::singleShot(0, &FContexto, [this] {
+            if (FOpcoes.Falhas)
+                LeFalhas();
+            else
+                Sai();
+        });
+    }
+
+    void LeFalhas() {
+        TClassDiagTarvik& diag = *FDiag;
+        // The session keeps its fault list; the records are printed on the way.
+        diag.Tarvik().SetEvent_DadosFalhasRecebidos([this, &diag](quint8 c, const HexaString& v) {
+            diag.TrataDadosFalhas(c, v);
+            EscreveDadosFalhas(FSaida, c, v);
+        });
+        FLogica->SetEvent_FalhaRecebida([this] {
+            FFalhasLidas = true;
+            FVista.Linha(QStringLiteral("faults read"));
+            Sai();
+        });
+        QTimer::singleShot(FOpcoes.Segundos * 1000, &FContexto, [this] { Sai(); });
+        try {
+            diag.SolicitaFalhas();
+        } catch (const Falha& erro) {
+            Termina(SaidaFalhaComando, erro.Texto());
+        }
+    }
+
+    // The user's way out of the hub; its close event ends the diagnosis on the device.
+    void Sai() {
+        if (FSaindo || FFim)
+            return;
+        FSaindo = true;
+        FVista.ConfirmaSozinho(QStringLiteral("ConfirmaFecharDiag"));
+        FLogica->Sair();
+    }
+
+    void Fechado() {
+        if (!FSaindo) {
+            Para(QStringLiteral("CargaCancelada"));
+            return;
+        }
+        FLogica->Fecha();
+        TClass_Tarvik& tarvik = FDiag->Tarvik();
+        try {
+            if (tarvik.ConexaoAtiva())
+                tarvik.FinalizaDiagnostico();
+            FVista.Linha(QStringLiteral("diagnosis ended"));
+        } catch (const Falha& erro) {
+            Termina(SaidaFalhaComando, erro.Texto());
+            return;
+        }
+        if (FOpcoes.Falhas && !FFalhasLidas)
+            Termina(SaidaFalhaComando, QStringLiteral("no fault answer from the device"));
+        else
+            Termina(SaidaOk, {});
+    }
+
+    // A message before the link came up: the first one says why the road stopped. One that
+    // lets the road go on (a device that takes no upload) was only a warning.
+    void Registra(const QString& chave) {
+        if (!FComunicou && FPrimeiraMensagem.isEmpty())
+            FPrimeiraMensagem = chave;
+    }
+
+    // The road stopped on its own: the first message says why, else `motivo`.
+    void Para(const QString& motivo) {
+        Termina(SaidaFalhaComando, FPrimeiraMensagem.isEmpty() ? motivo : FPrimeiraMensagem);
+    }
+
+    void Termina(int codigo, const QString& falha) {
+        if (FFim)
+            return;
+        FFim = true;
+        FCodigo = codigo;
+        FFalha = falha;
+        if (FLaco)
+            FLaco->quit();
+    }
+
+    const TOpcoesCli& FOpcoes;
+    TDmTravenix& FDm;
+    const TOpcoesCatalogo& FCatalogo;
+    TSelecaoAtual& FSelecao;
+    const TSistemaCli& FSistema;
+    TAmbienteDiagnosticoCli FAmbiente;
+    QTextStream& FSaida;
+    TVistaDiagnosticoCli FVista;
+    TPacotesInstalados FPacotes;
+    TDadosVerificacaoScript FDados;
+    TListaDiagnosticos FHistorico{TTipoListaDiagnostico::ldUltimosSistemas};
+    // The session goes last: everything above lets go of its events first.
+    std::unique_ptr<TClassDiagTarvik> FDiag;
+    std::unique_ptr<TVerificacaoScript> FScript;
+    std::unique_ptr<TLogicaDiagnostico> FLogica;
+    QObject FContexto;
+    QEventLoop* FLaco = nullptr;
+    QString FPrimeiraMensagem;
+    QString FFalha;
+    bool FComunicou = false;
+    bool FSaindo = false;
+    bool FFalhasLidas = false;
+    bool FFim = false;
+    int FCodigo = SaidaFalhaComando;
+};
+
+} // namespace
+
+int ExecutaDiagnosticoCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros,
+                          QTextStream& entrada, TAmbienteDiagnosticoCli ambiente) {
+    int codigo = SaidaFalhaComando;
+    QString falha;
+    try {
+        PreparaBaseCli(opcoes.Base);
+        TDmTravenix& dm = AbreCatalogoCli();
+        const TOpcoesCatalogo catalogo = OpcoesCatalogo(Contexto(), false, QString());
+        InstalaConsultaStatusParametro(dm, catalogo);
+        TSelecaoAtual selecao;
+        TSistemaCli sistema;
+        if (const auto erro = SelecionaSistemaCli(dm, catalogo, *opcoes.Modelo, *opcoes.Sistema,
+                                                  opcoes.Adaptador, selecao, sistema)) {
+            erros << "travenix-cli: " << *erro << '\n';
+            erros.flush();
+            return SaidaUso;
+        }
+        codigo =
+            TRoteiroCli(opcoes, dm, catalogo, selecao, sistema, std::move(ambiente), saida, entrada)
+                .Executa(erros, falha);
+    } catch (const Falha& erro) {
+        falha = erro.Texto();
+    }
+    if (codigo != SaidaOk && !falha.isEmpty()) {
+        const QString texto = Traduz(falha);
+        erros << "travenix-cli: " << falha;
+        if (texto != falha && !texto.isEmpty())
+            erros << ": " << texto;
+        erros << '\n';
+    }
+    saida.flush();
+    erros.flush();
+    return codigo;
+}
+
+} // namespace travenix
