@@ -123,17 +123,14 @@ TEST_F(DiagnosticoCli, UploadsTheScriptOverAnotherAndAnswersTheQuestionFromTheCo
     const QString antigo = FPasta.filePath(QStringLiteral("01007.flx"));
     GravaArquivo(antigo, LeBytes(Script(1003)));
     Dispositivo({antigo});
-    // The package list was built for an older service pack, so the road asks: "2" declines
-    // the update of the packages, "1" writes the package's script all the same.
-    const ResultadoCli r = Roda(
-        Diagnostico(2000, 1007) << QStringLiteral("--info") << QStringLiteral("1=1"), "2\n1\n");
+    // The package set was built for the device's service pack: no question before the upload.
+    const ResultadoCli r =
+        Roda(Diagnostico(2000, 1007) << QStringLiteral("--info") << QStringLiteral("1=1"));
     EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
     const QStringList fases = Fases(r.Saida);
+    EXPECT_FALSE(fases.contains(QStringLiteral("question Atencao DispositivoDesatualizado")));
     EmOrdem(fases,
-            {QStringLiteral("status VerificandoInfo"),
-             QStringLiteral("question Atencao DispositivoDesatualizado"),
-             QStringLiteral("answer 2"), QStringLiteral("question Atencao DowngradeFlx"),
-             QStringLiteral("answer 1"), QStringLiteral("status GravandoAtualizacao"),
+            {QStringLiteral("status VerificandoInfo"), QStringLiteral("status GravandoAtualizacao"),
              QStringLiteral("status CarregandoFalhas"),
              QStringLiteral("status ConfigurandoAdaptador"),
              QStringLiteral("status IniciandoCarga"), QStringLiteral("status ConfigurandoModelo"),

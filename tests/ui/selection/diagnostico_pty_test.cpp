@@ -14,8 +14,8 @@
 #include "settings/conf_locais.h"
 #include "settings/json_ini.h"
 #include "support/espera_eventos.h"
-#include "trace/debug.h"
 #include "support/qt_gtest.h"
+#include "trace/debug.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/controller_mensagens.h"
@@ -97,11 +97,11 @@ protected:
         QDir().mkpath(pasta + QStringLiteral("/storage"));
         Controle = pasta + QStringLiteral("/controle.sock");
         const QString socketBT = pasta + QStringLiteral("/bt.sock");
-        const QString link = Sim.Inicia(pasta + QStringLiteral("/tarvik0"),
-                                        QStringList{"--armazenamento", pasta + "/storage",
-                                                    "--socket-bt", socketBT, "--controle",
-                                                    Controle} +
-                                            extras);
+        const QString link =
+            Sim.Inicia(pasta + QStringLiteral("/tarvik0"),
+                       QStringList{"--armazenamento", pasta + "/storage", "--socket-bt", socketBT,
+                                   "--controle", Controle} +
+                           extras);
         ASSERT_FALSE(link.isEmpty());
         qputenv("TRAVENIX_EXTRA_PORTS", bluetooth ? QByteArray() : link.toUtf8());
         qputenv("TRAVENIX_BLUETOOTH_SIM_SOCKET", socketBT.toUtf8());
@@ -176,7 +176,10 @@ protected:
                 : QString();
         return QStringLiteral("mensagem [%1] status [%2] informação [%3]\n%4")
             .arg(Mensagem(), status, Informacao(),
-                 DebugPrograma().LinhasEmMemoria().mid(DebugPrograma().LinhasEmMemoria().size() - 60).join(u'\n'));
+                 DebugPrograma()
+                     .LinhasEmMemoria()
+                     .mid(DebugPrograma().LinhasEmMemoria().size() - 60)
+                     .join(u'\n'));
     }
     static bool Ve(const QString& texto, int ms = 20000) {
         return EsperaAte([&] { return Mensagem().contains(texto); }, ms);
@@ -219,8 +222,8 @@ protected:
     static void CopiaPasta(const QString& de, const QString& para) {
         QDir().mkpath(para);
         const QDir origem(de);
-        for (const QFileInfo& item : origem.entryInfoList(QDir::Files | QDir::Dirs |
-                                                          QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& item :
+             origem.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (item.isDir())
                 CopiaPasta(item.filePath() + u'/', para + item.fileName() + u'/');
             else
@@ -264,8 +267,8 @@ TEST_F(DiagnosticoPtyTest, OverTheSimulatedBluetoothRadioFromTheDeviceList) {
     ASSERT_TRUE(Ve(QStringLiteral("Bluetooth")));
     ClicaNoDialogo("imgOk");
     // No device saved: the list of those found.
-    ASSERT_TRUE(EsperaAte([this] { return Frm->TabAtual()->objectName() == "tbiDispositivos"; },
-                          20000));
+    ASSERT_TRUE(
+        EsperaAte([this] { return Frm->TabAtual()->objectName() == "tbiDispositivos"; }, 20000));
     auto* lista = Filho<QListWidget>(Frm, QStringLiteral("lstDispositivos"));
     ASSERT_TRUE(EsperaAte([lista] { return lista->count() > 0; }, 5000));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
@@ -275,7 +278,8 @@ TEST_F(DiagnosticoPtyTest, OverTheSimulatedBluetoothRadioFromTheDeviceList) {
     EXPECT_EQ(RegistrosNoHistorico(), 1);
     EXPECT_EQ(ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("TIPO_CONEXAO")),
               "BLUETOOTH");
-    EXPECT_FALSE(ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("DEVICE_NAME")).isEmpty());
+    EXPECT_FALSE(
+        ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("DEVICE_NAME")).isEmpty());
 }
 
 TEST_F(DiagnosticoPtyTest, CablePulledInTheHubIsToldKeepsTheHistoryAndReconnectsAfterwards) {
@@ -285,8 +289,8 @@ TEST_F(DiagnosticoPtyTest, CablePulledInTheHubIsToldKeepsTheHistoryAndReconnects
     Clica(Filho<QPushButton>(Frm, QStringLiteral("btnExecutarDiagnostico")));
     ASSERT_TRUE(Ve(QStringLiteral("?")));
     ClicaNoDialogo("retBtn01");
-    ASSERT_TRUE(EsperaAte(
-        [] { return Informacao() == Traduz(QStringLiteral("ProtocoloAtivo")); }, 20000));
+    ASSERT_TRUE(
+        EsperaAte([] { return Informacao() == Traduz(QStringLiteral("ProtocoloAtivo")); }, 20000));
 
     EXPECT_EQ(Sim.Comando(QStringLiteral("puxa-cabo")), "ok");
     ASSERT_TRUE(Ve(Traduz(QStringLiteral("PerdaDeComunicacao"))));
