@@ -101,7 +101,7 @@ void TAcaoDiagnostico::DescartaSessao() {
     if (!FSessao)
         return;
     // Nothing may outlive the session it talks to.
-    FVista.FechaDiagnostico();
+    FVista.FechaTelas();
     FSessaoDescartada = std::move(FSessao);
     FBusca.reset();
     FVerificacao.reset();

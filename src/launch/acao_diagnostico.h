@@ -66,6 +66,8 @@ public:
     void DiagnosticoFechado();
     // The hub or the session lost the device, or the device reported no service pack.
     void ErroFatal();
+    // A screen found the device silent: the session goes and the user is told.
+    void FalhaComunicacao();
 
     TClassDiagTarvik* Sessao() const { return FSessao.get(); }
     TOrigemConexao Origem() const { return FOrigem; }
@@ -83,7 +85,6 @@ private:
     void LeModelosDispositivo();
     void EncerraNoEquipamento();
     void SalvaHistorico();
-    void FalhaComunicacao();
     void FinalizaDiagnosticoNovo();
     TDadosVerificacaoScript DadosScript() const;
     bool SistemaV4() const;

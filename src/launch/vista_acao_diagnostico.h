@@ -21,6 +21,9 @@ public:
     virtual void AbreDiagnostico(const QString& AProgramacaoV3) = 0;
     // Closes the hub when it exists; false when there was none.
     virtual bool FechaDiagnostico() = 0;
+    // Closes every screen that talks to the session (the hub, the device information): the
+    // session is going.
+    virtual void FechaTelas() = 0;
     // The history was saved: the last tested systems are shown anew when they are on screen.
     virtual void AtualizaUltimosTestados() = 0;
     // Brings the local packages up to the device's service pack (manifests, the update run);

@@ -29,6 +29,7 @@ public:
             Linhas.append(QStringLiteral("FechaDiagnostico"));
         return aberto;
     }
+    void FechaTelas() override { HubAberto = false; }
     void AtualizaUltimosTestados() override {
         Linhas.append(QStringLiteral("AtualizaUltimosTestados"));
     }

@@ -9,6 +9,7 @@
 #include "trace/debug.h"
 #include "trace/execucao_protegida.h"
 #include "ui/diagnosis/frm_diagnostico.h"
+#include "ui/diagnosis/frm_info_equipamento.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -46,11 +47,12 @@ TVistaAcaoSelecao::TVistaAcaoSelecao(TfrmSelecao& frm) : FFrm(frm), FPacotes(Con
 }
 
 TVistaAcaoSelecao::~TVistaAcaoSelecao() {
-    // The hub talks to the session the action owns: it goes first.
+    // The screens talk to the session the action owns: they go first.
     if (FHub) {
         FHub->FormClose();
         delete FHub.data();
     }
+    delete FInfo.data();
 }
 
 // ---- dialogs -------------------------------------------------------------------------------
@@ -177,9 +179,15 @@ bool TVistaAcaoSelecao::FechaDiagnostico() {
     return true;
 }
 
+void TVistaAcaoSelecao::FechaTelas() {
+    FechaDiagnostico();
+    FechaInfo();
+}
+
 void TVistaAcaoSelecao::Redimensiona() {
-    if (FHub)
-        FHub->setGeometry(FFrm.rect());
+    for (QWidget* tela : {static_cast<QWidget*>(FHub.data()), static_cast<QWidget*>(FInfo.data())})
+        if (tela)
+            tela->setGeometry(FFrm.rect());
 }
 
 void TVistaAcaoSelecao::AtualizaPacotes(std::function<void()> aoTerminar) {
@@ -205,7 +213,25 @@ void TVistaAcaoSelecao::AbreBuscaAutomatica(bool /*APorCategoria*/) {
 }
 
 void TVistaAcaoSelecao::InformacoesEquipamento() {
-    FFrm.FuncaoIndisponivel(QStringLiteral("Meu Tarvik"));
+    TClassDiagTarvik* sessao = FAcao->Sessao();
+    if (!sessao)
+        return;
+    FechaInfo();
+    FInfo = new TfrmInfoEquipamento(sessao->Tarvik(), &FFrm);
+    FInfo->SetEvent_Fechar([this] { FechaInfo(); });
+    FInfo->SetEvent_FalhaComunicacao([this] { FAcao->FalhaComunicacao(); });
+    Redimensiona();
+    FInfo->raise();
+    FInfo->Mostra();
+}
+
+// Freed once its own call returns: the close comes from inside it.
+void TVistaAcaoSelecao::FechaInfo() {
+    if (!FInfo)
+        return;
+    FInfo->hide();
+    FInfo->deleteLater();
+    FInfo = nullptr;
 }
 
 void TVistaAcaoSelecao::EntradaNorvia() {

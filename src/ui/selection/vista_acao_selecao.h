@@ -10,6 +10,7 @@
 namespace travenix {
 
 class TfrmDiagnostico;
+class TfrmInfoEquipamento;
 class TfrmSelecao;
 
 // The selection screen's side of the diagnosis action: the dialogs, the device and adapter
@@ -44,6 +45,7 @@ public:
     void TrazParaFrente() override;
     void AbreDiagnostico(const QString& AProgramacaoV3) override;
     bool FechaDiagnostico() override;
+    void FechaTelas() override;
     void AtualizaUltimosTestados() override;
     void AtualizaPacotes(std::function<void()> aoTerminar) override;
     void VoltaDaListaDispositivos() override;
@@ -54,10 +56,13 @@ public:
     void EntradaNorvia() override;
 
 private:
+    void FechaInfo();
+
     TfrmSelecao& FFrm;
     TPacotesInstalados FPacotes;
     std::unique_ptr<TAcaoDiagnostico> FAcao;
     QPointer<TfrmDiagnostico> FHub;
+    QPointer<TfrmInfoEquipamento> FInfo;
 };
 
 } // namespace travenix

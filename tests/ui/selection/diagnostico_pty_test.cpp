@@ -305,3 +305,45 @@ TEST_F(DiagnosticoPtyTest, CablePulledInTheHubIsToldKeepsTheHistoryAndReconnects
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DiagnosticoPtyTest, MeuTarvikShowsWhatTheDeviceReports) {
+    ASSERT_NO_FATAL_FAILURE(IniciaSimulador(false, {"--nr-serie", "4711"}));
+    ASSERT_NO_FATAL_FAILURE(AbreTela());
+
+    Clica(Filho<QPushButton>(Frm, QStringLiteral("btnMenu")));
+    Clica(Filho<QPushButton>(Frm, QStringLiteral("btnMeuTarvik")));
+
+    QWidget* info = nullptr;
+    ASSERT_TRUE(EsperaAte(
+        [&] {
+            info = Frm->findChild<QWidget*>(QStringLiteral("frmInfoEquipamento"));
+            return info && info->isVisible() &&
+                   info->findChild<QLabel*>(QStringLiteral("lblNrSerie"));
+        },
+        20000))
+        << Tela();
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("lblNrSerie"))->text(), "4711");
+    EXPECT_EQ(ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("NR_SERIE")), "4711");
+}
+
+TEST_F(DiagnosticoPtyTest, LoadRefusedTwiceIsToldAndTheNextRunWorks) {
+    ASSERT_NO_FATAL_FAILURE(IniciaSimulador(false, {"--recusa-carga", "2"}));
+    ASSERT_NO_FATAL_FAILURE(AbreTela());
+    ASSERT_NO_FATAL_FAILURE(AteSistema());
+
+    Clica(Filho<QPushButton>(Frm, QStringLiteral("btnExecutarDiagnostico")));
+    ASSERT_TRUE(Ve(Traduz(QStringLiteral("FalhaCarga")))) << Tela();
+    ClicaNoDialogo("imgOk");
+    ASSERT_TRUE(Ve(Traduz(QStringLiteral("NaoEsquecaScanner")))) << Tela();
+    EXPECT_TRUE(EsperaAte([this] { return Hub() == nullptr; }, 2000));
+    EXPECT_EQ(RegistrosNoHistorico(), 1);
+
+    ClicaNoDialogo("imgOk");
+    Clica(Filho<QPushButton>(Frm, QStringLiteral("btnExecutarDiagnostico")));
+    ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
+    EXPECT_EQ(RegistrosNoHistorico(), 2);
+}
+
+} // namespace
