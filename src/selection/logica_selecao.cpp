@@ -590,6 +590,7 @@ void TLogicaSelecao::MostraDispositivos(const QString& chaveTitulo) {
     FTela = TTelaSelecao::Dispositivos;
     TCabecalho cabecalho;
     cabecalho.Titulo = Traduz(chaveTitulo);
+    cabecalho.Breadcrumb = SelecaoAtual().Breadcrumb(true, true, true);
     cabecalho.Busca = false;
     FVista.MostraTela(TTelaSelecao::Dispositivos, cabecalho);
 }

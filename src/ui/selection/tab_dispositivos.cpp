@@ -1,6 +1,7 @@
 #include "ui/selection/tab_dispositivos.h"
 
-#include <QLabel>
+#include "i18n/dicionario.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,17 +9,14 @@
 namespace travenix {
 
 TTabDispositivos::TTabDispositivos(QWidget* parent)
-    : QWidget(parent), lblDispositivos(new QLabel(this)), lstDispositivos(new QListWidget(this)),
-      btnRecarregar(new QPushButton(QStringLiteral("⟳"), this)) {
+    : QWidget(parent), lstDispositivos(new QListWidget(this)),
+      btnRecarregar(new QPushButton(
+          QStringLiteral("⟳  ") + Traduz(QStringLiteral("ProcurarNovamente")), this)) {
     setObjectName(QStringLiteral("tbiDispositivos"));
-    lblDispositivos->setObjectName(QStringLiteral("lblDispositivos"));
-    lblDispositivos->setAlignment(Qt::AlignCenter);
-    lblDispositivos->setWordWrap(true);
     lstDispositivos->setObjectName(QStringLiteral("lstDispositivos"));
     btnRecarregar->setObjectName(QStringLiteral("btnRecarregarDispositivos"));
     btnRecarregar->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblDispositivos);
     layout->addWidget(lstDispositivos, 1);
     layout->addWidget(btnRecarregar);
     connect(lstDispositivos, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -31,8 +29,7 @@ TTabDispositivos::TTabDispositivos(QWidget* parent)
     });
 }
 
-void TTabDispositivos::Mostra(const QString& titulo, const QStringList& itens) {
-    lblDispositivos->setText(titulo);
+void TTabDispositivos::Mostra(const QStringList& itens) {
     lstDispositivos->clear();
     for (const QString& item : itens) {
         auto* linha = new QListWidgetItem(item + QStringLiteral("  ›"), lstDispositivos);

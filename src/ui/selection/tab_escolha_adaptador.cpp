@@ -15,7 +15,7 @@ TTabEscolhaAdaptador::TTabEscolhaAdaptador(QWidget* parent)
     lblEscolhaAdaptador->setObjectName(QStringLiteral("lblEscolhaAdaptador"));
     lblEscolhaAdaptador->setAlignment(Qt::AlignCenter);
     lblEscolhaAdaptador->setWordWrap(true);
-    lblEscolhaAdaptador->setText(Traduz(QStringLiteral("Adaptador")));
+    lblEscolhaAdaptador->setText(Traduz(QStringLiteral("EscolhaAdaptador")));
     auto* layout = new QVBoxLayout(this);
     auto* lados = new QHBoxLayout;
     layout->addWidget(lblEscolhaAdaptador);
@@ -26,15 +26,18 @@ TTabEscolhaAdaptador::TTabEscolhaAdaptador(QWidget* parent)
         lado.Imagem = new QLabel(this);
         lado.Imagem->setObjectName(QStringLiteral("imgEscolhaAdaptador%1").arg(k + 1));
         lado.Imagem->setAlignment(Qt::AlignCenter);
-        lado.Imagem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        lado.Imagem->setMinimumSize(160, 120);
         lado.Imagem->setCursor(Qt::PointingHandCursor);
         lado.Imagem->installEventFilter(this);
         lado.Nome = new QLabel(this);
         lado.Nome->setObjectName(QStringLiteral("lblEscolhaAdaptador%1").arg(k + 1));
         lado.Nome->setAlignment(Qt::AlignCenter);
         lado.Nome->setWordWrap(true);
-        coluna->addWidget(lado.Imagem, 1);
+        // The name right under its picture, the pair in the middle of the tab.
+        coluna->addStretch(1);
+        coluna->addWidget(lado.Imagem);
         coluna->addWidget(lado.Nome);
+        coluna->addStretch(1);
         lados->addLayout(coluna, 1);
     }
 }

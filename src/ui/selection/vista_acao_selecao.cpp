@@ -113,7 +113,7 @@ void TVistaAcaoSelecao::EscondeBusca() {
 }
 
 void TVistaAcaoSelecao::MostraDispositivos(const QString& chaveTitulo, const QStringList& itens) {
-    FFrm.tabDispositivos->Mostra(Traduz(chaveTitulo), itens);
+    FFrm.tabDispositivos->Mostra(itens);
     FFrm.FLogica.MostraDispositivos(chaveTitulo);
 }
 
