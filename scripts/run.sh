@@ -42,7 +42,13 @@ if [ -z "${TRAVENIX_EXTRA_PORTS:-}" ]; then
         --log "$SIM_DIR/traffic.log" >"$SIM_DIR/sim.out" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 50); do [ -e "$SIM_DIR/tarvik0" ] && break; sleep 0.1; done
-    export TRAVENIX_EXTRA_PORTS="$SIM_DIR/tarvik0"
+    # TRAVENIX_DEMO_BLUETOOTH_ONLY=1 keeps the serial link out of the port list: the device is
+    # then reached over the simulated radio only.
+    if [ "${TRAVENIX_DEMO_BLUETOOTH_ONLY:-}" = 1 ]; then
+        export TRAVENIX_EXTRA_PORTS=""
+    else
+        export TRAVENIX_EXTRA_PORTS="$SIM_DIR/tarvik0"
+    fi
     export TRAVENIX_BLUETOOTH="${TRAVENIX_BLUETOOTH:-sim}"
     export TRAVENIX_BLUETOOTH_SIM_SOCKET="$SIM_DIR/bluetooth.sock"
     echo "run: device simulator on $TRAVENIX_EXTRA_PORTS (traffic in $SIM_DIR/traffic.log)" >&2
