@@ -430,6 +430,24 @@ TEST_F(LogicaDiagnosticoTest, CablePulledEndsWithFatalErrorAndNoTimerLeft) {
     EXPECT_EQ(Timers->Ligados(), 0);
 }
 
+TEST_F(LogicaDiagnosticoTest, CablePulledDuringTheLoadEndsTheDiagnosisAfterItsMessages) {
+    Inicia(123, Cenario(123, 300, PerguntaAC));
+    Vista.AoStatus = [this](const QString& chave) {
+        if (chave == QStringLiteral("IniciandoCarga"))
+            Link->PuxaCabo();
+    };
+
+    // Whatever the device left unanswered is told, and each message acknowledged leads on.
+    for (int mensagens = 0; mensagens < 3 && !Terminou(); ++mensagens) {
+        RodaAte([&] { return Terminou() || !Vista.Dialogos.isEmpty(); }, 60000);
+        Vista.ClicaOk();
+    }
+
+    EXPECT_TRUE(Terminou()) << Vista.Dialogos.join(u'\n');
+    EXPECT_EQ(Conta(Codigo(ComandoTarvik::InicioComunicacao)), 0);
+    EXPECT_EQ(Timers->Ligados(), 0);
+}
+
 TEST_F(LogicaDiagnosticoTest, LostLinkReportedByAnOpenScreenClosesItFirst) {
     Comunicando();
     Logica->SetEvent_FechaTelas([&] { Enviados.append(QStringLiteral("FechaTelas")); });

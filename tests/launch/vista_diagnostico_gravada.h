@@ -14,6 +14,8 @@ class TVistaDiagnosticoGravada : public TVistaDiagnostico {
 public:
     void Status(const QString& chave, const QString& argumento) override {
         Linhas.append(QStringLiteral("Status %1 %2").arg(chave, argumento).trimmed());
+        if (AoStatus)
+            AoStatus(chave);
         if (chave == QStringLiteral("AguardandoComunicacao"))
             Contagem.append(argumento);
     }
@@ -71,6 +73,8 @@ public:
     }
 
     QStringList Linhas;
+    // Lets a test act when a step begins (pull the cable as the load starts).
+    std::function<void(const QString&)> AoStatus;
     QStringList Dialogos;
     QStringList Contagem;
     QList<bool> Botoes;
