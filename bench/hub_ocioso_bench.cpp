@@ -35,12 +35,17 @@ void BM_HubOcioso20s(benchmark::State& state) {
             state.SkipWithError(erro->toStdString().c_str());
             return;
         }
+        const int enviados = roteiro.FramesEnviados();
+        const int recebidos = roteiro.BlocosRecebidos();
         const double cpuAntes = CpuProcessoS();
         QElapsedTimer relogio;
         relogio.start();
         const std::optional<QString> erro = roteiro.Roda(OciosoMs);
         const double real = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
         const double cpu = CpuProcessoS() - cpuAntes;
+        // The watch at work: without traffic the share would measure a hub that stopped.
+        const int framesEnviados = roteiro.FramesEnviados() - enviados;
+        const int blocosRecebidos = roteiro.BlocosRecebidos() - recebidos;
         roteiro.Encerra();
         if (erro) {
             state.SkipWithError(erro->toStdString().c_str());
@@ -48,6 +53,8 @@ void BM_HubOcioso20s(benchmark::State& state) {
         }
         state.SetIterationTime(real);
         state.counters["cpu_pct"] = 100 * cpu / real;
+        state.counters["frames_enviados"] = framesEnviados;
+        state.counters["blocos_recebidos"] = blocosRecebidos;
     }
 }
 BENCHMARK(BM_HubOcioso20s)

@@ -59,6 +59,7 @@ void BM_LancamentoAteComunicar(benchmark::State& state) {
     for (auto _ : state) {
         const std::optional<QString> erro = roteiro.LancaAteComunicar();
         const TMarcasLancamento m = roteiro.Marcas();
+        const qint64 leituraPacotes = roteiro.LeituraPacotesMs();
         roteiro.Encerra();
         if (erro) {
             state.SkipWithError(erro->toStdString().c_str());
@@ -77,6 +78,7 @@ void BM_LancamentoAteComunicar(benchmark::State& state) {
         state.counters["total_ms"] = static_cast<double>(m.Comunicou);
         state.counters["esperas_ms"] = static_cast<double>(esperas);
         state.counters["resto_ms"] = static_cast<double>(m.Comunicou - esperas);
+        state.counters["lista_pacotes_ms"] = static_cast<double>(leituraPacotes);
     }
 }
 BENCHMARK(BM_LancamentoAteComunicar)

@@ -175,6 +175,9 @@ std::optional<QString> TRoteiroDiagnosticoPty::LancaAteComunicar(int limiteMs) {
     FMarcas = {};
     FParada.reset();
     FLeiturasPacotes = 0;
+    FLeituraPacotesMs = 0;
+    FFramesEnviados = 0;
+    FBlocosRecebidos = 0;
     FHistorico = std::make_unique<TListaDiagnosticos>(TTipoListaDiagnostico::ldUltimosSistemas);
     FVistaAcao = std::make_unique<TVistaAcao>(*this);
     FVistaHub = std::make_unique<TVistaHub>(*this);
@@ -188,7 +191,10 @@ std::optional<QString> TRoteiroDiagnosticoPty::LancaAteComunicar(int limiteMs) {
     // Read once before the pre-load checks and once as the script check begins.
     ambiente.Pacotes = [this, pacotes] {
         Marca(FLeiturasPacotes++ == 0 ? FMarcas.PreCarga : FMarcas.Script);
-        return pacotes->Dados();
+        const qint64 inicio = FRelogio.elapsed();
+        TDadosVerificacaoScript dados = pacotes->Dados();
+        FLeituraPacotesMs += FRelogio.elapsed() - inicio;
+        return dados;
     };
     ambiente.Dm = FDm;
     ambiente.Temporizadores = FabricaTemporizadorQt();
@@ -207,6 +213,9 @@ std::optional<QString> TRoteiroDiagnosticoPty::LancaAteComunicar(int limiteMs) {
 
 void TRoteiroDiagnosticoPty::AbreHub(const QString& programacaoV3) {
     Marca(FMarcas.Hub);
+    TClass_Tarvik& tarvik = FAcao->Sessao()->Tarvik();
+    tarvik.SetEvent_BytesEnviados([this](const HexaString&) { ++FFramesEnviados; });
+    tarvik.SetEvent_BytesRecebidos([this](const HexaString&) { ++FBlocosRecebidos; });
     FHub = std::make_unique<TLogicaDiagnostico>(
         TAmbienteDiagnostico{*FAcao->Sessao(), *FDm, FOpcoes, FSelecao, *FHistorico,
                              FabricaTemporizadorQt(), Dorme, RelogioMonotonico()},

@@ -58,6 +58,11 @@ public:
     // The script's size in bytes and the control unit's link-up delay its scenario gives.
     qint64 TamanhoScript() const { return FTamanhoScript; }
     qint64 AtrasoUce() const { return FAtrasoUce; }
+    // Time spent reading the installed package list on this run (the action reads it twice).
+    qint64 LeituraPacotesMs() const { return FLeituraPacotesMs; }
+    // The traffic with the device since the hub opened: frames sent, chunks received.
+    int FramesEnviados() const { return FFramesEnviados; }
+    int BlocosRecebidos() const { return FBlocosRecebidos; }
 
 private:
     class TVistaAcao;
@@ -90,6 +95,9 @@ private:
     std::unique_ptr<TAcaoDiagnostico> FAcao;
     std::unique_ptr<TLogicaDiagnostico> FHub;
     int FLeiturasPacotes = 0;
+    qint64 FLeituraPacotesMs = 0;
+    int FFramesEnviados = 0;
+    int FBlocosRecebidos = 0;
     QElapsedTimer FRelogio;
     TMarcasLancamento FMarcas;
     std::optional<QString> FParada;
