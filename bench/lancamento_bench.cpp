@@ -5,6 +5,7 @@
 #include "roteiro_diagnostico_pty.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
