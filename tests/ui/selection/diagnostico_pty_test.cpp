@@ -171,6 +171,28 @@ TEST_F(DiagnosticoPtyTest, LoadRefusedTwiceIsToldAndTheNextRunWorks) {
     EXPECT_EQ(RegistrosNoHistorico(), 2);
 }
 
+TEST_F(DiagnosticoPtyTest, ALastTestedSystemRunsAgainFromTheStartList) {
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    ASSERT_NO_FATAL_FAILURE(AteSistema());
+    ExecutaDiagnostico();
+    ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
+    A::ClicaNoDialogo("imgOk");
+
+    A::Clica(Filho<QPushButton>(Ambiente->Frm, QStringLiteral("btnHome")));
+    ASSERT_FALSE(
+        Ambiente->ClicaEntrada(QStringLiteral("lstModalidades"), QStringLiteral("icon_testados")));
+    auto* ultimos = Filho<QListWidget>(Ambiente->Frm, QStringLiteral("lstUltSistemas"));
+    ASSERT_EQ(ultimos->count(), 1);
+    // The reload button sits at the entry's top right.
+    const QRect entrada = ultimos->visualItemRect(ultimos->item(0));
+    QTest::mouseClick(ultimos->viewport(), Qt::LeftButton, {},
+                      QPoint(entrada.right() - 10, entrada.top() + 10));
+    ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
+
+    EXPECT_EQ(RegistrosNoHistorico(), 2);
+    EXPECT_EQ(Ambiente->Aba(), "tbiUltSistemas") << "the list it came from";
+}
+
 TEST_F(DiagnosticoPtyTest, MeuTarvikShowsWhatTheDeviceReports) {
     ASSERT_NO_FATAL_FAILURE(Prepara(false, {"--nr-serie", "4711"}));
 
