@@ -493,13 +493,22 @@ void TarvikSimulator::IniciaUpload(const QByteArray& dados) {
 
 // ---- diagnosis --------------------------------------------------------------------------------
 
+// The program always names a system's script "NNNNN.flx" in the load command; a newer-generation
+// system's script is kept as "NNNNN.v4", which the device loads in its place.
+QString TarvikSimulator::NomeNoCartao(const QString& nome) const {
+    if (FArmazenamento.Existe(nome) || !nome.endsWith(QStringLiteral(".flx"), Qt::CaseInsensitive))
+        return nome;
+    const QString v4 = nome.chopped(4) + QStringLiteral(".v4");
+    return FArmazenamento.Existe(v4) ? v4 : nome;
+}
+
 void TarvikSimulator::CarregaScript(const QByteArray& dados) {
     // Whatever the previous script still had scheduled (a load, a link report) is void now.
     FAgenda.clear();
     EncerraDiagnostico();
     FCenario.reset();
     const QByteArray sistema = dados.left(2);
-    const QString nome = Nome(dados.mid(2));
+    const QString nome = NomeNoCartao(Nome(dados.mid(2)));
     if (!FArmazenamento.Existe(nome)) {
         EnviaFrame(FrameTarvik::FalhaCarga, sistema);
         return;

@@ -93,6 +93,7 @@ private:
     void Reinicia(qint64 ocupadoMs, bool saudacao);
     void IniciaUpload(const QByteArray& dados);
     void CarregaScript(const QByteArray& dados);
+    QString NomeNoCartao(const QString& nome) const;
     void ProgramaModelo(const QByteArray& dados);
     void IniciaComunicacao(const QByteArray& dados);
     void EnviaDisponiveis();

@@ -132,6 +132,14 @@ TEST_F(SimuladorTeste, HardResetNaoRespondeESaudaDeNovo) {
     EXPECT_FALSE(FSim.ScriptCarregado());
 }
 
+TEST_F(SimuladorTeste, CargaDoScriptV4PeloNomeFlx) {
+    // A V4 system's script is kept as ".v4"; the load command still names the ".flx".
+    ASSERT_FALSE(FSim.Armazenamento().Existe(QStringLiteral("00700.flx")));
+    FPc.Envia(QStringLiteral("B3"), DadosCarga(700, QStringLiteral("00700.flx")));
+    EXPECT_EQ(FPc.Avanca(400), (QStringList{Frame("55", "B3"), "01 00 FF FF"}));
+    EXPECT_TRUE(FSim.ScriptCarregado());
+}
+
 TEST_F(SimuladorTeste, CargaDeScript) {
     EXPECT_EQ(Pede(QStringLiteral("B3"), DadosCarga(5, QStringLiteral("00005.flx"))),
               QStringList{Frame("5A", "05 00")})

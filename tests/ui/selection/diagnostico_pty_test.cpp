@@ -193,6 +193,24 @@ TEST_F(DiagnosticoPtyTest, ALastTestedSystemRunsAgainFromTheStartList) {
     EXPECT_EQ(Ambiente->Aba(), "tbiUltSistemas") << "the list it came from";
 }
 
+TEST_F(DiagnosticoPtyTest, TheGenericObdEntryRunsTheV4ScriptOverThePty) {
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    ASSERT_FALSE(
+        Ambiente->ClicaEntrada(QStringLiteral("lstModalidades"), QStringLiteral("icon_generico")));
+
+    ASSERT_TRUE(EsperaAte(
+        [] {
+            // A question of the generic system is answered with its first button.
+            if (ControllerMensagemVisivel() && A::Mensagem().contains(u'?'))
+                A::ClicaNoDialogo("retBtn01");
+            return A::Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
+        },
+        20000))
+        << A::Tela();
+    EXPECT_TRUE(QFile::exists(Ambiente->FTemp.path() + "/sim/storage/00700.V4"))
+        << "the generic system's script was uploaded";
+}
+
 TEST_F(DiagnosticoPtyTest, MeuTarvikShowsWhatTheDeviceReports) {
     ASSERT_NO_FATAL_FAILURE(Prepara(false, {"--nr-serie", "4711"}));
 
