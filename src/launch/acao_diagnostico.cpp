@@ -52,6 +52,7 @@ TAcaoDiagnostico::~TAcaoDiagnostico() = default;
 
 void TAcaoDiagnostico::Executa(TOrigemConexao AOrigem) {
     FOrigem = AOrigem;
+    FDadosScript.reset();
     DebugText(QStringLiteral("acnDiagnostico.Execute"));
     if (FSessao)
         DebugText(QStringLiteral("Obj Diag já existia"));
@@ -169,13 +170,18 @@ void TAcaoDiagnostico::ContinuaPorOrigem() {
     travenix::ContinuaPorOrigem(FOrigem, FVista, passos);
 }
 
-TDadosVerificacaoScript TAcaoDiagnostico::DadosScript() const {
-    TDadosVerificacaoScript dados =
-        FAmbiente.Pacotes ? FAmbiente.Pacotes() : TDadosVerificacaoScript{};
-    dados.TipoEquipamento = FSessao->Tarvik().TipoEquipamento();
-    dados.ServicePack = static_cast<int>(FSelecao.ServicePack);
-    dados.SistemaID = static_cast<quint32>(FSelecao.SistemaID);
-    return dados;
+// Read once per run of the road: the pre-load checks and the script check work from the same
+// packages (an update run in between reads them again).
+const TDadosVerificacaoScript& TAcaoDiagnostico::DadosScript() {
+    if (!FDadosScript) {
+        TDadosVerificacaoScript dados =
+            FAmbiente.Pacotes ? FAmbiente.Pacotes() : TDadosVerificacaoScript{};
+        dados.TipoEquipamento = FSessao->Tarvik().TipoEquipamento();
+        dados.ServicePack = static_cast<int>(FSelecao.ServicePack);
+        dados.SistemaID = static_cast<quint32>(FSelecao.SistemaID);
+        FDadosScript = std::move(dados);
+    }
+    return *FDadosScript;
 }
 
 bool TAcaoDiagnostico::PreCarga() {
@@ -207,8 +213,10 @@ void TAcaoDiagnostico::VerificaScript() {
     FScript = std::make_unique<TVerificacaoScript>(FSessao->Tarvik(), FVista, DadosScript());
     FScript->SetEvent_Lanca([this] { Lanca(); });
     FScript->SetEvent_AtualizaPacotes([this] {
-        FVista.AtualizaPacotes(
-            [this] { Protegido(QStringLiteral("VerificaFlx"), [this] { VerificaScript(); }); });
+        FVista.AtualizaPacotes([this] {
+            FDadosScript.reset();
+            Protegido(QStringLiteral("VerificaFlx"), [this] { VerificaScript(); });
+        });
     });
     FScript->Executa();
 }

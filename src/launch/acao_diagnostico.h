@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace travenix {
 
@@ -86,7 +87,7 @@ private:
     void EncerraNoEquipamento();
     void SalvaHistorico();
     void FinalizaDiagnosticoNovo();
-    TDadosVerificacaoScript DadosScript() const;
+    const TDadosVerificacaoScript& DadosScript();
     bool SistemaV4() const;
     // Runs a step of the road; a failure is traced and saved, and ends in the communication
     // failure when the device went silent.
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<TVerificacaoConexao> FVerificacao;
     std::unique_ptr<TEscolhaAdaptador> FAdaptador;
     std::unique_ptr<TVerificacaoScript> FScript;
+    std::optional<TDadosVerificacaoScript> FDadosScript;
     std::unique_ptr<ITemporizador> tmrIniciaComunicacao;
     std::unique_ptr<ITemporizador> tmrDestroygDiag;
     std::unique_ptr<ITemporizador> tmrFinalizaDiagnosticoNovo;
