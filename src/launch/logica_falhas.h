@@ -30,7 +30,6 @@ public:
 
     // The first detail view of this list is still to come.
     bool DicasPrimeiraVez() const { return FDicasPrimeiraVez; }
-    int ContadorEspera() const { return FContador; }
 
 private:
     void AguardaFalhasTick();
