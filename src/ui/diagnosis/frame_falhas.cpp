@@ -61,7 +61,12 @@ void TframeFalhas::CriaLista() {
     ltvFalhas->setObjectName(QStringLiteral("ltvFalhas"));
     ltvFalhas->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ltvFalhas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Selecting a line does nothing here, so no line is ever drawn as chosen; the line's own
+    // margins frame its text.
     ltvFalhas->setSelectionMode(QAbstractItemView::NoSelection);
+    ltvFalhas->setFocusPolicy(Qt::NoFocus);
+    ltvFalhas->setStyleSheet(
+        QStringLiteral("QListWidget::item { padding: 0px; background: transparent; }"));
     retSolicitaFalhas = CriaBotao(QStringLiteral("retSolicitaFalhas"),
                                   QStringLiteral("Solicitar Falhas"), tbiListaFalhas);
     retApagaFalhas = CriaBotao(QStringLiteral("retApagaFalhas"), QStringLiteral("Apagar Falhas"),
