@@ -1,5 +1,6 @@
 // Not a test: pictures of the diagnosis screen at one window size, for a person to look at:
-// the question, the countdown, each tab, the faults read, the system information and the model-year popup.
+// the question, the countdown, each tab, the faults read, the system information and the
+// model-year popup.
 // Usage (under Xvfb or offscreen): diagnostico_vitrine OUT_DIR WIDTH HEIGHT
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
