@@ -185,7 +185,7 @@ TEST_F(FrmDiagnosticoTest, FunctionsStillMissingSayThatTheyComeLater) {
     EXPECT_EQ(Mensagem(), EmBreve);
 }
 
-TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedWithTheirCatalogueTexts) {
+TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
     Tela.Roda(2000);
     Clica(Filho<QPushButton>("retSolicitaFalhas"));
@@ -201,6 +201,13 @@ TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedWithTheirCatalogueTexts) {
     EXPECT_GE(altura, 44);
     EXPECT_EQ(Filho<TframeFalhas>("frameFalhas")->SizePrimeiraFalha(),
               static_cast<quint32>(altura));
+
+    // The device confirms the erase; the hub's notice closes, then the list says so.
+    Clica(Filho<QPushButton>("retApagaFalhas"));
+    const QString apagadas = Traduz(QStringLiteral("FalhasApagadasSucesso"));
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] { return falhas->count() == 1 && TextoLinha(falhas, 0) == apagadas; }, 5000));
+    EXPECT_EQ(Mensagem(), "");
 }
 
 TEST_F(FrmDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {
