@@ -197,7 +197,12 @@ TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {
               "P0300 - falha de ignição - Verifique o chicote - Intermitente");
     EXPECT_EQ(falhas->item(0)->data(Qt::UserRole).toULongLong(), 1u);
     EXPECT_EQ(Tela.Historico.Items(0)->ListaFalhas().Count(), 1);
+    // The line wraps at this width: two text lines and one more.
     const int altura = falhas->item(0)->sizeHint().height();
+    auto* txtMain = falhas->itemWidget(falhas->item(0))->findChild<QLabel*>("txtMain");
+    const QFontMetrics medidas(txtMain->font());
+    ASSERT_GT(medidas.horizontalAdvance(txtMain->text()), txtMain->width());
+    EXPECT_GE(altura, 3 * medidas.lineSpacing());
     EXPECT_GE(altura, 44);
     EXPECT_EQ(Filho<TframeFalhas>("frameFalhas")->SizePrimeiraFalha(),
               static_cast<quint32>(altura));
