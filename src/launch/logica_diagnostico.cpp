@@ -111,8 +111,9 @@ void TLogicaDiagnostico::DownloadDoSistema(const QString& /*AProgramacaoV2*/,
     FProgramacaoV3 = AProgramacaoV3;
     FParametrosPreenchidos = false;
     CarregaConteudo();
-    FAmb.Historico.Add(NovoDiagnostico(FAmb.Selecao, static_cast<quint32>(FAmb.Historico.Count()),
-                                       FAmb.EmpresaID, FAmb.UsuarioID));
+    FDiagnosticoAtual = FAmb.Historico.Add(
+        NovoDiagnostico(FAmb.Selecao, static_cast<quint32>(FAmb.Historico.Count()), FAmb.EmpresaID,
+                        FAmb.UsuarioID));
     tmrIniciaDownload->Liga();
 }
 

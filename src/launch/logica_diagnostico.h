@@ -74,6 +74,10 @@ public:
     bool StopKeepAlive() const { return FStopKeepAlive; }
     const QString& CodigoUCE() const { return FCodigoUCE; }
     TAbaDiagnostico Aba() const { return FAba; }
+    // The diagnosis's history record (appended by DownloadDoSistema); nullptr before.
+    TClassDiagnostico* DiagnosticoAtual() const { return FDiagnosticoAtual; }
+    // What the diagnosis works with, for the frames of its tabs.
+    const TAmbienteDiagnostico& Ambiente() const { return FAmb; }
     const TClassInfoAdicional* InfoAdicionalAtual() const {
         return FInfoAtual ? &FListaInfoAdicional.front() : nullptr;
     }
@@ -153,6 +157,7 @@ private:
     qint64 FInicioTimer = 0;
     qint64 FTempoEspera = 0;
     QString FCodigoUCE;
+    TClassDiagnostico* FDiagnosticoAtual = nullptr;
     TAbaDiagnostico FAba = TAbaDiagnostico::tbiFalhasNew;
 
     std::unique_ptr<ITemporizador> tmrIniciaDownload;

@@ -48,22 +48,6 @@ template <class T> T SemSinal(const TLeitorJson& leitor, QStringView campo) {
     return static_cast<T>(valor);
 }
 
-QJsonObject FalhaParaJson(const TClassFalhaDTB& f) {
-    return TEscritorJson()
-        .Campo(u"FGrupoID", static_cast<qint64>(f.GrupoID()))
-        .Campo(u"FFalhaID", static_cast<qint64>(f.FalhaID()))
-        .Campo(u"FScannerID", static_cast<qint64>(f.ScannerID()))
-        .Campo(u"FCodHexa", f.CodHexa())
-        .Campo(u"FFalhaPC", f.FalhaPC())
-        .Campo(u"FTituloID", static_cast<qint64>(f.TituloID()))
-        .Campo(u"FDescricao", f.Descricao())
-        .Campo(u"FMsgAdicionalID", static_cast<qint64>(f.MsgAdicionalID()))
-        .Campo(u"FMsgAdicionalDesc", f.MsgAdicionalDesc())
-        .Campo(u"FStatusID", static_cast<qint64>(f.StatusID()))
-        .Campo(u"FStatusDesc", f.StatusDesc())
-        .Objeto();
-}
-
 std::unique_ptr<TClassFalhaDTB> FalhaDeJson(const QJsonValue& json) {
     const TLeitorJson l(json);
     auto f = std::make_unique<TClassFalhaDTB>();
@@ -92,6 +76,22 @@ template <class T> std::shared_ptr<T> ObjetoOuNada(const QJsonValue& json) {
 }
 
 } // namespace
+
+QJsonObject FalhaParaJson(const TClassFalhaDTB& f) {
+    return TEscritorJson()
+        .Campo(u"FGrupoID", static_cast<qint64>(f.GrupoID()))
+        .Campo(u"FFalhaID", static_cast<qint64>(f.FalhaID()))
+        .Campo(u"FScannerID", static_cast<qint64>(f.ScannerID()))
+        .Campo(u"FCodHexa", f.CodHexa())
+        .Campo(u"FFalhaPC", f.FalhaPC())
+        .Campo(u"FTituloID", static_cast<qint64>(f.TituloID()))
+        .Campo(u"FDescricao", f.Descricao())
+        .Campo(u"FMsgAdicionalID", static_cast<qint64>(f.MsgAdicionalID()))
+        .Campo(u"FMsgAdicionalDesc", f.MsgAdicionalDesc())
+        .Campo(u"FStatusID", static_cast<qint64>(f.StatusID()))
+        .Campo(u"FStatusDesc", f.StatusDesc())
+        .Objeto();
+}
 
 QJsonObject DiagnosticoParaJson(const TClassDiagnostico& d) {
     return TEscritorJson()

@@ -10,6 +10,9 @@ namespace travenix {
 // The last automatic search's candidates, in the data folder.
 inline const QString ArquivoBuscaAutomatica = QStringLiteral("busca_automatica.json");
 
+// The JSON object form of a fault description, as the record's fault list holds it.
+QJsonObject FalhaParaJson(const TClassFalhaDTB& falha);
+
 // The JSON object form of a record: one member per field, the customer and vehicle as nested
 // objects (null when absent) and the faults as an owning list.
 QJsonObject DiagnosticoParaJson(const TClassDiagnostico& diag);

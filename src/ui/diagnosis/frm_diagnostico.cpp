@@ -4,7 +4,9 @@
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 #include "ui/diagnosis/botao_aba.h"
+#include "ui/diagnosis/frame_falhas.h"
 #include "ui/diagnosis/popup_info_sistema.h"
+#include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
@@ -96,7 +98,8 @@ TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTra
     layScale->setObjectName(QStringLiteral("layScale"));
     CriaCabecalho();
     CriaAbas();
-    FLogica.SetEvent_FalhaRecebida([this] { PreencheFalhas(); });
+    FLogica.SetEvent_FalhaRecebida([this] { frameFalhas->CarregaFalhas(); });
+    FLogica.SetEvent_FalhasApagadas([this] { frameFalhas->FalhasApagadas(); });
     FLogica.SetEvent_PreencheParametros([this] { PreencheParametros(); });
     // The actuator and adjustment screen is not in the program yet: the logic has stopped the
     // link watch for it, and gets it back as if that screen had closed.
@@ -171,9 +174,13 @@ void TfrmDiagnostico::CriaAbas() {
     // No tab headers: the bar of four buttons switches the tabs.
     tbcDiagnostico = new QStackedWidget(layScale);
     tbcDiagnostico->setObjectName(QStringLiteral("tbcDiagnostico"));
-    tbiFalhasNew = CriaAba(QStringLiteral("tbiFalhasNew"), lstFalhas, QStringLiteral("lstFalhas"),
-                           btnSolicitarFalhas, QStringLiteral("btnSolicitarFalhas"),
-                           QStringLiteral("Solicitar Falhas"));
+    tbiFalhasNew = new QWidget(tbcDiagnostico);
+    tbiFalhasNew->setObjectName(QStringLiteral("tbiFalhasNew"));
+    frameFalhas = new TframeFalhas(tbiFalhasNew, FLogica);
+    auto* falhas = new QVBoxLayout(tbiFalhasNew);
+    falhas->setContentsMargins(0, 0, 0, 0);
+    falhas->addWidget(frameFalhas);
+    tbcDiagnostico->addWidget(tbiFalhasNew);
     tbiParam = CriaAba(QStringLiteral("tbiParam"), lstParametros, QStringLiteral("lstParametros"),
                        btnIniciaContinuo, QStringLiteral("btnIniciaContinuo"),
                        QStringLiteral("Inicia Contínuo"));
@@ -182,9 +189,7 @@ void TfrmDiagnostico::CriaAbas() {
                 retAtuador, QStringLiteral("retAtuador"), QStringLiteral("Inicia Atuador"));
     tbiAjustes = CriaAba(QStringLiteral("tbiAjustes"), ltvAjuste, QStringLiteral("ltvAjuste"),
                          retAjuste, QStringLiteral("retAjuste"), QStringLiteral("Inicia Ajuste"));
-    // Reading the faults and the parameter screen come with their own screens.
-    connect(btnSolicitarFalhas, &QPushButton::clicked, this,
-            [this] { EmBreve(QStringLiteral("Solicitar Falhas")); });
+    // The parameter screen comes with its own screen.
     connect(btnIniciaContinuo, &QPushButton::clicked, this,
             [this] { EmBreve(QStringLiteral("Inicia Contínuo")); });
     connect(retAtuador, &QPushButton::clicked, this,
@@ -197,7 +202,7 @@ void TfrmDiagnostico::CriaAbas() {
 void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
                                         const QString& AProgramacaoV3) {
     FLogica.DownloadDoSistema(AProgramacaoV2, AProgramacaoV3);
-    PreencheFalhas();
+    frameFalhas->IniciaTela();
     if (DmImages())
         imgNorvia->setPixmap(DmImages()->Imagem(QStringLiteral("NVoff"), QSize(36, 36)));
     Posiciona();
@@ -208,6 +213,7 @@ void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
 void TfrmDiagnostico::FormClose() {
     if (std::exchange(FFechado, true))
         return;
+    frameFalhas->CloseFrame();
     FLogica.Fecha();
     // A dialog answered after this would call into a closed diagnosis; closed here, it never
     // calls back.
@@ -286,14 +292,6 @@ void TfrmDiagnostico::ListaTestes(TTipoTeste tipo, const QList<TLinhaTeste>& lin
     lista->setCurrentRow(-1);
 }
 
-// Until the fault screen is in the program, the tab lists what the catalogue knows.
-void TfrmDiagnostico::PreencheFalhas() {
-    lstFalhas->clear();
-    for (const auto& falha : FDiag.ListaFalhasDTB())
-        lstFalhas->addItem(falha->FalhaPC() + QStringLiteral(" - ") + falha->Descricao());
-    lstFalhas->scrollToTop();
-}
-
 // Until the parameter screens are in the program, the tab lists the system's parameters, each
 // once (a parameter with graph limits may be in both session lists).
 void TfrmDiagnostico::PreencheParametros() {
@@ -334,13 +332,7 @@ void TfrmDiagnostico::EmBreve(const QString& funcao, std::function<void()> depoi
 // ---- talking to the user -------------------------------------------------------------------
 
 void TfrmDiagnostico::Status(const QString& chave, const QString& argumento) {
-    if (argumento.isEmpty()) {
-        ControllerStatusShow(chave);
-        return;
-    }
-    bool numero = false;
-    const int valor = argumento.toInt(&numero);
-    ControllerStatusShowFmt(chave, {numero ? QVariant(valor) : QVariant(argumento)});
+    MostraStatusDiagnostico(chave, argumento);
 }
 
 void TfrmDiagnostico::EscondeStatus() {
@@ -452,9 +444,9 @@ void TfrmDiagnostico::Posiciona() {
     const int topo = titulo + e(AlturaGrid) + e(12);
     tbcDiagnostico->setGeometry(lateral, topo, std::max(0, w - 2 * lateral),
                                 std::max(0, height() - topo - e(12)));
-    for (QWidget* aba : {tbiFalhasNew, tbiParam, tbiAtuadores, tbiAjustes})
+    for (QWidget* aba : {tbiParam, tbiAtuadores, tbiAjustes})
         aba->layout()->setSpacing(e(10));
-    for (QPushButton* botao : {btnSolicitarFalhas, btnIniciaContinuo, retAtuador, retAjuste})
+    for (QPushButton* botao : {btnIniciaContinuo, retAtuador, retAjuste})
         botao->setFixedHeight(e(AlturaBotao));
 }
 

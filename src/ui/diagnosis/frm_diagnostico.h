@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace travenix {
 
 class TBotaoAba;
+class TframeFalhas;
 class TPopupInfoSistema;
 
 // The screen of one diagnosis of one vehicle system: a title bar, four functions on tabs
@@ -56,7 +57,6 @@ private:
     void PosicionaGrid();
     TBotaoAba* Botao(TAbaDiagnostico aba) const;
     QWidget* Aba(TAbaDiagnostico aba) const;
-    void PreencheFalhas();
     void PreencheParametros();
     void IniciaTeste(TTipoTeste tipo, QListWidget* lista);
     // A function whose screen the program does not have yet: says so, then runs depois.
@@ -103,11 +103,10 @@ private:
     QWidget* tbiParam;
     QWidget* tbiAtuadores;
     QWidget* tbiAjustes;
-    QListWidget* lstFalhas;
+    TframeFalhas* frameFalhas;
     QListWidget* lstParametros;
     QListWidget* ltvAtuador;
     QListWidget* ltvAjuste;
-    QPushButton* btnSolicitarFalhas;
     QPushButton* btnIniciaContinuo;
     QPushButton* retAtuador;
     QPushButton* retAjuste;

@@ -1,5 +1,6 @@
 // Not a test: pictures of the diagnosis screen at one window size, for a person to look at:
-// the question, the countdown, each tab, the system information and the model-year popup.
+// the question, the countdown, each tab, the faults read, the system information and the
+// model-year popup.
 // Usage (under Xvfb or offscreen): diagnostico_vitrine OUT_DIR WIDTH HEIGHT
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
         return 1;
     v.Tela.Roda(2500);
     v.Foto(QStringLiteral("falhas"));
+    v.Tela.Frm->findChild<QPushButton*>(QStringLiteral("retSolicitaFalhas"))->click();
+    if (!v.Tela.RodaAte([] { return !FormStatus().Visivel(); }, 5000))
+        return 1;
+    v.Foto(QStringLiteral("falhas_lidas"));
     v.Aba("btnGridParam");
     v.Foto(QStringLiteral("parametros"));
     v.Aba("btnGridAtu");

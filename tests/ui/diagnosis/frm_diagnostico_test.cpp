@@ -4,6 +4,7 @@
 #include "i18n/dicionario.h"
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
+#include "ui/diagnosis/frame_falhas.h"
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/frm_mensagem.h"
@@ -70,6 +71,11 @@ protected:
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                           lista->visualItemRect(lista->item(linha)).center());
     }
+    static QString TextoLinha(QListWidget* lista, int linha) {
+        return lista->itemWidget(lista->item(linha))
+            ->findChild<QLabel*>(QStringLiteral("txtMain"))
+            ->text();
+    }
     QString Titulo() const { return Filho<QLabel>("lblTitulo")->text(); }
     QString AbaAtual() const {
         return Filho<QStackedWidget>("tbcDiagnostico")->currentWidget()->objectName();
@@ -97,9 +103,9 @@ TEST_F(FrmDiagnosticoTest, ListsTheSystemsTestsAndFaultsBeforeTheDevicePreparati
     auto* ajustes = Filho<QListWidget>("ltvAjuste");
     ASSERT_EQ(ajustes->count(), 1);
     EXPECT_EQ(ajustes->item(0)->text(), "adaptação da borboleta");
-    auto* falhas = Filho<QListWidget>("lstFalhas");
+    auto* falhas = Filho<QListWidget>("ltvFalhas");
     ASSERT_EQ(falhas->count(), 1);
-    EXPECT_EQ(falhas->item(0)->text(), "P0300 - falha de ignição");
+    EXPECT_EQ(TextoLinha(falhas, 0), Traduz(QStringLiteral("SoliciteFalhas")));
     EXPECT_TRUE(Tela.Frm->isVisible());
     EXPECT_EQ(Tela.Historico.Count(), 1);
 }
@@ -174,12 +180,39 @@ TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
 
 TEST_F(FrmDiagnosticoTest, FunctionsStillMissingSayThatTheyComeLater) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
-    Clica(Filho<QPushButton>("btnSolicitarFalhas"));
-    EXPECT_EQ(Mensagem(), EmBreve);
-    ClicaNoDialogo("imgOk");
     Clica(Filho<TBotaoAba>("btnGridParam"));
     Clica(Filho<QPushButton>("btnIniciaContinuo"));
     EXPECT_EQ(Mensagem(), EmBreve);
+}
+
+TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Tela.Roda(2000);
+    Clica(Filho<QPushButton>("retSolicitaFalhas"));
+    EXPECT_EQ(StatusNaTela(), Traduz(QStringLiteral("SolicitandoFalhas")));
+    auto* falhas = Filho<QListWidget>("ltvFalhas");
+    ASSERT_TRUE(
+        Tela.RodaAte([&] { return falhas->count() == 1 && !FormStatus().Visivel(); }, 3000));
+    EXPECT_EQ(TextoLinha(falhas, 0),
+              "P0300 - falha de ignição - Verifique o chicote - Intermitente");
+    EXPECT_EQ(falhas->item(0)->data(Qt::UserRole).toULongLong(), 1u);
+    EXPECT_EQ(Tela.Historico.Items(0)->ListaFalhas().Count(), 1);
+    // The line wraps at this width: two text lines and one more.
+    const int altura = falhas->item(0)->sizeHint().height();
+    auto* txtMain = falhas->itemWidget(falhas->item(0))->findChild<QLabel*>("txtMain");
+    const QFontMetrics medidas(txtMain->font());
+    ASSERT_GT(medidas.horizontalAdvance(txtMain->text()), txtMain->width());
+    EXPECT_GE(altura, 3 * medidas.lineSpacing());
+    EXPECT_GE(altura, 44);
+    EXPECT_EQ(Filho<TframeFalhas>("frameFalhas")->SizePrimeiraFalha(),
+              static_cast<quint32>(altura));
+
+    // The device confirms the erase; the hub's notice closes, then the list says so.
+    Clica(Filho<QPushButton>("retApagaFalhas"));
+    const QString apagadas = Traduz(QStringLiteral("FalhasApagadasSucesso"));
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] { return falhas->count() == 1 && TextoLinha(falhas, 0) == apagadas; }, 5000));
+    EXPECT_EQ(Mensagem(), "");
 }
 
 TEST_F(FrmDiagnosticoTest, SystemInformationNamesVehicleAdapterScriptAndControlUnit) {

@@ -28,7 +28,8 @@ INSERT INTO ASSOCIACAO_MODELO_SISTEMA VALUES
 )SQL";
 
 // The vehicle behind a system: system 1000 asks whether the car has air conditioning, 525
-// asks the model year; the control unit answers atrasoMs after communication starts.
+// asks the model year; the control unit answers atrasoMs after communication starts and keeps
+// one generic fault (P0300 with a message and a status in the catalogue).
 inline QByteArray CenarioHub(int sistema, int atrasoMs) {
     const QByteArray informacoes =
         sistema == 525 ? QByteArrayLiteral(R"([{"comando": "43", "de": 1990, "ate": 2030}])")
@@ -40,7 +41,8 @@ inline QByteArray CenarioHub(int sistema, int atrasoMs) {
         "informacoes": )") +
            informacoes + QByteArrayLiteral(R"(,
         "parametros": [{"id": 1, "formato": "82", "sinal": {"tipo": "constante", "valor": 800}}],
-        "atuadores": [{"id": 1}, {"id": 2}], "ajustes": [{"id": 1}]})");
+        "atuadores": [{"id": 1}, {"id": 2}], "ajustes": [{"id": 1}],
+        "falhas": {"lista": [{"tipo": "generico", "codigo": "01", "status": "12", "msg": "01"}]}})");
 }
 
 // The diagnosis screen of FIAT PALIO 1.0 FIRE on one system, in a host window that also

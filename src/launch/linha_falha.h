@@ -1,0 +1,26 @@
+#pragma once
+
+#include "diagnosis/model/falha.h"
+#include "diagnosis/model/lista_falhas_dtb.h"
+
+#include <QString>
+#include <functional>
+
+namespace travenix {
+
+// The catalogue titles a fault line looks up by number; empty when the catalogue has none.
+struct TTitulosFalha {
+    std::function<QString(qint64 AID)> Status;
+    std::function<QString(qint64 AID)> MensagemAdicional;
+};
+
+// A read fault as the user sees it and the diagnosis history keeps it: FalhaPC is the code
+// shown, Descricao the catalogue's text (or ATextoReservado when the catalogue has none for
+// it), with the additional message and status titles its kind carries.
+TClassFalhaDTB DescreveFalha(const TClassFalha& AFalha, const TListaFalhasDTB& ADescricoes,
+                             const TTitulosFalha& ATitulos, const QString& ATextoReservado);
+
+// The line of a described fault: code, " - ", then the full description (alone without code).
+QString TextoLinhaFalha(const TClassFalhaDTB& ADescrita);
+
+} // namespace travenix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "launch/logica_diagnostico.h"
+#include "launch/temporizador.h"
+#include "launch/vista_falhas.h"
+
+#include <memory>
+
+namespace travenix {
+
+// The faults tab without widgets: asks the device for the stored faults and waits for them,
+// lists them with the catalogue's texts (each one also in the diagnosis's history record),
+// and erases them. The hub forwards its fault events to CarregaFalhas and FalhasApagadas.
+class TLogicaFalhas {
+public:
+    // The hub outlives this logic.
+    TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista);
+    TLogicaFalhas(const TLogicaFalhas&) = delete;
+    TLogicaFalhas& operator=(const TLogicaFalhas&) = delete;
+
+    void IniciaTela();
+    // "Solicitar Falhas" and "Apagar Falhas".
+    void SolicitarFalhas();
+    void ApagarFalhas();
+    // The faults the device sent are in the session.
+    void CarregaFalhas();
+    // The device confirmed the erase.
+    void FalhasApagadas();
+    void CloseFrame();
+
+    // The first detail view of this list is still to come.
+    bool DicasPrimeiraVez() const { return FDicasPrimeiraVez; }
+
+private:
+    void AguardaFalhasTick();
+    void ApagarSemRespostaTick();
+    void AdicionaFalha(const TClassFalha& falha);
+    void FalhaAoApagar();
+    void PararTimers();
+
+    const TLogicaDiagnostico& FHub;
+    TVistaFalhas& FVista;
+    int FContador = 0;
+    bool FDicasPrimeiraVez = true;
+    std::unique_ptr<ITemporizador> tmrAguardaFalhas;
+    // The cloud's solution check starts here once the list holds faults.
+    std::unique_ptr<ITemporizador> tmrVerificaSolucaoFalhas;
+    // The device confirms an erase well within this; without it the wait would never end.
+    std::unique_ptr<ITemporizador> tmrAguardaApagar;
+};
+
+} // namespace travenix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace travenix {
+
+// One fault line of the list: its text, the fault's ID and the JSON form of the history's
+// record of it.
+struct TLinhaFalha {
+    quint64 ID = 0;
+    QString Texto;
+    QString Json;
+};
+
+// What the fault frame's logic needs from its widget. Keys are dictionary keys; the dialogs do
+// not block.
+class TVistaFalhas {
+public:
+    virtual ~TVistaFalhas() = default;
+
+    virtual void LimpaLista() = 0;
+    // A line with a message instead of a fault.
+    virtual void LinhaMensagem(const QString& chave) = 0;
+    virtual void LinhaFalha(const TLinhaFalha& linha) = 0;
+
+    // The status box; the argument fills the text's number (empty when the text has none).
+    virtual void Status(const QString& chave, const QString& argumento) = 0;
+    virtual void EscondeStatus() = 0;
+    virtual void Mensagem(const QString& titulo, const QString& chave) = 0;
+    // Whether a message or question dialog is on screen now.
+    virtual bool MensagemVisivel() const = 0;
+};
+
+} // namespace travenix
