@@ -3,6 +3,7 @@
 #include "cloud/nv_cliente.h"
 #include "cloud/nv_veiculo.h"
 #include "diagnosis/model/lista_falhas_dtb.h"
+#include "diagnosis/session/varreduras_falhas.h"
 
 #include <QDateTime>
 #include <QString>
@@ -104,6 +105,10 @@ public:
     // The faults found, with their message and status texts.
     TListaFalhasDTB& ListaFalhas() { return FListaFalhas; }
     const TListaFalhasDTB& ListaFalhas() const { return FListaFalhas; }
+    // Each request of the faults and the erases between them; kept in a file of their own, so
+    // the history file stays as it was.
+    TVarredurasFalhas& Varreduras() { return FVarreduras; }
+    const TVarredurasFalhas& Varreduras() const { return FVarreduras; }
 
 private:
     quint64 FPk_Value = 0;
@@ -141,6 +146,7 @@ private:
     QString FDataSql;
     QString FHora;
     TListaFalhasDTB FListaFalhas;
+    TVarredurasFalhas FVarreduras;
 };
 
 } // namespace travenix
