@@ -3,6 +3,7 @@
 #include "common/falha.h"
 #include "database/catalogo_sistema.h"
 #include "diagnosis/session/lista_diagnosticos.h"
+#include "diagnosis/session/varreduras_falhas.h"
 #include "launch/busca_dispositivo.h"
 #include "launch/continua_por_origem.h"
 #include "launch/escolha_adaptador.h"
@@ -287,6 +288,8 @@ void TAcaoDiagnostico::SalvaHistorico() {
     try {
         if (!historico->SaveToFileIni(FAmbiente.ArquivoHistorico))
             throw Falha(QStringLiteral("não foi possível gravar ") + FAmbiente.ArquivoHistorico);
+        // The scans go beside the history, for the records it keeps.
+        SalvaVarredurasFalhas(*historico, ArquivoVarredurasAoLado(FAmbiente.ArquivoHistorico));
         FVista.AtualizaUltimosTestados();
     } catch (const std::exception& erro) {
         DebugText(QStringLiteral("Falha ao salvar lista últimos testados: ") +

@@ -27,8 +27,9 @@ TClassFalhaDTB* RegistroHistorico(TListaFalhasDTB& lista, const TClassFalhaDTB& 
 
 } // namespace
 
-TLogicaFalhas::TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista)
-    : FHub(hub), FVista(vista),
+TLogicaFalhas::TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista,
+                             TRelogioComputador AAgora)
+    : FHub(hub), FVista(vista), FAgora(std::move(AAgora)),
       tmrAguardaFalhas(hub.Ambiente().Fabrica(1000, [this] { AguardaFalhasTick(); })),
       tmrVerificaSolucaoFalhas(
           hub.Ambiente().Fabrica(200, [this] { tmrVerificaSolucaoFalhas->Desliga(); })),
@@ -74,14 +75,17 @@ void TLogicaFalhas::CarregaFalhas() {
     const TListaFalhas& falhas = FHub.Ambiente().Diag.ListaFalhas();
     if (falhas.IsEmpty())
         FVista.LinhaMensagem(QStringLiteral("NenhumaFalhaEncontradaVeiculo"));
+    std::vector<TFalhaVarredura> varredura;
     for (const auto& falha : falhas)
-        AdicionaFalha(*falha);
+        varredura.push_back(AdicionaFalha(*falha));
+    if (TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual())
+        diagnostico->Varreduras().Registra(FAgora(), std::move(varredura));
     FVista.EscondeStatus();
     if (!falhas.IsEmpty())
         tmrVerificaSolucaoFalhas->Liga();
 }
 
-void TLogicaFalhas::AdicionaFalha(const TClassFalha& falha) {
+TFalhaVarredura TLogicaFalhas::AdicionaFalha(const TClassFalha& falha) {
     const TAmbienteDiagnostico& amb = FHub.Ambiente();
     const TTitulosFalha titulos{
         [&](qint64 id) { return TituloStatusFalha(amb.Dm, amb.Opcoes, id); },
@@ -98,6 +102,7 @@ void TLogicaFalhas::AdicionaFalha(const TClassFalha& falha) {
         {falha.ID(), TextoLinhaFalha(descrita),
          QString::fromUtf8(
              QJsonDocument(FalhaParaJson(*registro)).toJson(QJsonDocument::Compact))});
+    return FalhaVarredura(descrita);
 }
 
 // ---- erasing ----
@@ -126,6 +131,8 @@ void TLogicaFalhas::FalhaAoApagar() {
 
 void TLogicaFalhas::FalhasApagadas() {
     tmrAguardaApagar->Desliga();
+    if (TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual())
+        diagnostico->Varreduras().MarcaApagamento();
     FVista.LimpaLista();
     FVista.LinhaMensagem(QStringLiteral("FalhasApagadasSucesso"));
 }

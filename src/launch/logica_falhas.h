@@ -4,6 +4,8 @@
 #include "launch/temporizador.h"
 #include "launch/vista_falhas.h"
 
+#include <QDateTime>
+#include <functional>
 #include <memory>
 
 namespace travenix {
@@ -13,8 +15,12 @@ namespace travenix {
 // and erases them. The hub forwards its fault events to CarregaFalhas and FalhasApagadas.
 class TLogicaFalhas {
 public:
+    // The wall clock a scan of the faults is dated by.
+    using TRelogioComputador = std::function<QDateTime()>;
+
     // The hub outlives this logic.
-    TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista);
+    TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista,
+                  TRelogioComputador AAgora = &QDateTime::currentDateTime);
     TLogicaFalhas(const TLogicaFalhas&) = delete;
     TLogicaFalhas& operator=(const TLogicaFalhas&) = delete;
 
@@ -22,9 +28,10 @@ public:
     // "Solicitar Falhas" and "Apagar Falhas".
     void SolicitarFalhas();
     void ApagarFalhas();
-    // The faults the device sent are in the session.
+    // The faults the device sent are in the session: listed, and kept as a scan of the
+    // diagnosis.
     void CarregaFalhas();
-    // The device confirmed the erase.
+    // The device confirmed the erase: the next scan compares with the last one before it.
     void FalhasApagadas();
     void CloseFrame();
 
@@ -34,12 +41,14 @@ public:
 private:
     void AguardaFalhasTick();
     void ApagarSemRespostaTick();
-    void AdicionaFalha(const TClassFalha& falha);
+    // Lists the fault and gives it as the scan keeps it.
+    TFalhaVarredura AdicionaFalha(const TClassFalha& falha);
     void FalhaAoApagar();
     void PararTimers();
 
     const TLogicaDiagnostico& FHub;
     TVistaFalhas& FVista;
+    TRelogioComputador FAgora;
     int FContador = 0;
     bool FDicasPrimeiraVez = true;
     std::unique_ptr<ITemporizador> tmrAguardaFalhas;

@@ -5,6 +5,7 @@
 #include "device/integration/conexao_simulador.h"
 #include "device/protocol/crc64.h"
 #include "diagnosis/session/lista_diagnosticos.h"
+#include "diagnosis/session/varreduras_falhas.h"
 #include "launch/acao_diagnostico.h"
 #include "selection/selecao_atual.h"
 #include "settings/conf_locais.h"
@@ -96,6 +97,19 @@ protected:
         };
     }
 
+    // The hub's diagnosis took one scan of its faults.
+    void UmaVarredura() {
+        Historico.Items(Historico.Count() - 1)
+            ->Varreduras()
+            .Registra(QDateTime(QDate(2026, 3, 5), QTime(14, 3)),
+                      {{"P0300", "falha de ignição", "presente", {}, {}}});
+    }
+    // The scans the history's records find beside its file.
+    size_t VarredurasSalvas(TListaDiagnosticos& lido) const {
+        CarregaVarredurasFalhas(lido, ArquivoVarredurasAoLado(ArquivoHistorico));
+        return lido.Count() ? lido.Items(lido.Count() - 1)->Varreduras().Itens().size() : 0;
+    }
+
     void Pacote(const QByteArray& conteudo) {
         Lista.FItens.clear();
         TClass_ZipInfo info;
@@ -158,6 +172,7 @@ TEST_F(AcaoDiagnosticoTest, ClosedDiagnosisSavesTheHistoryAndKeepsTheSessionForT
     Acao->Executa(TOrigemConexao::ocSistema);
     ASSERT_EQ(Vista.Fim(), AbriuHub);
     TClassDiagTarvik* sessao = Acao->Sessao();
+    UmaVarredura();
 
     Acao->DiagnosticoFechado();
     Roda();
@@ -168,6 +183,7 @@ TEST_F(AcaoDiagnosticoTest, ClosedDiagnosisSavesTheHistoryAndKeepsTheSessionForT
     TListaDiagnosticos lido(TTipoListaDiagnostico::ldUltimosSistemas);
     ASSERT_TRUE(lido.LoadFromFileIni(ArquivoHistorico));
     EXPECT_EQ(lido.Count(), 1);
+    EXPECT_EQ(VarredurasSalvas(lido), 1u) << "the scans are saved beside the history";
     EXPECT_EQ(Acao->Sessao(), sessao) << "a plain system keeps its session";
 
     Acao->Executa(TOrigemConexao::ocSistema);
@@ -195,6 +211,7 @@ TEST_F(AcaoDiagnosticoTest, FatalErrorKeepsTheHistoryTearsDownAndTheNextRunConne
     Cria();
     Acao->Executa(TOrigemConexao::ocSistema);
     ASSERT_TRUE(Vista.HubAberto);
+    UmaVarredura();
 
     Acao->ErroFatal();
     Roda();
@@ -205,6 +222,7 @@ TEST_F(AcaoDiagnosticoTest, FatalErrorKeepsTheHistoryTearsDownAndTheNextRunConne
     TListaDiagnosticos lido(TTipoListaDiagnostico::ldUltimosSistemas);
     ASSERT_TRUE(lido.LoadFromFileIni(ArquivoHistorico)) << "the fatal path saves the history";
     EXPECT_EQ(lido.Count(), 1);
+    EXPECT_EQ(VarredurasSalvas(lido), 1u) << "and the scans beside it";
 
     Roda(5000); // the device restarts after the session let it go
     Acao->Executa(TOrigemConexao::ocSistema);

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -63,7 +64,7 @@ protected:
         ASSERT_TRUE(Perguntou());
         Vista.ClicaBotao(1);
         ASSERT_TRUE(ProtocoloAtivo());
-        Falhas = std::make_unique<TLogicaFalhas>(*Logica, VistaFalhas);
+        Falhas = std::make_unique<TLogicaFalhas>(*Logica, VistaFalhas, [this] { return Agora; });
         Logica->SetEvent_FalhaRecebida([this] { Falhas->CarregaFalhas(); });
         Logica->SetEvent_FalhasApagadas([this] { Falhas->FalhasApagadas(); });
         Falhas->IniciaTela();
@@ -78,6 +79,8 @@ protected:
 
     TVistaFalhasGravada VistaFalhas;
     std::unique_ptr<TLogicaFalhas> Falhas;
+    // The wall clock the scans are dated by.
+    QDateTime Agora{QDate(2026, 3, 5), QTime(14, 3)};
 };
 
 TEST_F(LogicaFalhasTest, EachKindOfFaultIsListedWithItsCatalogueTexts) {
@@ -190,6 +193,53 @@ TEST_F(LogicaFalhasTest, AcknowledgedEraseShowsSuccess) {
     EXPECT_EQ(VistaFalhas.Lista, QStringList{"FalhasApagadasSucesso"});
     Roda(12000);
     EXPECT_TRUE(VistaFalhas.Dialogos.isEmpty());
+}
+
+TEST_F(LogicaFalhasTest, EachRequestIsAScanAndTheOneAfterAnEraseTellsWhatWentAway) {
+    Comunica(FalhasDeCadaTipo);
+    Falhas->SolicitarFalhas();
+    ASSERT_TRUE(Listou());
+    const QStringList linhas = VistaFalhas.Lista;
+    const QDateTime primeira = Agora;
+    Agora = Agora.addSecs(90);
+    Falhas->ApagarFalhas();
+    ASSERT_TRUE(RodaAte([&] { return VistaFalhas.Lista.contains("FalhasApagadasSucesso"); }, 5000));
+    VistaFalhas.Linhas.clear();
+    Falhas->SolicitarFalhas();
+    ASSERT_TRUE(Listou());
+
+    const auto& varreduras = Logica->DiagnosticoAtual()->Varreduras().Itens();
+    ASSERT_EQ(varreduras.size(), 2u);
+    const TVarreduraFalhas& antes = varreduras[0];
+    EXPECT_EQ(antes.Momento, primeira);
+    EXPECT_FALSE(antes.AposApagar);
+    ASSERT_EQ(antes.Falhas.size(), static_cast<size_t>(linhas.size()));
+    // Each fault as its line shows it.
+    for (size_t i = 0; i < antes.Falhas.size(); ++i) {
+        const TFalhaVarredura& f = antes.Falhas[i];
+        EXPECT_TRUE(linhas.at(static_cast<qsizetype>(i)).startsWith(f.Codigo + " - " + f.Descricao))
+            << linhas.at(static_cast<qsizetype>(i)).toStdString();
+        EXPECT_EQ(f.Estado, TEstadoFalhaVarredura::esSimples);
+    }
+    const auto p0300 = std::find_if(antes.Falhas.begin(), antes.Falhas.end(),
+                                    [](const TFalhaVarredura& f) { return f.Codigo == "P0300"; });
+    ASSERT_NE(p0300, antes.Falhas.end());
+    EXPECT_EQ(p0300->Descricao, "falha de ignição");
+    EXPECT_EQ(p0300->Status, "presente");
+    EXPECT_EQ(p0300->Mensagem, "circuito aberto");
+
+    const TVarreduraFalhas& depois = varreduras[1];
+    EXPECT_EQ(depois.Momento, Agora);
+    EXPECT_TRUE(depois.AposApagar);
+    // Only the permanent fault survives the erase; the other five are gone.
+    ASSERT_EQ(depois.Falhas.size(), 1u) << VistaFalhas.Lista.join(u'\n').toStdString();
+    EXPECT_EQ(depois.Falhas[0].Codigo, "B1234");
+    EXPECT_EQ(depois.Falhas[0].Estado, TEstadoFalhaVarredura::esPresente);
+    QStringList ausentes;
+    for (const TFalhaVarredura& f : depois.Ausentes)
+        ausentes.append(f.Codigo);
+    ausentes.sort();
+    EXPECT_EQ(ausentes, (QStringList{"1687", "ABC", "P0133", "P0300", "P0345"}));
 }
 
 TEST_F(LogicaFalhasTest, EraseNeverAcknowledgedFailsAfterTenSeconds) {
