@@ -1,5 +1,6 @@
 #include "selection/ultimos_sistemas.h"
 
+#include "diagnosis/session/varreduras_falhas.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 
@@ -15,7 +16,9 @@ void CarregaHistorico(TListaDiagnosticos& historico, const QString& arquivo) {
         DebugText(QStringLiteral("Histórico ilegível, apagado: ") + arquivo);
         historico.Clear();
         QFile::remove(arquivo);
+        return;
     }
+    CarregaVarredurasFalhas(historico, ArquivoVarredurasAoLado(arquivo));
 }
 
 std::vector<TEntradaUltimo> EntradasUltimos(const TListaDiagnosticos& historico) {

@@ -11,8 +11,8 @@ namespace travenix {
 // The history of tested systems kept in the data folder.
 inline const QString ArquivoUltTestados = QStringLiteral("ult_testados.ini");
 
-// Clears the list and loads the file when it exists; a file that cannot be read is deleted
-// and leaves the list empty.
+// Clears the list and loads the file when it exists, with the fault scans kept beside it; a
+// file that cannot be read is deleted and leaves the list empty.
 void CarregaHistorico(TListaDiagnosticos& historico, const QString& arquivo);
 
 // One entry of the last tested systems, as its lines read.

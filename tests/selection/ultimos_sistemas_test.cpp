@@ -1,4 +1,5 @@
 #include "catalogo_selecao_teste.h"
+#include "diagnosis/session/varreduras_falhas.h"
 #include "selection/ultimos_sistemas.h"
 #include "support/qt_gtest.h"
 
@@ -56,6 +57,37 @@ TEST(UltimosSistemasTest, AnUnreadableHistoryIsDeletedAndLeavesTheListEmpty) {
     CarregaHistorico(historico, arquivo);
     EXPECT_EQ(historico.Count(), 0);
     EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST(UltimosSistemasTest, AHistoryLoadsAsItWasAndItsRecordsFindTheirScansBesideIt) {
+    teste::AmbienteSelecao ambiente;
+    const QString arquivo = ambiente.Dados() + ArquivoUltTestados;
+    TListaDiagnosticos gravado(TTipoListaDiagnostico::ldUltimosSistemas);
+    for (int i = 0; i < 2; ++i) {
+        auto d = std::make_unique<TClassDiagnostico>(123, i, 4, "1.2");
+        d->SetDiagID(QStringLiteral("DIAG%1").arg(i));
+        gravado.Add(std::move(d));
+    }
+    ASSERT_TRUE(gravado.SaveToFileIni(arquivo));
+    const QString historicoAntigo = teste::LeArquivo(arquivo);
+
+    // A history from before the scans: no scans, and nothing written beside it.
+    TListaDiagnosticos historico(TTipoListaDiagnostico::ldUltimosSistemas);
+    CarregaHistorico(historico, arquivo);
+    ASSERT_EQ(historico.Count(), 2);
+    EXPECT_EQ(historico.Items(1)->DiagID(), "DIAG1");
+    EXPECT_TRUE(historico.Items(1)->Varreduras().IsEmpty());
+    EXPECT_FALSE(QFile::exists(ambiente.Dados() + ArquivoVarredurasFalhas));
+
+    gravado.Items(1)->Varreduras().Registra(QDateTime(QDate(2026, 3, 5), QTime(14, 3)),
+                                            {{"P0300", "falha de ignição", "presente", {}, {}}});
+    ASSERT_TRUE(SalvaVarredurasFalhas(gravado, ArquivoVarredurasAoLado(arquivo)));
+    CarregaHistorico(historico, arquivo);
+    ASSERT_EQ(historico.Count(), 2);
+    EXPECT_TRUE(historico.Items(0)->Varreduras().IsEmpty());
+    ASSERT_EQ(historico.Items(1)->Varreduras().Itens().size(), 1u);
+    EXPECT_EQ(historico.Items(1)->Varreduras().Itens()[0].Falhas.at(0).Codigo, "P0300");
+    EXPECT_EQ(teste::LeArquivo(arquivo), historicoAntigo) << "the history file is untouched";
 }
 
 } // namespace
