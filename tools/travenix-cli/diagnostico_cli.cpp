@@ -10,6 +10,7 @@
 #include "i18n/dicionario.h"
 #include "launch/escolha_adaptador.h"
 #include "launch/logica_diagnostico.h"
+#include "launch/logica_falhas.h"
 #include "launch/pacotes_instalados.h"
 #include "launch/verificacao_conexao.h"
 #include "launch/verificacao_pre_carga.h"
@@ -18,6 +19,7 @@
 #include "selection/opcoes_catalogo.h"
 #include "selection/selecao_atual.h"
 #include "vista_diagnostico_cli.h"
+#include "vista_falhas_cli.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -38,7 +40,8 @@ public:
                 TAmbienteDiagnosticoCli ambiente, QTextStream& saida, QTextStream& entrada)
         : FOpcoes(opcoes), FDm(dm), FCatalogo(catalogo), FSelecao(selecao), FSistema(sistema),
           FAmbiente(std::move(ambiente)), FSaida(saida),
-          FVista(saida, entrada, FAmbiente.Relogio, opcoes.RespostasPorTipo), FPacotes(Contexto()) {
+          FVista(saida, entrada, FAmbiente.Relogio, opcoes.RespostasPorTipo),
+          FVistaFalhas(saida, FVista), FPacotes(Contexto()) {
         FVista.SetEvent_Mensagem([this](const QString& chave) { Registra(chave); });
         FVista.SetEvent_Informacao([this](const QString& chave) {
             if (chave == QStringLiteral("ProtocoloAtivo"))
@@ -77,6 +80,7 @@ public:
         if (!FFim)
             laco.exec();
         FLaco = nullptr;
+        FFalhas.reset();
         FLogica.reset();
         falha = FFalha;
         return FCodigo;
@@ -147,8 +151,10 @@ private:
         });
     }
 
+    // The raw records as they arrive, then the fault frame's lines.
     void LeFalhas() {
         TClassDiagTarvik& diag = *FDiag;
+        FFalhas = std::make_unique<TLogicaFalhas>(*FLogica, FVistaFalhas);
         // The session keeps its fault list; the records are printed on the way.
         diag.Tarvik().SetEvent_DadosFalhasRecebidos([this, &diag](quint8 c, const HexaString& v) {
             diag.TrataDadosFalhas(c, v);
@@ -156,6 +162,7 @@ private:
         });
         FLogica->SetEvent_FalhaRecebida([this] {
             FFalhasLidas = true;
+            FFalhas->CarregaFalhas();
             FVista.Linha(QStringLiteral("faults read"));
             Sai();
         });
@@ -227,6 +234,7 @@ private:
     TAmbienteDiagnosticoCli FAmbiente;
     QTextStream& FSaida;
     TVistaDiagnosticoCli FVista;
+    TVistaFalhasCli FVistaFalhas;
     TPacotesInstalados FPacotes;
     TDadosVerificacaoScript FDados;
     TListaDiagnosticos FHistorico{TTipoListaDiagnostico::ldUltimosSistemas};
@@ -234,6 +242,8 @@ private:
     std::unique_ptr<TClassDiagTarvik> FDiag;
     std::unique_ptr<TVerificacaoScript> FScript;
     std::unique_ptr<TLogicaDiagnostico> FLogica;
+    // The fault frame's logic works on the hub: it goes first.
+    std::unique_ptr<TLogicaFalhas> FFalhas;
     QObject FContexto;
     QEventLoop* FLaco = nullptr;
     QString FPrimeiraMensagem;

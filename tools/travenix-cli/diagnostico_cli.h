@@ -20,7 +20,8 @@ struct TAmbienteDiagnosticoCli {
 // chosen system, through the program's own launch steps and the hub's logic on the Qt event
 // loop. Every status, message and question goes to `saida` as a timed line; questions nobody
 // answered on the command line are read from `entrada`. The vehicle link up, it ends the
-// diagnosis on the device (with --faults after printing the fault records). A message that
+// diagnosis on the device (with --faults after printing the fault records and then each
+// fault line as the fault frame shows it). A message that
 // stops the road ends it with exit code 1 and its key on `erros`.
 int ExecutaDiagnosticoCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros,
                           QTextStream& entrada, TAmbienteDiagnosticoCli ambiente = {});

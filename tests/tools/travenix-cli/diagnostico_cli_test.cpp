@@ -171,7 +171,7 @@ TEST_F(DiagnosticoCli, QuestionsTypedOnTheTerminalAndTheEndOfInputCancels) {
     EXPECT_EQ(semResposta.Erros, QStringLiteral("travenix-cli: cancelled\n"));
 }
 
-TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsOnceTheLinkIsUp) {
+TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsThenTheFrameLinesOnceTheLinkIsUp) {
     Dispositivo({Script(1003)});
     const ResultadoCli r = Roda(Diagnostico(2000, 1003) << QStringLiteral("--faults"));
     EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
@@ -190,6 +190,16 @@ TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsOnceTheLinkIsUp) {
                     .match(registros)
                     .hasMatch())
         << r.Saida;
+    // Then each fault as the fault frame lists it (the demo catalogue's code, description,
+    // message and status titles), bare on its line.
+    const QStringList linhas = registros.split(u'\n').mid(2, 2);
+    EXPECT_EQ(linhas,
+              (QStringList{"B16B8 - Sensor de impacto lateral esquerdo - falha de comunicação - "
+                           "Verifique o aterramento da unidade de comando - Pendente",
+                           "B1ADC - Pré-tensionador do cinto esquerdo - sinal abaixo do limite - "
+                           "Verifique o chicote e os conectores - Presente"}))
+        << r.Saida;
+    EXPECT_EQ(registros.count(u'\n'), 4) << "nothing else between the link and the end";
 }
 
 TEST_F(DiagnosticoCli, RoadFailuresAndBadChoicesHaveTheirExitCodes) {
