@@ -51,7 +51,8 @@ public:
     bool IsEmpty() const { return FItens.empty(); }
 
     QJsonObject ParaJson() const;
-    // Raises Falha when the value does not describe scans.
+    // The scans of a finished diagnosis (a pending erase is not kept). Raises Falha when the
+    // value does not describe scans.
     static TVarredurasFalhas DeJson(const QJsonValue& json);
 
 private:
