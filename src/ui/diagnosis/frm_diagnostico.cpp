@@ -410,7 +410,7 @@ void TfrmDiagnostico::Posiciona() {
     const TEscala e(Contexto().FatorEscala);
     setStyleSheet(
         QStringLiteral(
-            "#frmDiagnostico { background: rgba(4, 18, 31, 235); }"
+            "#frmDiagnostico { background: rgb(4, 18, 31); }"
             "#retTitulo { background: %1; }"
             "#gridTab { background: %1; }"
             "#retTitulo QPushButton { background: transparent; color: %3; border: none; "
