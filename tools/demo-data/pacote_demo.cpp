@@ -26,13 +26,13 @@ uint BitsLetra(quint16 dtc) {
 // A generic fault the device marks reserved (status bit 0) is shown by its raw code.
 QJsonObject FalhaGenerica(const TFalhaGerada& falha, int statusId, int msg,
                           bool reservada = false) {
-    const uint status = static_cast<uint>(statusId) << 4 | BitsLetra(falha.Dtc) | (reservada ? 1 : 0);
-    return {
-        {QStringLiteral("tipo"), QStringLiteral("generico")},
-        {QStringLiteral("pagina"), falha.Dtc >> 8},
-        {QStringLiteral("codigo"), Hexa(falha.Dtc & 0xFF)},
-        {QStringLiteral("status"), Hexa(status)},
-        {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
+    const uint status =
+        static_cast<uint>(statusId) << 4 | BitsLetra(falha.Dtc) | (reservada ? 1 : 0);
+    return {{QStringLiteral("tipo"), QStringLiteral("generico")},
+            {QStringLiteral("pagina"), falha.Dtc >> 8},
+            {QStringLiteral("codigo"), Hexa(falha.Dtc & 0xFF)},
+            {QStringLiteral("status"), Hexa(status)},
+            {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
 }
 
 // The extended frame carries a two-byte additional message.
@@ -42,8 +42,8 @@ QJsonObject FalhaNova(const TFalhaGerada& falha, int statusId, int msg, bool per
         {QStringLiteral("tipo"), estendida ? QStringLiteral("novo_ext") : QStringLiteral("novo")},
         {QStringLiteral("codigo"), Hexa(falha.Dtc >> 8) + u' ' + Hexa(falha.Dtc & 0xFF)},
         {QStringLiteral("status"), Hexa(static_cast<uint>(statusId))},
-        {QStringLiteral("msg"), (estendida ? QStringLiteral("00 ") : QString()) +
-                                    Hexa(static_cast<uint>(msg))}};
+        {QStringLiteral("msg"),
+         (estendida ? QStringLiteral("00 ") : QString()) + Hexa(static_cast<uint>(msg))}};
     if (permanente)
         objeto.insert(QStringLiteral("permanente"), true);
     return objeto;
@@ -61,8 +61,9 @@ void FalhasAntigas(const std::vector<TFalhaGerada>& sae, int v, QJsonArray& list
                                  {QStringLiteral("codigo"), Hexa(falha.Dtc & 0x7F)}});
         break;
     }
-    lista.append(QJsonObject{{QStringLiteral("tipo"), QStringLiteral("reservado")},
-                             {QStringLiteral("codigo"), QStringLiteral("F0 ") + Hexa(static_cast<uint>(v & 0xFF))}});
+    lista.append(QJsonObject{
+        {QStringLiteral("tipo"), QStringLiteral("reservado")},
+        {QStringLiteral("codigo"), QStringLiteral("F0 ") + Hexa(static_cast<uint>(v & 0xFF))}});
 }
 
 QJsonArray Falhas(const TCatalogoDemo& catalogo, const TSistemaGerado& sistema) {

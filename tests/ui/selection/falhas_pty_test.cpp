@@ -10,9 +10,12 @@
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "selection/ultimos_sistemas.h"
 #include "support/qt_gtest.h"
+#include "ui/toolkit/escala.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace travenix;
@@ -83,9 +86,9 @@ public:
             achada = PorHexa(SemZerosAEsquerda(Hexa(f.Codigo)));
             break;
         }
-        QString linha = achada ? achada->FalhaPC + QStringLiteral(" - ") + achada->Descricao
-                               : SemZerosAEsquerda(Hexa(f.Codigo)) + QStringLiteral(" - ") +
-                                     reservado;
+        QString linha = achada
+                            ? achada->FalhaPC + QStringLiteral(" - ") + achada->Descricao
+                            : SemZerosAEsquerda(Hexa(f.Codigo)) + QStringLiteral(" - ") + reservado;
         qint64 mensagem = 0;
         for (const char byte : f.Msg)
             mensagem = mensagem << 8 | static_cast<quint8>(byte);
@@ -207,9 +210,29 @@ TEST_F(FalhasPtyTest, EveryKindIsListedAsTheCatalogueDescribesItAndRecordedOnce)
     ASSERT_NO_FATAL_FAILURE(AteOHub(Injecao));
     EXPECT_EQ(Linhas(), QStringList{Traduz(QStringLiteral("SoliciteFalhas"))});
 
+    // A narrow window: the scroll bar comes with the lines and takes its width, and every
+    // line wraps anew at the list's width less its margins (8 each side) and the icon (36),
+    // as high as its text and one text line more, at least 44.
+    Ambiente->Janela->resize(420, 600);
+    ProcessaEventos(100);
+    ASSERT_FALSE(Lista->verticalScrollBar()->isVisible());
     const QStringList esperadas = Esperadas(Injecao);
     ASSERT_EQ(esperadas.size(), 7);
     EXPECT_EQ(Ordenadas(Solicita()), Ordenadas(esperadas));
+    ASSERT_TRUE(EsperaAte([this] { return Lista->verticalScrollBar()->isVisible(); }, 2000));
+    ProcessaEventos(100);
+    const TEscala e(Contexto().FatorEscala);
+    const int largura = Lista->viewport()->width() - 2 * e(8) - e(36);
+    for (int i = 0; i < Lista->count(); ++i) {
+        auto* txtMain = Lista->itemWidget(Lista->item(i))->findChild<QLabel*>("txtMain");
+        const QFontMetrics medidas(txtMain->font());
+        const int texto =
+            medidas.boundingRect(QRect(0, 0, largura, INT_MAX), Qt::TextWordWrap, txtMain->text())
+                .height();
+        EXPECT_EQ(Lista->item(i)->sizeHint().height(),
+                  std::max(e(44), texto + medidas.lineSpacing()))
+            << txtMain->text().toStdString();
+    }
     // Every line carries its history record, with the code shown.
     for (int i = 0; i < Lista->count(); ++i) {
         const QString json = Lista->item(i)->data(Qt::UserRole + 1).toString();
@@ -238,9 +261,7 @@ TEST_F(FalhasPtyTest, ErasedFaultsAreGoneExceptThePermanentOnes) {
 
     Clica("retApagaFalhas");
     ASSERT_TRUE(EsperaAte(
-        [this] {
-            return Linhas() == QStringList{Traduz(QStringLiteral("FalhasApagadasSucesso"))};
-        },
+        [this] { return Linhas() == QStringList{Traduz(QStringLiteral("FalhasApagadasSucesso"))}; },
         10000))
         << A::Tela();
 
