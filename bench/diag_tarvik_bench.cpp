@@ -1,36 +1,13 @@
 // Decoding of continuous-reading data frames by the session controller: records per second.
+#include "conexao_parada.h"
 #include "diagnosis/session/diag_tarvik.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace travenix;
+using travenix::bench::TConexaoParada;
 
 namespace {
-
-// A link that never connects: the controller is only fed frames here.
-class TConexaoParada : public IConexaoTarvik {
-public:
-    void Conectar(const QString&, TTypeConexao) override {}
-    void Desconectar() override {}
-    void EnviaFrame(const HexaString&) override {}
-    bool LerFrame(QString&) override { return false; }
-    bool Conectado() const override { return false; }
-    TTypeConexao TipoConexao() const override { return tcUSB; }
-    QString DeviceName() const override { return {}; }
-    QString MacAddress() const override { return {}; }
-    bool BTEnabled() const override { return false; }
-    QStringList GetUsbPortList() override { return {}; }
-    void LocalizarBTTarvik() override {}
-    void LimpaBTTarvikList() override {}
-    bool DeviceIsOnline(const QString&) override { return false; }
-    QList<TClass_BTTarvik> BTTarvikList() const override { return {}; }
-    void SetEvent_Conectado(TNotifyEvent) override {}
-    void SetEvent_Desconectado(TNotifyEvent) override {}
-    void SetEvent_BytesEnviados(TOnReturnHexaString) override {}
-    void SetEvent_BytesRecebidos(TOnReturnHexaString) override {}
-    void SetEvent_DebugStatus(TEvent_RetornaStr) override {}
-    void SetEvent_ListaLida(TNotifyEvent) override {}
-};
 
 // A system of 80 plain and 20 graph parameters, all shown; frames of `registros` records
 // spread over them (numbers, with one text parameter among them).

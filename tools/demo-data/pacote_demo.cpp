@@ -23,24 +23,47 @@ uint BitsLetra(quint16 dtc) {
     return bits[dtc >> 14];
 }
 
-QJsonObject FalhaGenerica(const TFalhaGerada& falha, int statusId, int msg) {
-    return {
-        {QStringLiteral("tipo"), QStringLiteral("generico")},
-        {QStringLiteral("pagina"), falha.Dtc >> 8},
-        {QStringLiteral("codigo"), Hexa(falha.Dtc & 0xFF)},
-        {QStringLiteral("status"), Hexa(static_cast<uint>(statusId) << 4 | BitsLetra(falha.Dtc))},
-        {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
+// A generic fault the device marks reserved (status bit 0) is shown by its raw code.
+QJsonObject FalhaGenerica(const TFalhaGerada& falha, int statusId, int msg,
+                          bool reservada = false) {
+    const uint status =
+        static_cast<uint>(statusId) << 4 | BitsLetra(falha.Dtc) | (reservada ? 1 : 0);
+    return {{QStringLiteral("tipo"), QStringLiteral("generico")},
+            {QStringLiteral("pagina"), falha.Dtc >> 8},
+            {QStringLiteral("codigo"), Hexa(falha.Dtc & 0xFF)},
+            {QStringLiteral("status"), Hexa(status)},
+            {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
 }
 
-QJsonObject FalhaNova(const TFalhaGerada& falha, int statusId, int msg, bool permanente) {
+// The extended frame carries a two-byte additional message.
+QJsonObject FalhaNova(const TFalhaGerada& falha, int statusId, int msg, bool permanente,
+                      bool estendida) {
     QJsonObject objeto{
-        {QStringLiteral("tipo"), QStringLiteral("novo")},
+        {QStringLiteral("tipo"), estendida ? QStringLiteral("novo_ext") : QStringLiteral("novo")},
         {QStringLiteral("codigo"), Hexa(falha.Dtc >> 8) + u' ' + Hexa(falha.Dtc & 0xFF)},
         {QStringLiteral("status"), Hexa(static_cast<uint>(statusId))},
-        {QStringLiteral("msg"), Hexa(static_cast<uint>(msg))}};
+        {QStringLiteral("msg"),
+         (estendida ? QStringLiteral("00 ") : QString()) + Hexa(static_cast<uint>(msg))}};
     if (permanente)
         objeto.insert(QStringLiteral("permanente"), true);
     return objeto;
+}
+
+// The older frames of injection units: a known SAE code, numbered in pages of 128, and a
+// two-byte code the device itself calls reserved.
+void FalhasAntigas(const std::vector<TFalhaGerada>& sae, int v, QJsonArray& lista) {
+    for (size_t k = 0; k < sae.size(); ++k) {
+        const TFalhaGerada& falha = sae[(static_cast<size_t>(v) * 17 + k) % sae.size()];
+        if (falha.Dtc >> 7 > 0xFF)
+            continue; // beyond the pages the frame can number
+        lista.append(QJsonObject{{QStringLiteral("tipo"), QStringLiteral("conhecido")},
+                                 {QStringLiteral("pagina"), falha.Dtc >> 7},
+                                 {QStringLiteral("codigo"), Hexa(falha.Dtc & 0x7F)}});
+        break;
+    }
+    lista.append(QJsonObject{
+        {QStringLiteral("tipo"), QStringLiteral("reservado")},
+        {QStringLiteral("codigo"), QStringLiteral("F0 ") + Hexa(static_cast<uint>(v & 0xFF))}});
 }
 
 QJsonArray Falhas(const TCatalogoDemo& catalogo, const TSistemaGerado& sistema) {
@@ -50,14 +73,19 @@ QJsonArray Falhas(const TCatalogoDemo& catalogo, const TSistemaGerado& sistema) 
         return lista; // a vehicle without stored faults
     const int quantidade = 1 + v % 3;
     const auto& sae = catalogo.FalhasSae();
-    if (sistema.GrupoFalhasGen != 0)
+    const bool injecao = sistema.GrupoFalhasGen != 0;
+    if (injecao) {
         for (int i = 0; i < quantidade; ++i)
             lista.append(FalhaGenerica(sae[static_cast<size_t>(v * 7 + i * 13) % sae.size()],
                                        1 + (v + i) % 3, (v + i) % 6));
+        lista.append(FalhaGenerica(sae[static_cast<size_t>(v * 3) % sae.size()], 1, 0, true));
+        FalhasAntigas(sae, v, lista);
+    }
     const auto proprias = catalogo.FalhasDoSistema(sistema);
     for (int i = 0; i < quantidade && !proprias.empty(); ++i)
         lista.append(FalhaNova(proprias[static_cast<size_t>(v * 11 + i * 29) % proprias.size()],
-                               StatusFalhas[(v + i) % 5], 1 + (v + i) % 5, i == 0 && v % 2 == 0));
+                               StatusFalhas[(v + i) % 5], 1 + (v + i) % 5, i == 0 && v % 2 == 0,
+                               injecao && i == 1));
     return lista;
 }
 

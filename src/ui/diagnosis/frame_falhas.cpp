@@ -7,6 +7,7 @@
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -65,6 +66,7 @@ void TframeFalhas::CriaLista() {
     // margins frame its text.
     ltvFalhas->setSelectionMode(QAbstractItemView::NoSelection);
     ltvFalhas->setFocusPolicy(Qt::NoFocus);
+    ltvFalhas->viewport()->installEventFilter(this);
     ltvFalhas->setStyleSheet(
         QStringLiteral("QListWidget::item { padding: 0px; background: transparent; }"));
     retSolicitaFalhas = CriaBotao(QStringLiteral("retSolicitaFalhas"),
@@ -155,28 +157,43 @@ void TframeFalhas::AdicionaLinha(const QString& texto, bool falha, quint64 id,
     layout->addWidget(txtMain, 1);
     layout->addWidget(imgInfo);
     ltvFalhas->setItemWidget(item, linha);
-    AjustaAlturas();
+    // Only the new line: sizing them all on every line made a long list quadratic.
+    AjustaAltura(ltvFalhas->count() - 1);
 }
 
-// Each line is as high as its wrapped text plus one text line, never under the minimum.
-void TframeFalhas::AjustaAlturas() {
+// Each line is as high as its wrapped text plus one text line, never under the minimum; the
+// first line's height is kept when it is a fault.
+void TframeFalhas::AjustaAltura(int linha) {
     const TEscala e(Contexto().FatorEscala);
     const int largura =
         std::max(1, ltvFalhas->viewport()->width() - 2 * e(MargemLinha) - e(LarguraIcone));
-    FSizePrimeiraFalha = 0;
-    for (int i = 0; i < ltvFalhas->count(); ++i) {
-        QListWidgetItem* item = ltvFalhas->item(i);
-        auto* txtMain = ltvFalhas->itemWidget(item)->findChild<QLabel*>(QStringLiteral("txtMain"));
-        txtMain->ensurePolished();
-        const QFontMetrics medidas(txtMain->font());
-        const int texto =
-            medidas.boundingRect(QRect(0, 0, largura, INT_MAX), Qt::TextWordWrap, txtMain->text())
-                .height();
-        const int altura = std::max(e(AlturaMinimaLinha), texto + medidas.lineSpacing());
-        item->setSizeHint(QSize(0, altura));
-        if (i == 0 && !item->data(PapelJson).toString().isEmpty())
-            FSizePrimeiraFalha = static_cast<quint32>(altura);
-    }
+    QListWidgetItem* item = ltvFalhas->item(linha);
+    QWidget* conteudo = ltvFalhas->itemWidget(item);
+    if (!conteudo)
+        return; // a line being added: it is sized once its text is in
+    auto* txtMain = conteudo->findChild<QLabel*>(QStringLiteral("txtMain"));
+    txtMain->ensurePolished();
+    const QFontMetrics medidas(txtMain->font());
+    const int texto =
+        medidas.boundingRect(QRect(0, 0, largura, INT_MAX), Qt::TextWordWrap, txtMain->text())
+            .height();
+    const int altura = std::max(e(AlturaMinimaLinha), texto + medidas.lineSpacing());
+    item->setSizeHint(QSize(0, altura));
+    if (linha == 0)
+        FSizePrimeiraFalha =
+            item->data(PapelJson).toString().isEmpty() ? 0 : static_cast<quint32>(altura);
+}
+
+void TframeFalhas::AjustaAlturas() {
+    for (int i = 0; i < ltvFalhas->count(); ++i)
+        AjustaAltura(i);
+}
+
+// The list's width changes when its scroll bar comes or goes: every line wraps anew.
+bool TframeFalhas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ltvFalhas->viewport() && evento->type() == QEvent::Resize)
+        AjustaAlturas();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 // ---- talking to the user --------------------------------------------------------------------

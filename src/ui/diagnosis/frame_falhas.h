@@ -31,11 +31,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void CriaLista();
     void CriaDetalhe();
     void AdicionaLinha(const QString& texto, bool falha, quint64 id, const QString& json);
+    void AjustaAltura(int linha);
     void AjustaAlturas();
     void Posiciona();
 

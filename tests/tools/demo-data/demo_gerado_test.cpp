@@ -13,6 +13,7 @@
 #include "json/json_form.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -101,6 +102,8 @@ TEST_F(DemoGeradoTest, EveryPackageParsesAndHoldsOnlyCatalogueContent) {
         crcs[item[QStringLiteral("arquivo")].toString()] = item[QStringLiteral("crc")].toString();
 
     int calados = 0, semFalhas = 0, comFalhas = 0;
+    // Faults sent per frame kind: generic, known, reserved, new, new extended, generic reserved.
+    std::array<int, 6> tipos{};
     for (const auto& sistema : catalogo.Sistemas()) {
         SCOPED_TRACE(sistema.ArquivoScript().toStdString());
         const QByteArray bytes = Le(Dados() + "zips/" + sistema.ArquivoScript());
@@ -121,17 +124,30 @@ TEST_F(DemoGeradoTest, EveryPackageParsesAndHoldsOnlyCatalogueContent) {
             EXPECT_FALSE(f.Descricao.isEmpty()) << f.FalhaPC.toStdString();
         }
         for (const auto& falha : cenario.Falhas) {
-            if (falha.Tipo == TFalhaCenario::TTipo::Generico) {
-                EXPECT_TRUE(scanners.count(quint8(falha.Codigo[0]) + falha.Pagina * 256u));
+            using T = TFalhaCenario::TTipo;
+            const quint8 codigo = quint8(falha.Codigo[0]);
+            if (falha.Tipo == T::Generico) {
+                ++tipos[falha.Status & 1 ? 5 : 0];
+                // A code the device marks reserved is not looked up.
+                EXPECT_TRUE(falha.Status & 1 || scanners.count(codigo + falha.Pagina * 256u));
                 EXPECT_FALSE(TituloStatusFalha(dm, opcoes, falha.Status >> 4).isEmpty());
+            } else if (falha.Tipo == T::Conhecido) {
+                ++tipos[1];
+                EXPECT_TRUE(scanners.count(codigo % 128u + falha.Pagina * 128u));
+            } else if (falha.Tipo == T::Reservado) {
+                ++tipos[2];
+                EXPECT_EQ(falha.Codigo.size(), 2);
             } else {
+                ++tipos[falha.Tipo == T::Novo ? 3 : 4];
                 QString hexa = QString::fromLatin1(falha.Codigo.toHex().toUpper());
                 while (hexa.startsWith(u'0'))
                     hexa.remove(0, 1);
                 EXPECT_TRUE(hexas.count(hexa)) << hexa.toStdString();
                 EXPECT_FALSE(TituloStatusFalha(dm, opcoes, falha.Status).isEmpty());
             }
-            const int msg = quint8(falha.Msg.at(0));
+            int msg = 0;
+            for (const char byte : falha.Msg)
+                msg = msg << 8 | quint8(byte);
             EXPECT_TRUE(msg == 0 || !TituloMensagemAdicionalFalha(dm, opcoes, msg).isEmpty());
         }
         (cenario.Falhas.isEmpty() ? semFalhas : comFalhas)++;
@@ -172,6 +188,8 @@ TEST_F(DemoGeradoTest, EveryPackageParsesAndHoldsOnlyCatalogueContent) {
     EXPECT_GT(calados, 0);
     EXPECT_GT(semFalhas, 0);
     EXPECT_GT(comFalhas, semFalhas);
+    for (const int n : tipos)
+        EXPECT_GT(n, 0) << "every fault frame kind is sent by some system";
 }
 
 TEST_F(DemoGeradoTest, DatabaseFileListNamesTheSqlFilesAndTheirZips) {
