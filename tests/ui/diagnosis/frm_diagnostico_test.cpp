@@ -15,6 +15,7 @@
 #include "ui/toolkit/popup_entrada_dados.h"
 #include "ui/toolkit/retangulo.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -206,6 +207,13 @@ TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {
     EXPECT_GE(altura, 44);
     EXPECT_EQ(Filho<TframeFalhas>("frameFalhas")->SizePrimeiraFalha(),
               static_cast<quint32>(altura));
+    // A wider screen: the same line wraps anew, on one text line.
+    Tela.Host.resize(1600, 800);
+    QApplication::processEvents();
+    EXPECT_LT(falhas->item(0)->sizeHint().height(), altura);
+    Tela.Host.resize(480, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(falhas->item(0)->sizeHint().height(), altura);
 
     // The device confirms the erase; the hub's notice closes, then the list says so.
     Clica(Filho<QPushButton>("retApagaFalhas"));
