@@ -3,10 +3,10 @@
 // Bluetooth radio), the script uploaded, the question answered, the vehicle link up, the exit,
 // and back at the selection with the history saved. Failures are switched on through the
 // simulator's command line and control socket.
-#include "ambiente_diagnostico_pty.h"
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "selection/ultimos_sistemas.h"
 #include "support/qt_gtest.h"
+#include "teste_diagnostico_pty.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -25,24 +25,8 @@ const QString Script = QStringLiteral("01015.flx");
 
 using A = TAmbienteDiagnosticoPty;
 
-class DiagnosticoPtyTest : public ::testing::Test {
+class DiagnosticoPtyTest : public TesteDiagnosticoPty {
 protected:
-    // The demo is generated once; each test starts from its own copy of the base folder.
-    static void SetUpTestSuite() {
-        Demo = new QTemporaryDir;
-        A::GeraDemoEm(Demo->path());
-    }
-    static void TearDownTestSuite() {
-        delete Demo;
-        Demo = nullptr;
-    }
-    void SetUp() override { Ambiente = std::make_unique<A>(Demo->path()); }
-    void TearDown() override { Ambiente.reset(); }
-
-    void Prepara(bool bluetooth = false, const QStringList& extras = {}) {
-        ASSERT_TRUE(Ambiente->IniciaSimulador(bluetooth, extras));
-        ASSERT_TRUE(Ambiente->AbreTela());
-    }
     void AteSistema() {
         const auto erro = Ambiente->AteSistema(Categoria, Sistema);
         ASSERT_FALSE(erro) << *erro;
@@ -90,9 +74,6 @@ protected:
     static QString Equipamento(const char* chave) {
         return ReadString(QStringLiteral("EQUIPAMENTO"), QString::fromLatin1(chave));
     }
-
-    static inline QTemporaryDir* Demo = nullptr;
-    std::unique_ptr<A> Ambiente;
 };
 
 TEST_F(DiagnosticoPtyTest, ChosenSystemRunsOverThePtyAndTheNextOneSkipsTheUpload) {

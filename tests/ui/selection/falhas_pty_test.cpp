@@ -2,7 +2,6 @@
 // catalogue reaches the hub against the device simulator program, and every line the tab
 // lists is checked against the catalogue's own rows for the faults the vehicle's package
 // sends. Requests, erase and a cable pulled while the faults are on their way.
-#include "ambiente_diagnostico_pty.h"
 #include "cenario.h"
 #include "database/catalogo_sessao.h"
 #include "database/catalogo_sistema.h"
@@ -10,6 +9,7 @@
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "selection/ultimos_sistemas.h"
 #include "support/qt_gtest.h"
+#include "teste_diagnostico_pty.h"
 #include "ui/toolkit/escala.h"
 
 #include <QPushButton>
@@ -117,23 +117,11 @@ private:
     std::vector<TFalhaCatalogo> FCatalogo;
 };
 
-class FalhasPtyTest : public ::testing::Test {
+class FalhasPtyTest : public TesteDiagnosticoPty {
 protected:
-    static void SetUpTestSuite() {
-        Demo = new QTemporaryDir;
-        A::GeraDemoEm(Demo->path());
-    }
-    static void TearDownTestSuite() {
-        delete Demo;
-        Demo = nullptr;
-    }
-    void SetUp() override { Ambiente = std::make_unique<A>(Demo->path()); }
-    void TearDown() override { Ambiente.reset(); }
-
     // From the start list to the hub with the vehicle link up, on its faults tab.
     void AteOHub(const TSistemaDemo& sistema) {
-        ASSERT_TRUE(Ambiente->IniciaSimulador());
-        ASSERT_TRUE(Ambiente->AbreTela());
+        ASSERT_NO_FATAL_FAILURE(Prepara());
         const auto erro = Ambiente->AteSistema(sistema.Categoria, sistema.Sistema, sistema.Modelo);
         ASSERT_FALSE(erro) << *erro;
         A::Clica(Ambiente->Frm->findChild<QPushButton*>(QStringLiteral("btnExecutarDiagnostico")));
@@ -201,8 +189,6 @@ protected:
         return lido;
     }
 
-    static inline QTemporaryDir* Demo = nullptr;
-    std::unique_ptr<A> Ambiente;
     QListWidget* Lista = nullptr;
 };
 
