@@ -4,6 +4,7 @@
 #include "catalogo_bench.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
+#include "report/pdf/destino_relatorio_pdf.h"
 #include "selection/logica_selecao.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ void PreparaCatalogo() {
 class VistaSemTela : public TVistaSelecao {
 public:
     QString Busca;
+    TDestinoRelatorioPdf Relatorios;
 
     void MostraItens(TTelaSelecao, const std::vector<TItemLista>&) override {}
     void SelecionaLinha(TTelaSelecao, int) override {}
@@ -42,6 +44,7 @@ public:
     void Diagnostico() override {}
     void BuscaAutomaticaUltima() override {}
     void RelatorioNorvia(const QString&) override {}
+    IDestinoRelatorio& DestinoRelatorio() override { return Relatorios; }
     void Norvia() override {}
     void MeuTarvik() override {}
     void VerificaAtualizacao() override {}

@@ -38,6 +38,10 @@ floor() {
 uses_widgets() {
     case "$1" in ui/* | app) return 0 ;; *) return 1 ;; esac
 }
+# Drawing needs Qt Gui: the screens, and the report's pages, which the headless tools draw too.
+draws() {
+    uses_widgets "$1" || [ "$1" = report/pdf ]
+}
 
 status=0
 while read -r folder name sources declared; do
@@ -47,7 +51,8 @@ while read -r folder name sources declared; do
             echo "check-layers: $name ($folder) declares $lib ($dep_folder), a floor above it" >&2
             status=1
         fi
-        if ! uses_widgets "$folder" && [[ "$lib" =~ ^Qt6::(Widgets|Gui|Svg|Charts)$ ]]; then
+        if ! uses_widgets "$folder" && [[ "$lib" =~ ^Qt6::(Widgets|Svg|Charts)$ ]] ||
+            ! draws "$folder" && [ "$lib" = Qt6::Gui ]; then
             echo "check-layers: $name ($folder) has no screen but links $lib" >&2
             status=1
         fi

@@ -15,7 +15,7 @@ trap 'rm -rf "$WORK"' EXIT
 
 # The programs the scripts run besides what CMake finds.
 PROGRAMS=(bash cmake ctest ninja ccache pkg-config g++ xvfb-run Xvfb xauth clang-format
-          clang clang++ dpkg-query apt-cache)
+          clang clang++ dpkg-query apt-cache pdftotext pdfinfo pdftoppm)
 
 # --- What the build used -------------------------------------------------------------------
 {

@@ -13,8 +13,8 @@ PACKAGES=(
     qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
     # data
     libsqlite3-dev sqlite3 libzip-dev zlib1g-dev
-    # tests, benchmarks, format check
-    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    # tests, benchmarks, format check; the report's tests read its PDF back
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format poppler-utils
     # fuzzing
     clang libclang-rt-14-dev
     # virtual X server for the run command and screenshots (xvfb-run needs xauth) and the

@@ -87,8 +87,12 @@ std::unique_ptr<TQuery> ListaTodosSistemas(TDmTravenix& dm, const TOpcoesCatalog
     return dm.Search(SqlSistemas(opcoes, idModelo, QString()));
 }
 
-std::unique_ptr<TQuery> BuscaPorModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
-                                       const QString& texto) {
+namespace {
+
+// Make, group and model rows of the published models, named in the catalogue's language,
+// narrowed by the condition on the composed name or the model.
+std::unique_ptr<TQuery> Veiculos(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                 const QString& condicao) {
     const QString montadora = opcoes.Coluna(QStringLiteral("NOME_MONTADORA_"));
     const QString grupo = opcoes.Coluna(QStringLiteral("NOME_GRUPO_MODELO_"));
     const QString modelo = opcoes.Coluna(QStringLiteral("NOME_MODELO_"));
@@ -103,9 +107,23 @@ std::unique_ptr<TQuery> BuscaPorModelo(TDmTravenix& dm, const TOpcoesCatalogo& o
         FiltroClasse(opcoes, QStringLiteral("MT.ICONE")) +
         QStringLiteral(" AND MD.ID_MODELO = A.ID_MODELO AND GM.ID_GRUPO_MODELO = "
                        "MD.ID_GRUPO_MODELO AND MT.ID_MONTADORA = GM.ID_MONTADORA) X "
-                       "WHERE X.NOME_COMPOSTO LIKE ") +
-        QuotedStr(u'%' + NormalizaBusca(texto) + u'%') + QStringLiteral(" ORDER BY X.") +
-        montadora + QStringLiteral(", X.") + grupo + QStringLiteral(", X.") + modelo);
+                       "WHERE ") +
+        condicao + QStringLiteral(" ORDER BY X.") + montadora + QStringLiteral(", X.") + grupo +
+        QStringLiteral(", X.") + modelo);
+}
+
+} // namespace
+
+std::unique_ptr<TQuery> BuscaPorModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                       const QString& texto) {
+    return Veiculos(dm, opcoes,
+                    QStringLiteral("X.NOME_COMPOSTO LIKE ") +
+                        QuotedStr(u'%' + NormalizaBusca(texto) + u'%'));
+}
+
+std::unique_ptr<TQuery> VeiculoDoModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                        qint64 idModelo) {
+    return Veiculos(dm, opcoes, QStringLiteral("X.ID_MODELO = ") + QString::number(idModelo));
 }
 
 namespace {

@@ -41,6 +41,9 @@ struct TPosicaoBusca {
 // Makes, groups and models whose "group model" name matches the normalised text.
 std::unique_ptr<TQuery> BuscaPorModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
                                        const QString& texto);
+// The same row for one published model (none when it is not published).
+std::unique_ptr<TQuery> VeiculoDoModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                        qint64 idModelo);
 // Systems whose "make group model category system" name matches the pattern of the position.
 std::unique_ptr<TQuery> BuscaPorSistema(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
                                         const QString& texto, const TPosicaoBusca& posicao);

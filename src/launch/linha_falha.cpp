@@ -1,6 +1,7 @@
 #include "launch/linha_falha.h"
 
 #include "device/protocol/hexa_string.h"
+#include "i18n/dicionario.h"
 
 namespace travenix {
 
@@ -89,6 +90,27 @@ QString TextoLinhaFalha(const TClassFalhaDTB& ADescrita) {
     if (ADescrita.FalhaPC().isEmpty())
         return ADescrita.DescCompleta();
     return ADescrita.FalhaPC() + QStringLiteral(" - ") + ADescrita.DescCompleta();
+}
+
+QString TextoLinhaFalha(const TFalhaVarredura& AFalha) {
+    TClassFalhaDTB descrita;
+    descrita.SetFalhaPC(AFalha.Codigo);
+    descrita.SetDescricao(AFalha.Descricao);
+    descrita.SetMsgAdicionalDesc(AFalha.Mensagem);
+    descrita.SetStatusDesc(AFalha.Status);
+    return TextoLinhaFalha(descrita);
+}
+
+QString MarcaFalha(TEstadoFalhaVarredura AEstado) {
+    switch (AEstado) {
+    case TEstadoFalhaVarredura::esPresente:
+        return Traduz(QStringLiteral("RelatorioFalhaPresente"));
+    case TEstadoFalhaVarredura::esNova:
+        return Traduz(QStringLiteral("RelatorioFalhaNova"));
+    case TEstadoFalhaVarredura::esSimples:
+        break;
+    }
+    return {};
 }
 
 } // namespace travenix

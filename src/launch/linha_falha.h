@@ -2,6 +2,7 @@
 
 #include "diagnosis/model/falha.h"
 #include "diagnosis/model/lista_falhas_dtb.h"
+#include "diagnosis/session/varreduras_falhas.h"
 
 #include <QString>
 #include <functional>
@@ -22,5 +23,10 @@ TClassFalhaDTB DescreveFalha(const TClassFalha& AFalha, const TListaFalhasDTB& A
 
 // The line of a described fault: code, " - ", then the full description (alone without code).
 QString TextoLinhaFalha(const TClassFalhaDTB& ADescrita);
+// The same line for a fault a reading kept.
+QString TextoLinhaFalha(const TFalhaVarredura& AFalha);
+
+// The mark a line carries after an erase ("Ainda presente", "Nova"); empty before any erase.
+QString MarcaFalha(TEstadoFalhaVarredura AEstado);
 
 } // namespace travenix

@@ -4,6 +4,7 @@
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
 #include "launch/linha_falha.h"
+#include "report/entrega_relatorio.h"
 #include "trace/debug.h"
 
 #include <QJsonDocument>
@@ -75,17 +76,29 @@ void TLogicaFalhas::CarregaFalhas() {
     const TListaFalhas& falhas = FHub.Ambiente().Diag.ListaFalhas();
     if (falhas.IsEmpty())
         FVista.LinhaMensagem(QStringLiteral("NenhumaFalhaEncontradaVeiculo"));
+    std::vector<TLinhaFalha> linhas;
     std::vector<TFalhaVarredura> varredura;
     for (const auto& falha : falhas)
-        varredura.push_back(AdicionaFalha(*falha));
+        varredura.push_back(DescreveLinha(*falha, linhas.emplace_back()));
+    const TVarreduraFalhas* registrada = nullptr;
     if (TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual())
-        diagnostico->Varreduras().Registra(FAgora(), std::move(varredura));
+        registrada = &diagnostico->Varreduras().Registra(FAgora(), std::move(varredura));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (registrada)
+            linhas[i].Estado = registrada->Falhas[i].Estado;
+        FVista.LinhaFalha(linhas[i]);
+    }
+    if (registrada && !registrada->Ausentes.empty()) {
+        FVista.LinhaMensagem(QStringLiteral("RelatorioFalhasAusentes"));
+        for (const TFalhaVarredura& ausente : registrada->Ausentes)
+            FVista.LinhaAusente(TextoLinhaFalha(ausente));
+    }
     FVista.EscondeStatus();
     if (!falhas.IsEmpty())
         tmrVerificaSolucaoFalhas->Liga();
 }
 
-TFalhaVarredura TLogicaFalhas::AdicionaFalha(const TClassFalha& falha) {
+TFalhaVarredura TLogicaFalhas::DescreveLinha(const TClassFalha& falha, TLinhaFalha& linha) {
     const TAmbienteDiagnostico& amb = FHub.Ambiente();
     const TTitulosFalha titulos{
         [&](qint64 id) { return TituloStatusFalha(amb.Dm, amb.Opcoes, id); },
@@ -98,11 +111,24 @@ TFalhaVarredura TLogicaFalhas::AdicionaFalha(const TClassFalha& falha) {
     if (TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual())
         registro = RegistroHistorico(diagnostico->ListaFalhas(), descrita);
     DebugText(QStringLiteral("DescCompleta: ") + descrita.DescCompleta());
-    FVista.LinhaFalha(
-        {falha.ID(), TextoLinhaFalha(descrita),
-         QString::fromUtf8(
-             QJsonDocument(FalhaParaJson(*registro)).toJson(QJsonDocument::Compact))});
+    linha.ID = falha.ID();
+    linha.Texto = TextoLinhaFalha(descrita);
+    linha.Json =
+        QString::fromUtf8(QJsonDocument(FalhaParaJson(*registro)).toJson(QJsonDocument::Compact));
     return FalhaVarredura(descrita);
+}
+
+// ---- the report ----
+
+void TLogicaFalhas::Relatorio() {
+    const TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual();
+    if (!diagnostico)
+        return;
+    const TRelatorioEntregue entregue =
+        EntregaRelatorioLocal(*diagnostico, {OficinaConhecida(), FAgora()}, PastaRelatoriosLocais(),
+                              FVista.DestinoRelatorio());
+    if (const auto aviso = AvisoRelatorio(entregue))
+        FVista.Mensagem(aviso->Titulo, aviso->Texto);
 }
 
 // ---- erasing ----

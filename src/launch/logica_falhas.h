@@ -33,6 +33,8 @@ public:
     void CarregaFalhas();
     // The device confirmed the erase: the next scan compares with the last one before it.
     void FalhasApagadas();
+    // "Relatório": the diagnosis report written as a PDF and opened with the desktop's viewer.
+    void Relatorio();
     void CloseFrame();
 
     // The first detail view of this list is still to come.
@@ -41,8 +43,8 @@ public:
 private:
     void AguardaFalhasTick();
     void ApagarSemRespostaTick();
-    // Lists the fault and gives it as the scan keeps it.
-    TFalhaVarredura AdicionaFalha(const TClassFalha& falha);
+    // The fault's line (its record kept in the history) and the fault as the scan keeps it.
+    TFalhaVarredura DescreveLinha(const TClassFalha& falha, TLinhaFalha& linha);
     void FalhaAoApagar();
     void PararTimers();
 

@@ -38,6 +38,14 @@ std::vector<TItemLista> BuscaModelos(TDmTravenix& dm, const TOpcoesCatalogo& opc
     return itens;
 }
 
+std::optional<TLinhaCatalogo> LinhaDoModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                            qint64 idModelo) {
+    const auto q = VeiculoDoModelo(dm, opcoes, idModelo);
+    if (q->Eof())
+        return std::nullopt;
+    return Veiculo(*q, opcoes);
+}
+
 std::vector<TItemLista> BuscaSistemas(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
                                       const QString& texto, const TPosicaoBusca& posicao) {
     std::vector<TItemLista> itens;

@@ -3,6 +3,7 @@
 #include "database/catalogo_selecao.h"
 #include "selection/item_lista.h"
 
+#include <optional>
 #include <vector>
 
 namespace travenix {
@@ -11,6 +12,11 @@ namespace travenix {
 // Each entry reads group + " " + model and chooses make, group and model.
 std::vector<TItemLista> BuscaModelos(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
                                      const QString& texto);
+
+// Make, group and model of one model as the search names them, for a road that starts from
+// the model's id; none when the model is not published.
+std::optional<TLinhaCatalogo> LinhaDoModelo(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                            qint64 idModelo);
 
 // Second step: systems whose composed name matches the text from where the user stands.
 // Entries as in the systems list; each chooses make, group, model, category and system.

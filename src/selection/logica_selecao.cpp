@@ -6,6 +6,7 @@
 #include "database/catalogo_textos.h"
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
+#include "report/entrega_relatorio.h"
 #include "selection/busca_entre_listas.h"
 #include "selection/candidatos_busca.h"
 #include "selection/opcoes_catalogo.h"
@@ -475,20 +476,44 @@ void TLogicaSelecao::MostraUltimosSistemas() {
 }
 
 void TLogicaSelecao::UltimoSistemaClicado(int linha, TZonaUltimo zona) {
-    if (linha < 0 || linha >= static_cast<int>(FUltimos.size()) || zona == TZonaUltimo::Nenhuma)
+    if (linha < 0 || linha >= static_cast<int>(FUltimos.size()))
         return;
     const QString diagID = FUltimos[static_cast<size_t>(linha)].DiagID;
-    if (zona == TZonaUltimo::Relatorio)
+    switch (zona) {
+    case TZonaUltimo::Relatorio:
         Protegido(QStringLiteral("acnNorviaErro"), [&] { FVista.RelatorioNorvia(diagID); });
-    else
+        break;
+    case TZonaUltimo::RelatorioLocal:
+        RelatorioLocal(diagID);
+        break;
+    case TZonaUltimo::Recarregar:
         RecarregaUltimoSistema(diagID);
+        break;
+    case TZonaUltimo::Nenhuma:
+        break;
+    }
+}
+
+const TClassDiagnostico* TLogicaSelecao::UltimoTestado(const QString& diagID) const {
+    for (int i = 0; i < FUltimosTestados->Count(); ++i)
+        if (FUltimosTestados->Items(i)->DiagID() == diagID)
+            return FUltimosTestados->Items(i);
+    return nullptr;
+}
+
+void TLogicaSelecao::RelatorioLocal(const QString& diagID) {
+    const TClassDiagnostico* registro = UltimoTestado(diagID);
+    if (!registro)
+        return;
+    const TRelatorioEntregue entregue =
+        EntregaRelatorioLocal(*registro, {OficinaConhecida(), QDateTime::currentDateTime()},
+                              PastaRelatoriosLocais(), FVista.DestinoRelatorio());
+    if (const auto aviso = AvisoRelatorio(entregue))
+        FVista.Mensagem(aviso->Titulo, aviso->Texto);
 }
 
 void TLogicaSelecao::RecarregaUltimoSistema(const QString& diagID) {
-    const TClassDiagnostico* registro = nullptr;
-    for (int i = 0; i < FUltimosTestados->Count() && !registro; ++i)
-        if (FUltimosTestados->Items(i)->DiagID() == diagID)
-            registro = FUltimosTestados->Items(i);
+    const TClassDiagnostico* registro = UltimoTestado(diagID);
     if (!registro)
         return;
     SelecaoAtual().CopiaDe(*registro);

@@ -94,6 +94,9 @@ private:
     void MostraSistemaSelecionado();
     void MostraUltimosSistemas();
     void RecarregaUltimoSistema(const QString& diagID);
+    // The local PDF report of a last tested system, opened with the desktop's viewer.
+    void RelatorioLocal(const QString& diagID);
+    const TClassDiagnostico* UltimoTestado(const QString& diagID) const;
     void CarregaGruposAssociacao();
 
     void BuscaNaLista(TTipoLista tipo, bool clica);

@@ -38,9 +38,11 @@ std::vector<TEntradaUltimo> EntradasUltimos(const TListaDiagnosticos& historico)
 }
 
 TZonaUltimo ZonaUltimo(const QPoint& posicao, const QRect& entrada, int larguraBotoes,
-                       int topoRelatorio) {
-    if (posicao.x() < entrada.right() - larguraBotoes)
+                       int topoRelatorio, int larguraPdf) {
+    if (posicao.x() < entrada.right() - larguraBotoes - larguraPdf)
         return TZonaUltimo::Nenhuma;
+    if (posicao.x() < entrada.right() - larguraBotoes)
+        return TZonaUltimo::RelatorioLocal;
     return posicao.y() - entrada.top() > topoRelatorio ? TZonaUltimo::Relatorio
                                                        : TZonaUltimo::Recarregar;
 }

@@ -28,9 +28,10 @@ struct TEntradaUltimo {
 std::vector<TEntradaUltimo> EntradasUltimos(const TListaDiagnosticos& historico);
 
 // Where a click on an entry lands: its two buttons sit in the rightmost larguraBotoes pixels,
-// the report one starting topoRelatorio pixels down; anywhere else does nothing.
-enum class TZonaUltimo { Nenhuma, Recarregar, Relatorio };
+// the cloud report one starting topoRelatorio pixels down; the local PDF report's button takes
+// the larguraPdf pixels left of them; anywhere else does nothing.
+enum class TZonaUltimo { Nenhuma, Recarregar, Relatorio, RelatorioLocal };
 TZonaUltimo ZonaUltimo(const QPoint& posicao, const QRect& entrada, int larguraBotoes,
-                       int topoRelatorio);
+                       int topoRelatorio, int larguraPdf);
 
 } // namespace travenix

@@ -10,6 +10,8 @@
 
 namespace travenix {
 
+class IDestinoRelatorio;
+
 // The tabs of the selection screen.
 enum class TTelaSelecao {
     Modalidades,
@@ -75,6 +77,8 @@ public:
     virtual void Diagnostico() = 0;
     virtual void BuscaAutomaticaUltima() = 0;
     virtual void RelatorioNorvia(const QString& diagID) = 0;
+    // Where the local diagnosis report is written and opened.
+    virtual IDestinoRelatorio& DestinoRelatorio() = 0;
     virtual void Norvia() = 0;
     virtual void MeuTarvik() = 0;
     virtual void VerificaAtualizacao() = 0;

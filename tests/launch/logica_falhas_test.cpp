@@ -3,10 +3,12 @@
 #include "hub_diagnostico_teste.h"
 #include "launch/linha_falha.h"
 #include "launch/logica_falhas.h"
+#include "support/destino_relatorio_gravado.h"
 #include "support/rastro_teste.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <algorithm>
 
 using namespace travenix;
@@ -25,6 +27,10 @@ public:
     void LinhaFalha(const TLinhaFalha& linha) override {
         Lista.append(linha.Texto);
         Json.append(QJsonDocument::fromJson(linha.Json.toUtf8()).object());
+        Estados.append(linha.Estado);
+    }
+    void LinhaAusente(const QString& texto) override {
+        Lista.append(QStringLiteral("ausente: ") + texto);
     }
     void Status(const QString& chave, const QString& argumento) override {
         Linhas.append(QStringLiteral("Status %1 %2").arg(chave, argumento).trimmed());
@@ -36,9 +42,12 @@ public:
         Dialogos.append(QStringLiteral("Mensagem %1 %2").arg(titulo, chave));
     }
     bool MensagemVisivel() const override { return DialogoAberto; }
+    IDestinoRelatorio& DestinoRelatorio() override { return Relatorios; }
 
     QStringList Lista, Linhas, Contagem, Dialogos;
     QList<QJsonObject> Json;
+    QList<TEstadoFalhaVarredura> Estados;
+    TDestinoRelatorioGravado Relatorios;
     bool DialogoAberto = false;
 };
 
@@ -240,6 +249,52 @@ TEST_F(LogicaFalhasTest, EachRequestIsAScanAndTheOneAfterAnEraseTellsWhatWentAwa
         ausentes.append(f.Codigo);
     ausentes.sort();
     EXPECT_EQ(ausentes, (QStringList{"1687", "ABC", "P0133", "P0300", "P0345"}));
+
+    // The list says so too: the surviving fault marked, then the gone ones as they read
+    // before the erase.
+    EXPECT_EQ(VistaFalhas.Estados.last(), TEstadoFalhaVarredura::esPresente);
+    QStringList esperadas{linhas.filter("B1234").first(), "RelatorioFalhasAusentes"};
+    for (const QString& linha : linhas)
+        if (!linha.startsWith("B1234"))
+            esperadas.append("ausente: " + linha);
+    EXPECT_EQ(VistaFalhas.Lista, esperadas);
+}
+
+TEST_F(LogicaFalhasTest, TheReportHoldsTheReadingsAndOpensInTheViewer) {
+    QTemporaryDir dados;
+    Contexto().PastaDados = dados.path() + "/";
+    Comunica(FalhasDeCadaTipo);
+    Falhas->SolicitarFalhas();
+    ASSERT_TRUE(Listou());
+    Falhas->Relatorio();
+
+    const QString arquivo =
+        dados.path() + "/relatorios/relatorio_" + Logica->DiagnosticoAtual()->DiagID() + ".pdf";
+    TDestinoRelatorioGravado& destino = VistaFalhas.Relatorios;
+    EXPECT_EQ(destino.Gravados, QStringList{arquivo});
+    EXPECT_EQ(destino.Abertos, QStringList{arquivo});
+    for (const char* texto : {"P0300", "falha de ignição", "circuito aberto", "B1234",
+                              "airbag do motorista", "memorizada"})
+        EXPECT_TRUE(destino.Html.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_TRUE(VistaFalhas.Dialogos.isEmpty());
+
+    struct Caso {
+        bool Grava;
+        bool TemVisualizador;
+        const char* Titulo;
+    } const casos[] = {{true, false, "Informacao"}, {false, true, "Falha"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Titulo);
+        VistaFalhas.Dialogos.clear();
+        destino.Grava = c.Grava;
+        destino.TemVisualizador = c.TemVisualizador;
+        Falhas->Relatorio();
+        ASSERT_EQ(VistaFalhas.Dialogos.size(), 1);
+        // The message names the file, so the user can find it.
+        EXPECT_TRUE(VistaFalhas.Dialogos[0].startsWith(QStringLiteral("Mensagem ") + c.Titulo));
+        EXPECT_TRUE(VistaFalhas.Dialogos[0].contains(QDir::toNativeSeparators(arquivo)));
+    }
+    Contexto().PastaDados.clear();
 }
 
 TEST_F(LogicaFalhasTest, EraseNeverAcknowledgedFailsAfterTenSeconds) {

@@ -303,4 +303,23 @@ TEST_F(LogicaSelecaoFalhasTest, EachHandlerSavesTheTraceUnderItsTagAndShowsTheMe
     EXPECT_TRUE(teste::ArquivosDe(Contexto().PastaLogs, "*.dbg").isEmpty());
 }
 
+// The PDF of a last tested system: written into the data folder's reports, then opened; the
+// cloud report's button stays the cloud's.
+TEST_F(LogicaSelecaoFalhasTest, TheLocalReportOfALastTestedSystemIsWrittenAndOpened) {
+    logica.Inicia();
+    logica.ItemClicado(TT::Modalidades, 2);
+    logica.UltimoSistemaClicado(0, TZonaUltimo::RelatorioLocal);
+    const QString arquivo = ambiente.Dados() + "relatorios/relatorio_DIAG7.pdf";
+    EXPECT_EQ(vista.Relatorios.Gravados, QStringList{arquivo});
+    EXPECT_EQ(vista.Relatorios.Abertos, QStringList{arquivo});
+    EXPECT_TRUE(vista.Relatorios.Html.contains("123")) << "the device's serial number";
+    EXPECT_TRUE(vista.Mensagens.isEmpty()) << vista.Mensagens.join(" | ");
+    EXPECT_FALSE(vista.Passos.contains("RelatorioNorvia DIAG7"));
+
+    vista.Relatorios.TemVisualizador = false;
+    logica.UltimoSistemaClicado(0, TZonaUltimo::RelatorioLocal);
+    EXPECT_EQ(vista.Mensagens, QStringList{"Informacao: " + Traduz("RelatorioLocalSalvoEm") + "\n" +
+                                           QDir::toNativeSeparators(arquivo)});
+}
+
 } // namespace

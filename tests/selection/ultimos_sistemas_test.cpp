@@ -39,12 +39,13 @@ TEST(UltimosSistemasTest, ClickZonesOfAnEntry) {
         TZonaUltimo Zona;
     };
     const Caso casos[] = {
-        {{200, 150}, TZonaUltimo::Nenhuma},    {{338, 110}, TZonaUltimo::Nenhuma},
-        {{339, 110}, TZonaUltimo::Recarregar}, {{390, 148}, TZonaUltimo::Recarregar},
-        {{390, 149}, TZonaUltimo::Relatorio},  {{399, 205}, TZonaUltimo::Relatorio},
+        {{200, 150}, TZonaUltimo::Nenhuma},        {{248, 110}, TZonaUltimo::Nenhuma},
+        {{249, 110}, TZonaUltimo::RelatorioLocal}, {{338, 205}, TZonaUltimo::RelatorioLocal},
+        {{339, 110}, TZonaUltimo::Recarregar},     {{390, 148}, TZonaUltimo::Recarregar},
+        {{390, 149}, TZonaUltimo::Relatorio},      {{399, 205}, TZonaUltimo::Relatorio},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ZonaUltimo(c.Posicao, entrada, 60, 48), c.Zona)
+        EXPECT_EQ(ZonaUltimo(c.Posicao, entrada, 60, 48, 90), c.Zona)
             << c.Posicao.x() << "," << c.Posicao.y();
 }
 

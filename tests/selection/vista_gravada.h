@@ -2,6 +2,7 @@
 
 #include "common/falha.h"
 #include "selection/vista_selecao.h"
+#include "support/destino_relatorio_gravado.h"
 
 #include <QStringList>
 #include <map>
@@ -21,6 +22,7 @@ public:
     TInfoSistema Info;
     QStringList Mensagens; // title + ": " + text
     QStringList Passos;    // hand-overs and showing steps, by name
+    TDestinoRelatorioGravado Relatorios;
     std::function<void()> Confirmacao;
     QString FalhaEm;
 
@@ -80,6 +82,7 @@ public:
     void RelatorioNorvia(const QString& diagID) override {
         Passo(QStringLiteral("RelatorioNorvia ") + diagID);
     }
+    IDestinoRelatorio& DestinoRelatorio() override { return Relatorios; }
     void Norvia() override { Passo(QStringLiteral("Norvia")); }
     void MeuTarvik() override { Passo(QStringLiteral("MeuTarvik")); }
     void VerificaAtualizacao() override { Passo(QStringLiteral("VerificaAtualizacao")); }

@@ -15,6 +15,8 @@
 #include "launch/verificacao_conexao.h"
 #include "launch/verificacao_pre_carga.h"
 #include "launch/verificacao_script.h"
+#include "report/entrega_relatorio.h"
+#include "report/pdf/destino_relatorio_pdf.h"
 #include "selecao_cli.h"
 #include "selection/opcoes_catalogo.h"
 #include "selection/selecao_atual.h"
@@ -200,8 +202,27 @@ private:
         }
         if (FOpcoes.Falhas && !FFalhasLidas)
             Termina(SaidaFalhaComando, QStringLiteral("no fault answer from the device"));
+        else if (!EscreveRelatorio())
+            Termina(SaidaFalhaComando,
+                    QStringLiteral("the report could not be written: ") + FOpcoes.Relatorio);
         else
             Termina(SaidaOk, {});
+    }
+
+    // The diagnosis report, when asked for, from the record the hub kept.
+    bool EscreveRelatorio() {
+        if (FOpcoes.Relatorio.isEmpty())
+            return true;
+        const TClassDiagnostico* registro = FLogica->DiagnosticoAtual();
+        if (!registro)
+            return false;
+        const QString oficina = FOpcoes.Oficina.isEmpty() ? OficinaConhecida() : FOpcoes.Oficina;
+        if (!TDestinoRelatorioPdf().GravaPdf(
+                HtmlRelatorioLocal(*registro, {oficina, QDateTime::currentDateTime()}),
+                TituloRelatorioLocal(), FOpcoes.Relatorio))
+            return false;
+        FVista.Linha(QStringLiteral("report written: ") + FOpcoes.Relatorio);
+        return true;
     }
 
     // A message before the link came up: the first one says why the road stopped. One that

@@ -6,11 +6,22 @@
 #include "diagnostico_cli.h"
 #include "opcoes_cli.h"
 
-#include <QCoreApplication>
-#include <cstdio>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Only the report needs fonts, and so a (screenless) graphical application.
+    const bool relatorio = std::any_of(argv, argv + argc, [](const char* argumento) {
+        return std::strcmp(argumento, "--report") == 0;
+    });
+    if (relatorio)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> aplicacao =
+        relatorio ? std::make_unique<QGuiApplication>(argc, argv)
+                  : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *aplicacao;
     QTextStream saida(stdout);
     QTextStream erros(stderr);
     QString erro;

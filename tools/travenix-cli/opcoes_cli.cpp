@@ -45,6 +45,7 @@ QString UsoCli() {
         "       travenix-cli update --base DIR [--check]\n"
         "       travenix-cli --port PATH diagnose --base DIR --system S --model M\n"
         "                    [--adapter A] [--info KIND=CODE,...] [--faults] [--seconds N]\n"
+        "                    [--report FILE.pdf [--workshop NAME]]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -67,7 +68,7 @@ QString UsoCli() {
         "                            check the catalogue and packages against them and, without\n"
         "                            --check, apply the update; progress as lines on stdout\n"
         "  diagnose --base DIR --system S --model M [--adapter A] [--info KIND=CODE,...]\n"
-        "           [--faults] [--seconds N]\n"
+        "           [--faults] [--seconds N] [--report FILE.pdf [--workshop NAME]]\n"
         "                            the program's road to a diagnosis of catalogue model M's\n"
         "                            system S: device checks, adapter, script (uploaded from\n"
         "                            the base folder's packages when the device's differs),\n"
@@ -75,7 +76,8 @@ QString UsoCli() {
         "                            question a line \"<ms> ms  <what>\" on stdout; ends the\n"
         "                            diagnosis once the link is up, or with --faults prints\n"
         "                            the raw fault records first (listening up to N seconds),\n"
-        "                            then each fault line as the fault tab lists it\n"
+        "                            then each fault line as the fault tab lists it; with\n"
+        "                            --report writes the diagnosis report (PDF) at the end\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -91,6 +93,9 @@ QString UsoCli() {
         "                  1 or 2; end of input cancels); repeatable\n"
         "  --faults        diagnose: read the faults once the vehicle link is up\n"
         "  --seconds N     how long faults and params listen (default 5)\n"
+        "  --report FILE.pdf\n"
+        "                  diagnose: write the diagnosis report, in the program's language\n"
+        "  --workshop NAME the workshop the report names (default: the one the program knows)\n"
         "  --trace         print the traffic: \"> \" sent, \"< \" received\n"
         "  --base DIR      the program's base folder (settings, data, packages)\n"
         "  --check         update: only report whether an update is waiting\n"
@@ -134,6 +139,11 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             if (!valor)
                 return std::nullopt;
             opcoes.Porta = *valor;
+        } else if (arg == QStringLiteral("--report") || arg == QStringLiteral("--workshop")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            (arg == QStringLiteral("--report") ? opcoes.Relatorio : opcoes.Oficina) = *valor;
         } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
                    arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter")) {
             const auto valor = valorDe(i, arg);
@@ -186,6 +196,10 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
     const bool diagnostico = opcoes.Comando == QStringLiteral("diagnose");
     if ((atualizacao || diagnostico) && opcoes.Base.isEmpty()) {
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
+        return std::nullopt;
+    }
+    if (!opcoes.Relatorio.isEmpty() && !diagnostico) {
+        erro = QStringLiteral("--report belongs to diagnose");
         return std::nullopt;
     }
     // diagnose opens the port it is given: no search.

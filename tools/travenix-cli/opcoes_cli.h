@@ -33,6 +33,8 @@ struct TOpcoesCli {
     std::optional<int> Adaptador; // --adapter ID: the catalogue adapter of diagnose
     bool Falhas = false;          // --faults: diagnose reads the faults once the link is up
     int Segundos = 5;             // --seconds N
+    QString Relatorio;            // --report FILE.pdf: diagnose writes the diagnosis report
+    QString Oficina;              // --workshop NAME: the workshop the report names
     QString Base;                 // --base DIR: the program's base folder (update, diagnose)
     bool SoVerifica = false;      // --check: update only looks
     QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock

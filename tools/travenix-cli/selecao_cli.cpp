@@ -1,5 +1,6 @@
 #include "selecao_cli.h"
 
+#include "selection/busca_entre_listas.h"
 #include "selection/listas_selecao.h"
 #include "selection/selecao_atual.h"
 
@@ -47,6 +48,9 @@ std::optional<QString> SelecionaSistemaCli(TDmTravenix& dm, const TOpcoesCatalog
         return QStringLiteral("the catalogue has no system %1 for model %2")
             .arg(sistema)
             .arg(modelo);
+    // Named as the lists name them, for the diagnosis record and its report.
+    if (const auto veiculo = LinhaDoModelo(dm, opcoes, modelo))
+        selecao.Aplica(*veiculo);
     selecao.ModeloID = modelo;
     selecao.SistemaID = sistema;
     selecao.CarregaGruposAssociacao(dm, opcoes);

@@ -1,6 +1,7 @@
 #include "vista_falhas_cli.h"
 
 #include "i18n/dicionario.h"
+#include "launch/linha_falha.h"
 
 namespace travenix {
 
@@ -9,11 +10,18 @@ void TVistaFalhasCli::LinhaMensagem(const QString& chave) {
 }
 
 void TVistaFalhasCli::LinhaFalha(const TLinhaFalha& linha) {
-    Escreve(linha.Texto);
+    Escreve(linha.Texto, MarcaFalha(linha.Estado));
 }
 
-void TVistaFalhasCli::Escreve(const QString& texto) {
-    FSaida << texto << '\n';
+void TVistaFalhasCli::LinhaAusente(const QString& texto) {
+    Escreve(texto, Traduz(QStringLiteral("RelatorioFalhaResolvida")));
+}
+
+void TVistaFalhasCli::Escreve(const QString& texto, const QString& marca) {
+    FSaida << texto;
+    if (!marca.isEmpty())
+        FSaida << '\t' << marca;
+    FSaida << '\n';
     FSaida.flush();
 }
 

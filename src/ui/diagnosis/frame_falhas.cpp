@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
+#include "launch/linha_falha.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
@@ -26,6 +27,8 @@ constexpr int PapelJson = Qt::UserRole + 1;
 
 constexpr double AlturaMinimaLinha = 44;
 constexpr double LarguraIcone = 36;
+constexpr double LarguraMarca = 110;
+constexpr double FonteMarca = 12;
 constexpr double MargemLinha = 8;
 constexpr double FonteLinha = 16;
 constexpr double AlturaBotao = 48;
@@ -73,10 +76,12 @@ void TframeFalhas::CriaLista() {
                                   QStringLiteral("Solicitar Falhas"), tbiListaFalhas);
     retApagaFalhas = CriaBotao(QStringLiteral("retApagaFalhas"), QStringLiteral("Apagar Falhas"),
                                tbiListaFalhas);
+    retRelatorioFalhas = CriaBotao(QStringLiteral("retRelatorioFalhas"),
+                                   QStringLiteral("Relatório"), tbiListaFalhas);
     auto* botoes = new QHBoxLayout;
     botoes->setContentsMargins(0, 0, 0, 0);
-    botoes->addWidget(retSolicitaFalhas);
-    botoes->addWidget(retApagaFalhas);
+    for (QPushButton* botao : {retSolicitaFalhas, retApagaFalhas, retRelatorioFalhas})
+        botoes->addWidget(botao);
     auto* layout = new QVBoxLayout(tbiListaFalhas);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ltvFalhas, 1);
@@ -84,6 +89,7 @@ void TframeFalhas::CriaLista() {
     tbcFalhas->addWidget(tbiListaFalhas);
     connect(retSolicitaFalhas, &QPushButton::clicked, this, [this] { FLogica.SolicitarFalhas(); });
     connect(retApagaFalhas, &QPushButton::clicked, this, [this] { FLogica.ApagarFalhas(); });
+    connect(retRelatorioFalhas, &QPushButton::clicked, this, [this] { FLogica.Relatorio(); });
 }
 
 // The detail view of one fault with the cloud's solutions; the cloud features fill it.
@@ -129,24 +135,39 @@ void TframeFalhas::LimpaLista() {
 }
 
 void TframeFalhas::LinhaMensagem(const QString& chave) {
-    AdicionaLinha(Traduz(chave), false, 0, {});
+    AdicionaLinha({0, Traduz(chave), {}}, false, {});
 }
 
 void TframeFalhas::LinhaFalha(const TLinhaFalha& linha) {
-    AdicionaLinha(linha.Texto, true, linha.ID, linha.Json);
+    AdicionaLinha(linha, true,
+                  {MarcaFalha(linha.Estado), linha.Estado == TEstadoFalhaVarredura::esNova
+                                                 ? Tema::CorFalhaNova
+                                                 : Tema::CorPrimariaEscura});
 }
 
-void TframeFalhas::AdicionaLinha(const QString& texto, bool falha, quint64 id,
-                                 const QString& json) {
+void TframeFalhas::LinhaAusente(const QString& texto) {
+    AdicionaLinha({0, texto, {}}, false,
+                  {Traduz(QStringLiteral("RelatorioFalhaResolvida")), Tema::CorFalhaAusente});
+}
+
+void TframeFalhas::AdicionaLinha(const TLinhaFalha& conteudo, bool falha, const TMarca& marca) {
     const TEscala e(Contexto().FatorEscala);
     auto* item = new QListWidgetItem(ltvFalhas);
-    item->setData(PapelID, id);
-    item->setData(PapelJson, json);
+    item->setData(PapelID, conteudo.ID);
+    item->setData(PapelJson, conteudo.Json);
     auto* linha = new QWidget;
-    auto* txtMain = new QLabel(texto, linha);
+    auto* txtMain = new QLabel(conteudo.Texto, linha);
     txtMain->setObjectName(QStringLiteral("txtMain"));
     txtMain->setWordWrap(true);
     e.AplicaEstiloTexto(txtMain, Tema::CorTextoEscuro, FonteLinha);
+    // After an erase: whether the fault was there before, beside its text.
+    auto* lblMarca = new QLabel(marca.Texto, linha);
+    lblMarca->setObjectName(QStringLiteral("lblMarca"));
+    lblMarca->setWordWrap(true);
+    lblMarca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblMarca->setFixedWidth(e(LarguraMarca));
+    lblMarca->setVisible(!marca.Texto.isEmpty());
+    e.AplicaEstiloTexto(lblMarca, marca.Cor, FonteMarca, true);
     // Its picture comes with the cloud's solution check.
     auto* imgInfo = new QLabel(linha);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
@@ -155,6 +176,7 @@ void TframeFalhas::AdicionaLinha(const QString& texto, bool falha, quint64 id,
     auto* layout = new QHBoxLayout(linha);
     layout->setContentsMargins(e(MargemLinha), 0, e(MargemLinha), 0);
     layout->addWidget(txtMain, 1);
+    layout->addWidget(lblMarca);
     layout->addWidget(imgInfo);
     ltvFalhas->setItemWidget(item, linha);
     // Only the new line: sizing them all on every line made a long list quadratic.
@@ -165,13 +187,15 @@ void TframeFalhas::AdicionaLinha(const QString& texto, bool falha, quint64 id,
 // first line's height is kept when it is a fault.
 void TframeFalhas::AjustaAltura(int linha) {
     const TEscala e(Contexto().FatorEscala);
-    const int largura =
+    int largura =
         std::max(1, ltvFalhas->viewport()->width() - 2 * e(MargemLinha) - e(LarguraIcone));
     QListWidgetItem* item = ltvFalhas->item(linha);
     QWidget* conteudo = ltvFalhas->itemWidget(item);
     if (!conteudo)
         return; // a line being added: it is sized once its text is in
     auto* txtMain = conteudo->findChild<QLabel*>(QStringLiteral("txtMain"));
+    if (!conteudo->findChild<QLabel*>(QStringLiteral("lblMarca"))->text().isEmpty())
+        largura = std::max(1, largura - e(LarguraMarca));
     txtMain->ensurePolished();
     const QFontMetrics medidas(txtMain->font());
     const int texto =
@@ -214,6 +238,10 @@ bool TframeFalhas::MensagemVisivel() const {
     return ControllerMensagemVisivel();
 }
 
+IDestinoRelatorio& TframeFalhas::DestinoRelatorio() {
+    return FDestinoRelatorio;
+}
+
 // ---- layout ---------------------------------------------------------------------------------
 
 void TframeFalhas::resizeEvent(QResizeEvent* evento) {
@@ -224,7 +252,7 @@ void TframeFalhas::resizeEvent(QResizeEvent* evento) {
 void TframeFalhas::Posiciona() {
     const TEscala e(Contexto().FatorEscala);
     tbiListaFalhas->layout()->setSpacing(e(10));
-    for (QPushButton* botao : {retSolicitaFalhas, retApagaFalhas})
+    for (QPushButton* botao : {retSolicitaFalhas, retApagaFalhas, retRelatorioFalhas})
         botao->setFixedHeight(e(AlturaBotao));
     AjustaAlturas();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "launch/logica_falhas.h"
+#include "report/pdf/destino_relatorio_pdf.h"
 
 #include <QWidget>
+#include <cstdint>
 
 class QLabel;
 class QListWidget;
@@ -13,8 +15,8 @@ class QStackedWidget;
 namespace travenix {
 
 // The faults tab of the diagnosis hub: the list of the vehicle's faults with the buttons that
-// request and erase them, and the detail tab the cloud's solutions fill. TLogicaFalhas decides;
-// this frame shows the lines and forwards the clicks.
+// request and erase them and print the report, and the detail tab the cloud's solutions fill.
+// TLogicaFalhas decides; this frame shows the lines and forwards the clicks.
 class TframeFalhas : public QWidget, private TVistaFalhas {
     Q_OBJECT
 public:
@@ -34,9 +36,15 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // A line's mark after an erase, in its colour; no text, no mark.
+    struct TMarca {
+        QString Texto;
+        std::uint32_t Cor = 0;
+    };
+
     void CriaLista();
     void CriaDetalhe();
-    void AdicionaLinha(const QString& texto, bool falha, quint64 id, const QString& json);
+    void AdicionaLinha(const TLinhaFalha& conteudo, bool falha, const TMarca& marca);
     void AjustaAltura(int linha);
     void AjustaAlturas();
     void Posiciona();
@@ -45,12 +53,15 @@ private:
     void LimpaLista() override;
     void LinhaMensagem(const QString& chave) override;
     void LinhaFalha(const TLinhaFalha& linha) override;
+    void LinhaAusente(const QString& texto) override;
     void Status(const QString& chave, const QString& argumento) override;
     void EscondeStatus() override;
     void Mensagem(const QString& titulo, const QString& chave) override;
     bool MensagemVisivel() const override;
+    IDestinoRelatorio& DestinoRelatorio() override;
 
     TLogicaFalhas FLogica;
+    TDestinoRelatorioPdf FDestinoRelatorio;
     quint32 FSizePrimeiraFalha = 0;
 
     QStackedWidget* tbcFalhas;
@@ -58,6 +69,7 @@ private:
     QListWidget* ltvFalhas;
     QPushButton* retSolicitaFalhas;
     QPushButton* retApagaFalhas;
+    QPushButton* retRelatorioFalhas;
     QWidget* tbiFalhaDetalhada;
     QWidget* retTituloFalha;
     QLabel* lblCod;

@@ -44,6 +44,7 @@ constexpr double LarguraMenu = 260;
 // (the report) starts 48 pixels down.
 constexpr double LarguraBotoesUltimo = 60;
 constexpr double TopoBotaoRelatorio = 48;
+constexpr double LarguraBotaoPdf = 90;
 // The update check waits this long after the screen is shown, so the screen is painted first.
 constexpr int EsperaVerificaAtualizacaoMs = 500;
 
@@ -644,10 +645,22 @@ void TfrmSelecao::MostraUltimos(const std::vector<TEntradaUltimo>& entradas) {
         relatorio->setPixmap(imagem(QStringLiteral("NVonPreto")));
         botoes->addWidget(recarrega);
         botoes->addWidget(relatorio);
+        // The report made here, apart from the cloud's: a labelled button of its own.
+        auto* pdf = new QLabel(Traduz(QStringLiteral("RelatorioPdf")), linha);
+        pdf->setObjectName(QStringLiteral("lblRelatorioPdf"));
+        pdf->setAlignment(Qt::AlignCenter);
+        pdf->setWordWrap(true);
+        pdf->setFixedSize(escala(LarguraBotaoPdf) - escala(8), escala(56));
+        pdf->setStyleSheet(QStringLiteral("#lblRelatorioPdf { color: %1; border: %2px solid %1; "
+                                          "border-radius: %3px; font-weight: bold; }")
+                               .arg(QColor::fromRgba(Tema::CorPrimariaEscura).name())
+                               .arg(std::max(1, escala(1.5)))
+                               .arg(escala(6)));
         lay->addWidget(texto, 1);
+        lay->addWidget(pdf);
         lay->addLayout(botoes);
         for (QWidget* w : {static_cast<QWidget*>(texto), static_cast<QWidget*>(recarrega),
-                           static_cast<QWidget*>(relatorio), linha})
+                           static_cast<QWidget*>(relatorio), static_cast<QWidget*>(pdf), linha})
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
         item->setSizeHint(QSize(0, escala(110)));
         lstUltSistemas->setItemWidget(item, linha);
@@ -659,8 +672,8 @@ void TfrmSelecao::UltimoSistemaClicado(QListWidgetItem* item, const QPoint& posi
     const TEscala escala(Contexto().FatorEscala);
     FLogica.UltimoSistemaClicado(lstUltSistemas->row(item),
                                  ZonaUltimo(posicao, lstUltSistemas->visualItemRect(item),
-                                            escala(LarguraBotoesUltimo),
-                                            escala(TopoBotaoRelatorio)));
+                                            escala(LarguraBotoesUltimo), escala(TopoBotaoRelatorio),
+                                            escala(LarguraBotaoPdf)));
 }
 
 // ---- navigation ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/eventos.h"
+#include "report/pdf/destino_relatorio_pdf.h"
 #include "selection/logica_selecao.h"
 
 #include <QPointer>
@@ -110,6 +111,7 @@ private:
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;
+    IDestinoRelatorio& DestinoRelatorio() override { return FDestinoRelatorio; }
     void Norvia() override;
     void MeuTarvik() override;
     void Osciloscopio() override;
@@ -118,6 +120,7 @@ private:
     void Encerra() override;
 
     TNotifyEvent FEventClose;
+    TDestinoRelatorioPdf FDestinoRelatorio;
     TLogicaSelecao FLogica;
     QPointer<TfrmAtualizacao> FFrmAtualizacao;
     std::unique_ptr<TVistaDialogos> FVistaAtualizacao;

@@ -16,6 +16,9 @@ inline constexpr std::uint32_t CorDestaque = 0xFF63CCFF;
 inline constexpr std::uint32_t CorTextoEscuro = 0xFF000000;
 // Parameter tile marked for the graph.
 inline constexpr std::uint32_t CorParametroGrafico = 0xFF324FB9;
+// Fault lines after an erase: a fault that is new, one that is gone.
+inline constexpr std::uint32_t CorFalhaNova = 0xFFB3261E;
+inline constexpr std::uint32_t CorFalhaAusente = 0xFF1B7F3B;
 
 // Dialogs and popups.
 inline constexpr std::uint32_t CorFundoDialogo = 0x44000000;

@@ -6,6 +6,7 @@
 #include "support/espera_eventos.h"
 #include "support/qt_gtest.h"
 #include "support/temp_base.h"
+#include "support/texto_pdf.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -200,6 +201,33 @@ TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsThenTheFrameLinesOnceTheLinkIsU
                            "Verifique o chicote e os conectores - Presente"}))
         << r.Saida;
     EXPECT_EQ(registros.count(u'\n'), 4) << "nothing else between the link and the end";
+}
+
+TEST_F(DiagnosticoCli, TheReportIsWrittenAsAPdfThatReadsBackTheFaults) {
+    Dispositivo({Script(1003)});
+    const QString pdf = FPasta.filePath(QStringLiteral("relatorio.pdf"));
+    const ResultadoCli r =
+        Roda(Diagnostico(2000, 1003)
+             << QStringLiteral("--faults") << QStringLiteral("--report") << pdf
+             << QStringLiteral("--workshop") << QStringLiteral("Auto Elétrica Sul"));
+    EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
+    EmOrdem(Fases(r.Saida), {QStringLiteral("faults read"), QStringLiteral("diagnosis ended"),
+                             QStringLiteral("report written: ") + pdf});
+    const QString texto = FrasesPdf(pdf);
+    for (const char* esperado :
+         {"Auto Elétrica Sul", "Leitura 1", "B16B8", "Sensor de impacto lateral esquerdo",
+          "falha de comunicação", "Pendente", "B1ADC", "Pré-tensionador do cinto esquerdo"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                 << texto.toStdString();
+
+    // A file that cannot be written fails the road, after the diagnosis ended properly.
+    const ResultadoCli falha =
+        Roda(Diagnostico(2000, 1003)
+             << QStringLiteral("--report") << FPasta.filePath(QStringLiteral("sem/pasta/r.pdf")));
+    EXPECT_EQ(falha.Codigo, 1);
+    EXPECT_TRUE(Fases(falha.Saida).contains(QStringLiteral("diagnosis ended")));
+    EXPECT_TRUE(falha.Erros.contains(QStringLiteral("the report could not be written")))
+        << falha.Erros;
 }
 
 TEST_F(DiagnosticoCli, RoadFailuresAndBadChoicesHaveTheirExitCodes) {

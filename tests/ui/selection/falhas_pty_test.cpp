@@ -9,9 +9,11 @@
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "selection/ultimos_sistemas.h"
 #include "support/qt_gtest.h"
+#include "support/texto_pdf.h"
 #include "teste_diagnostico_pty.h"
 #include "ui/toolkit/escala.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -157,6 +159,15 @@ protected:
                           ->text();
         return linhas;
     }
+    // Each line's mark after an erase (empty when it has none).
+    QStringList Marcas() const {
+        QStringList marcas;
+        for (int i = 0; i < Lista->count(); ++i)
+            marcas << Lista->itemWidget(Lista->item(i))
+                          ->findChild<QLabel*>(QStringLiteral("lblMarca"))
+                          ->text();
+        return marcas;
+    }
     // The faults of the package the device holds, as the tab must list them; with
     // soPermanentes, those an erase keeps.
     QStringList Esperadas(const TSistemaDemo& sistema, bool soPermanentes = false) const {
@@ -241,9 +252,10 @@ TEST_F(FalhasPtyTest, AVehicleWithoutFaultsSaysSo) {
     EXPECT_EQ(Lista->item(0)->data(Qt::UserRole + 1).toString(), "") << "a message line";
 }
 
-TEST_F(FalhasPtyTest, ErasedFaultsAreGoneExceptThePermanentOnes) {
+TEST_F(FalhasPtyTest, ErasedFaultsAreGoneExceptThePermanentOnesAndTheReportSaysSo) {
     ASSERT_NO_FATAL_FAILURE(AteOHub(Injecao));
-    ASSERT_EQ(Solicita().size(), 7);
+    const QStringList antes = Solicita();
+    ASSERT_EQ(antes.size(), 7);
 
     Clica("retApagaFalhas");
     ASSERT_TRUE(EsperaAte(
@@ -251,9 +263,32 @@ TEST_F(FalhasPtyTest, ErasedFaultsAreGoneExceptThePermanentOnes) {
         10000))
         << A::Tela();
 
+    // The permanent fault is still there; the others are listed as gone, as they read before.
     const QStringList permanentes = Esperadas(Injecao, true);
     ASSERT_EQ(permanentes.size(), 1);
-    EXPECT_EQ(Solicita(), permanentes);
+    QStringList esperadas = permanentes;
+    esperadas << Traduz(QStringLiteral("RelatorioFalhasAusentes"));
+    QStringList marcas{Traduz(QStringLiteral("RelatorioFalhaPresente")), QString()};
+    for (const QString& linha : antes)
+        if (!permanentes.contains(linha)) {
+            esperadas << linha;
+            marcas << Traduz(QStringLiteral("RelatorioFalhaResolvida"));
+        }
+    EXPECT_EQ(Solicita(), esperadas);
+    EXPECT_EQ(Marcas(), marcas);
+
+    // "Relatório": the PDF holds both readings; with no viewer here the message names it.
+    Clica("retRelatorioFalhas");
+    ASSERT_TRUE(EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000)) << A::Tela();
+    const QDir relatorios(Contexto().PastaDados + QStringLiteral("relatorios"));
+    const QStringList pdfs = relatorios.entryList({QStringLiteral("relatorio_*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString arquivo = relatorios.filePath(pdfs[0]);
+    EXPECT_TRUE(A::Mensagem().contains(QDir::toNativeSeparators(arquivo))) << A::Tela();
+    const QString texto = FrasesPdf(arquivo);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Leitura 2"))) << texto;
+    for (const QString& linha : antes)
+        EXPECT_TRUE(texto.contains(linha.section(QStringLiteral(" - "), 0, 0))) << linha;
 }
 
 TEST_F(FalhasPtyTest, CablePulledWhileTheFaultsAreComingIsToldAndTheHistoryKept) {

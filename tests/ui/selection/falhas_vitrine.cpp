@@ -1,10 +1,13 @@
 // Not a test: pictures of the hub's faults tab on the demo catalogue against the device
 // simulator, for a person to look at: the list with many faults, the countdown while the
-// device keeps silent, the list after the erase and a vehicle without faults.
+// device keeps silent, the list after the erase and requested again, the report (its PDF kept
+// beside the pictures) and a vehicle without faults.
 // Usage (under Xvfb): falhas_vitrine OUT_DIR WIDTH HEIGHT
 #include "ambiente_diagnostico_pty.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <cstdio>
 
@@ -101,6 +104,23 @@ int main(int argc, char** argv) {
                 10000))
             return Falhou(QStringLiteral("apagar"));
         Foto(*ambiente.Janela, arquivo("apagadas"));
+        // Requested again: what is still there, what is new, what is gone.
+        if (!Solicita(ambiente))
+            return Falhou(QStringLiteral("depois de apagar"));
+        Foto(*ambiente.Janela, arquivo("depois"));
+        // The report, kept beside the pictures (no viewer here: the message names the file).
+        Clica(ambiente, "retRelatorioFalhas");
+        if (!EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000))
+            return Falhou(QStringLiteral("relatório"));
+        Foto(*ambiente.Janela, arquivo("relatorio"));
+        const QStringList pdfs =
+            QDir(Contexto().PastaDados + QStringLiteral("relatorios")).entryList({"*.pdf"});
+        if (pdfs.size() != 1)
+            return Falhou(QStringLiteral("relatório gravado"));
+        const QString destino =
+            pasta + QStringLiteral("/falhas_relatorio_") + tamanho + QStringLiteral(".pdf");
+        QFile::remove(destino);
+        QFile::copy(Contexto().PastaDados + QStringLiteral("relatorios/") + pdfs[0], destino);
     }
     {
         A ambiente(demo.path());
