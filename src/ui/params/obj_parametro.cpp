@@ -5,9 +5,11 @@
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace travenix {
 
@@ -17,6 +19,8 @@ constexpr double AlturaFundoLabel = 28;
 constexpr double AlturaValoresLidos = 48;
 constexpr double TamanhoTitulo = 14;
 constexpr double TamanhoValoresLidos = 12;
+// Between the tile's edge and the value text: the tile's, the value box's and the label's.
+constexpr double MargensValor = 2 * (2 + 5 + 5);
 
 std::uint32_t CorDoValor(TPapelCor papel) {
     return papel == TPapelCor::Alarme ? Tema::CorAlarme : Tema::CorTextoEscuro;
@@ -59,10 +63,8 @@ void TClassObjParametro::CriaValor() {
 }
 
 void TClassObjParametro::CriaValoresLidos() {
-    FLayoutValoresLidosFundo = new QWidget(FFundo);
-    FLayoutValoresLidosFundo->setObjectName(QStringLiteral("layoutValoresLidosFundo"));
-    FLayoutValoresLidosFundo->setFixedHeight(FEscala(AlturaValoresLidos));
-    FLayoutValoresLidosFundo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FLayoutValoresLidosFundo =
+        CriaArea(QStringLiteral("layoutValoresLidosFundo"), AlturaValoresLidos);
     FlblValoresLidosMin =
         CriaLabelTexto(QStringLiteral("lblValoresLidosMin"), FLayoutValoresLidosFundo,
                        Qt::AlignLeft | Qt::AlignVCenter, false);
@@ -89,6 +91,15 @@ bool TClassObjParametro::ValoresLidosVisiveis() const {
     return !FLayoutValoresLidosFundo->isHidden();
 }
 
+QWidget* TClassObjParametro::CriaArea(const QString& nome, double altura) {
+    auto* area = new QWidget(FFundo);
+    area->setObjectName(nome);
+    area->setFixedHeight(FEscala(altura));
+    area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    area->setStyleSheet(QStringLiteral("background: transparent;"));
+    return area;
+}
+
 void TClassObjParametro::InsereLinha(int posicao, QWidget* widget, double esquerda, double topo,
                                      double direita, int estica) {
     auto* linha = new QVBoxLayout;
@@ -102,8 +113,9 @@ bool TClassObjParametro::RedesenhaValor(const TClassParametro& param) {
     if (!desenho)
         return false;
     SetTexto(FlblValor, desenho->Texto);
-    if (desenho->TamanhoFonte != FTamanhoValor) {
-        FTamanhoValor = desenho->TamanhoFonte;
+    const double tamanho = TamanhoQueCabe(desenho->Texto, desenho->TamanhoFonte);
+    if (tamanho != FTamanhoValor) {
+        FTamanhoValor = tamanho;
         FEscala.AplicaEstiloTexto(FlblValor, CorDoValor(FCorValor), FTamanhoValor, true);
     }
     FLayoutValoresLidosFundo->setHidden(!desenho->MostraValoresLidos);
@@ -112,6 +124,26 @@ bool TClassObjParametro::RedesenhaValor(const TClassParametro& param) {
         SetTexto(FlblValoresLidosMax, desenho->TextoMax);
     }
     return true;
+}
+
+double TClassObjParametro::TamanhoQueCabe(const QString& texto, int tamanho) const {
+    const int disponivel = width() - FEscala(MargensValor);
+    QFont fonte = FlblValor->font();
+    fonte.setBold(true);
+    const auto largura = [&](int pixels) {
+        fonte.setPixelSize(pixels);
+        return QFontMetrics(fonte).horizontalAdvance(texto);
+    };
+    const int pixels = std::max(1, FEscala(tamanho));
+    const int larguraTexto = largura(pixels);
+    if (disponivel <= 0 || larguraTexto <= disponivel)
+        return tamanho;
+    // Glyphs do not shrink in proportion: from the proportional guess, grow while it fits.
+    int cabe = std::max(1, pixels * disponivel / larguraTexto);
+    while (cabe + 1 < pixels && largura(cabe + 1) <= disponivel)
+        ++cabe;
+    // Whole pixels, so that scaling back cannot round the text over the edge.
+    return cabe / static_cast<double>(FEscala.Fator());
 }
 
 void TClassObjParametro::SetCorValor(TPapelCor papel) {

@@ -38,6 +38,9 @@ protected:
     static void SetTexto(QLabel* label, const QString& texto);
     // The rows of the background, for the rows a derived tile adds under the value box.
     QVBoxLayout* LinhasFundo() const { return FLinhas; }
+    // A fixed-height area on the background for a row of labels: clicks go through to the
+    // background, and no style of the screen paints over the tile.
+    QWidget* CriaArea(const QString& nome, double altura);
     // `widget` in a row with these logical margins; rows with a stretch share the free height.
     void InsereLinha(int posicao, QWidget* widget, double esquerda, double topo, double direita,
                      int estica = 0);
@@ -48,6 +51,9 @@ protected:
 private:
     void CriaValor();
     void CriaValoresLidos();
+    // The rule's font size, or a smaller one when the text would overflow the value box (a
+    // long bit or digit string), so that no value is cut.
+    double TamanhoQueCabe(const QString& texto, int tamanho) const;
     void SetCorValorLido(QLabel* label, TPapelCor& atual, TPapelCor papel);
 
     QVBoxLayout* FLinhas;
@@ -59,7 +65,7 @@ private:
     QLabel* FlblValoresLidosMax;
     TRedesenhoParametro FRedesenho;
     TPapelCor FCorValor = TPapelCor::Normal;
-    int FTamanhoValor = 24;
+    double FTamanhoValor = 24;
     TPapelCor FCorMin = TPapelCor::Normal;
     TPapelCor FCorMax = TPapelCor::Normal;
 };

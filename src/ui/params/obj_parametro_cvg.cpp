@@ -28,10 +28,7 @@ TClassObjParametroCVG::TClassObjParametroCVG(TClassParametroVG& _Param, QWidget*
 }
 
 void TClassObjParametroCVG::CriaLimites() {
-    auto* limites = new QWidget(FFundo);
-    limites->setObjectName(QStringLiteral("layLimites"));
-    limites->setFixedHeight(FEscala(AlturaLimites));
-    limites->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget* limites = CriaArea(QStringLiteral("layLimites"), AlturaLimites);
     FlblLimMin = CriaLabelTexto(QStringLiteral("lblLimMin"), limites,
                                 Qt::AlignLeft | Qt::AlignVCenter, false);
     FlblLimMax = CriaLabelTexto(QStringLiteral("lblLimMax"), limites,

@@ -92,6 +92,19 @@ TEST_F(GridParametros, OnlyMovedValuesTouchTheirLabels) {
     EXPECT_EQ(valor->text(), QStringLiteral("820"));
 }
 
+TEST_F(GridParametros, ALongValueShrinksToFitItsBox) {
+    TClassParametro* bits = AddParametro(Diag.ParametrosSVG(), 1, QStringLiteral("Bits"), 0x93);
+    bits->SetValue(QStringLiteral("80 00 00 01"));
+    TClassParametro* curto = AddParametro(Diag.ParametrosSVG(), 2, QStringLiteral("RPM"), 0x82);
+    ValorNumero(*curto, 800);
+    auto grid = Cria(700, 500);
+    QLabel* longo = grid->ListaObjParam()[0]->LblValor();
+    ASSERT_EQ(longo->text().size(), 36);
+    EXPECT_LT(longo->font().pixelSize(), 24);
+    EXPECT_LE(QFontMetrics(longo->font()).horizontalAdvance(longo->text()), longo->width());
+    EXPECT_EQ(grid->ListaObjParam()[1]->LblValor()->font().pixelSize(), 24);
+}
+
 struct CasoLimite {
     double Lo, Hi;
     float Valor;
