@@ -36,8 +36,6 @@ protected:
     void SetCorFundo(std::uint32_t cor);
     // Sets the text only when it differs: a label set anew repaints.
     static void SetTexto(QLabel* label, const QString& texto);
-    // The rows of the background, for the rows a derived tile adds under the value box.
-    QVBoxLayout* LinhasFundo() const { return FLinhas; }
     // A fixed-height area on the background for a row of labels: clicks go through to the
     // background, and no style of the screen paints over the tile.
     QWidget* CriaArea(const QString& nome, double altura);
