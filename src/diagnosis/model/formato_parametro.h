@@ -6,6 +6,9 @@ namespace travenix {
 
 // Value format codes the device reports for a parameter, and how numbers are written.
 
+// A status identifier, shown as the catalogue's title for it.
+inline constexpr quint8 FormatoStatus = 0x8F;
+
 // Numeric formats: 11h to 55h and 81h to 89h.
 bool FormatoNumerico(quint8 formato);
 

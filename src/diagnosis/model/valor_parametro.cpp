@@ -15,7 +15,6 @@ namespace {
 
 constexpr quint8 FormatoCaracteres = 0x60;
 constexpr quint8 FormatoHexa = 0x8E;
-constexpr quint8 FormatoStatus = 0x8F;
 constexpr quint8 FormatoDuracao = 0x91;
 constexpr quint8 FormatoBits = 0x93;
 

@@ -20,6 +20,15 @@ inline constexpr std::uint32_t CorParametroGrafico = 0xFF324FB9;
 inline constexpr std::uint32_t CorFalhaNova = 0xFFB3261E;
 inline constexpr std::uint32_t CorFalhaAusente = 0xFF1B7F3B;
 
+// Parameter tiles: a dark tile with light texts around a white value box.
+inline constexpr std::uint32_t CorFundoParametro = 0xFF37474F;
+inline constexpr std::uint32_t CorFundoValorParametro = 0xFFFFFFFF;
+inline constexpr std::uint32_t CorTextoSecundario = 0xFFB0BEC5;
+inline constexpr std::uint32_t CorFundoBarraParametro = 0xFF263238;
+inline constexpr std::uint32_t CorBarraParametro = 0xFF66BB6A;
+// A value outside its limits; bright enough to read on the tile and on the value box.
+inline constexpr std::uint32_t CorAlarme = 0xFFFF5252;
+
 // Dialogs and popups.
 inline constexpr std::uint32_t CorFundoDialogo = 0x44000000;
 inline constexpr std::uint32_t CorPainelInicio = 0xFFD4D4D4;
