@@ -30,9 +30,8 @@ QString Mensagem(const std::exception& e) {
 
 } // namespace
 
-TLogicaGrafico::TLogicaGrafico(const TAmbienteDiagnostico& AAmbiente, TVistaGrafico& AVista,
-                               double ARetencaoSeg)
-    : FAmb(AAmbiente), FVista(AVista), FRetencao(ARetencaoSeg, JanelaSeg),
+TLogicaGrafico::TLogicaGrafico(const TAmbienteDiagnostico& AAmbiente, TVistaGrafico& AVista)
+    : FAmb(AAmbiente), FVista(AVista), FRetencao(RetencaoSeg, JanelaSeg),
       tmrGrafico(AAmbiente.Fabrica, [this] { GraficoTick(); }),
       tmrAtualizaGrafico(AAmbiente.Fabrica, [this] { AtualizaGraficoTick(); }),
       tmrFinalizarGrafico(

@@ -23,11 +23,10 @@ class TLogicaGrafico {
 public:
     static constexpr double JanelaSeg = 20;
     // Ten minutes of points per series are kept for pausing and zooming; older ones go.
-    static constexpr double RetencaoPadraoSeg = 600;
+    static constexpr double RetencaoSeg = 600;
 
     // What the diagnosis works with outlives this logic.
-    TLogicaGrafico(const TAmbienteDiagnostico& AAmbiente, TVistaGrafico& AVista,
-                   double ARetencaoSeg = RetencaoPadraoSeg);
+    TLogicaGrafico(const TAmbienteDiagnostico& AAmbiente, TVistaGrafico& AVista);
     // Stops the timers and lets go of the device events.
     ~TLogicaGrafico();
     TLogicaGrafico(const TLogicaGrafico&) = delete;
@@ -54,7 +53,6 @@ public:
     TDisposicaoGrafico Disposicao() const { return FDisposicao; }
     double EixoMin() const { return FEixoMin; }
     double EixoMax() const { return FEixoMax; }
-    double RetencaoSeg() const { return FRetencao.RetencaoSeg(); }
 
     // ---- Events ----
     void SetEvent_FimGrafico(TNotifyEvent e) { FEvent_FimGrafico = std::move(e); }

@@ -1,9 +1,9 @@
 // The graph screen's logic on the hub and the device simulator in process, its timers on the
 // simulator's clock: the charts for one to four parameters, the sliding window, pause and
 // restart, the link watches, the kept history and the way back.
-#include "launch/hub_diagnostico_teste.h"
 #include "params/logica_grafico.h"
 #include "params/titulo_legenda.h"
+#include "sessao_grafico_teste.h"
 #include "vista_grafico_gravada.h"
 
 using namespace travenix;
@@ -11,85 +11,29 @@ using namespace travenix::teste;
 
 namespace {
 
-// Two more plain parameters beside the hub's catalogue ("rotação" plain, "tensão da bateria"
-// with graph limits).
-const char* const SqlParametrosGrafico = R"SQL(
-INSERT INTO PARAMETROS VALUES (3, 'TEMPERATURA DO LIQUIDO DE ARREFECIMENTO', 'TLA', NULL),
-  (4, 'pressão do coletor', 'MAP', NULL);
-INSERT INTO PARAMETROS_POR_GRUPO VALUES (5, 3, 'NOR', 2), (5, 4, 'NOR', 3);
-)SQL";
-
-QByteArray CenarioGrafico(const QByteArray& mensagens) {
-    return QByteArrayLiteral(R"({"formato": "tarvik-sim/1", "versao": "HUB 1.0", "sistema": 123,
-        "uce": {"codigo": "UCE-42", "atraso_ms": 300, "mensagens": )") +
-           mensagens + QByteArrayLiteral(R"(},
-        "informacoes": [{"comando": "40", "aceitas": [1]}],
-        "parametros": [
-            {"id": 1, "formato": "82", "sinal": {"tipo": "constante", "valor": 800}},
-            {"id": 2, "formato": "82", "sinal": {"tipo": "constante", "valor": 12.5}},
-            {"id": 3, "formato": "82", "sinal": {"tipo": "constante", "valor": 90}},
-            {"id": 4, "formato": "82", "sinal": {"tipo": "constante", "valor": 35}}]})");
-}
-
-const QString FimGrafico = QStringLiteral("FimGrafico");
-const QString Perda = QStringLiteral("PerdaComunicacao");
 constexpr std::array<bool, 3> BotoesLendo{true, true, false};
 constexpr std::array<bool, 3> BotoesPausado{true, false, true};
 constexpr std::array<bool, 3> BotoesNenhum{false, false, false};
-constexpr quint8 Parada = ComandoTarvik::ComandoFinalizaContinuo;
 
-class LogicaGraficoTest : public LogicaDiagnosticoTest {
+class LogicaGraficoTest : public SessaoGraficoTest {
 protected:
-    void SetUp() override {
-        LogicaDiagnosticoTest::SetUp();
-        Executa(QString::fromUtf8(SqlParametrosGrafico));
-    }
     void TearDown() override { Grafico.reset(); }
 
-    // System 123 up to the vehicle link; the hub's own watch is off, as the parameter screen
-    // leaves it, and every command sent is timed.
-    void Comunica(const QByteArray& mensagens = "[]") {
-        Inicia(123, CenarioGrafico(mensagens));
-        ASSERT_TRUE(Perguntou());
-        Vista.ClicaBotao(1);
-        ASSERT_TRUE(ProtocoloAtivo());
-        Logica->PararTimers();
-        Diag->Tarvik().SetEvent_BytesEnviados([this](const HexaString& frame) {
-            const quint8 codigo = static_cast<quint8>(HexaToInt(GetByteHexa(frame.mid(2), 1)));
-            Enviados.append(Codigo(codigo));
-            if (codigo == Parada)
-                Paradas.append(Sim->Agora());
-        });
-    }
-    // The graph on these parameters (known numeric ones, as the parameter screen read them).
-    void Abre(const QList<int>& ids, double retencaoSeg = TLogicaGrafico::RetencaoPadraoSeg) {
+    void Abre(const QList<int>& ids) {
         Grafico.reset();
-        Diag->SetGraficoUnchecked();
-        Eventos.clear();
         VistaGrafico = {};
-        for (int id : ids) {
-            TClassParametro* p = Diag->GetParam(static_cast<quint32>(id));
-            ASSERT_NE(p, nullptr);
-            p->SetFormato(0x82);
-            p->SetGraficoSelecionado(true);
-        }
-        Grafico = std::make_unique<TLogicaGrafico>(Logica->Ambiente(), VistaGrafico, retencaoSeg);
-        Grafico->SetEvent_FimGrafico([this] { Eventos.append(FimGrafico); });
-        Grafico->SetEvent_PerdaComunicacao([this] { Eventos.append(Perda); });
-        Inicio = Sim->Agora();
+        ASSERT_NO_FATAL_FAILURE(EscolheParametros(ids));
+        Grafico = std::make_unique<TLogicaGrafico>(Logica->Ambiente(), VistaGrafico);
+        GravaEventos(*Grafico);
         Grafico->IniciarGraf();
     }
     void Lendo(const QList<int>& ids) {
-        Abre(ids);
+        ASSERT_NO_FATAL_FAILURE(Abre(ids));
         ASSERT_TRUE(RodaAte([&] { return VistaGrafico.BotoesAtivos == BotoesLendo; }, 3000));
     }
-    double Segundos() const { return double(Sim->Agora() - Inicio) / 1000.0; }
 
     TVistaGraficoGravada VistaGrafico;
     std::unique_ptr<TLogicaGrafico> Grafico;
-    QStringList Eventos;
-    QList<qint64> Paradas;
-    qint64 Inicio = 0;
 };
 
 TEST(TituloLegenda, LongTitlesAreCutAfterTheirLastBlankOrSlashWithinTwentyFive) {
