@@ -86,9 +86,9 @@ void TfrmParamGrafico::CriaBotoes() {
     lblTaxa->setWordWrap(true);
     layBotoes = new QBoxLayout(QBoxLayout::TopToBottom, retBotoesGrafico);
     layBotoes->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(rdrVoltar), static_cast<QWidget*>(rdrPausar),
-                       static_cast<QWidget*>(rdrIniciar), static_cast<QWidget*>(rdrSeparar)})
-        layBotoes->addWidget(w);
+    // The stretch shares a portrait screen's row; in the column the buttons keep their height.
+    for (QPushButton* botao : {rdrVoltar, rdrPausar, rdrIniciar, rdrSeparar})
+        layBotoes->addWidget(botao, 1);
     layBotoes->addStretch(1);
     layBotoes->addWidget(lblTaxa);
     layPrincipal->addWidget(retBotoesGrafico);

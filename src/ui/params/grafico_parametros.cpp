@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace travenix {
@@ -19,7 +20,10 @@ constexpr double JanelaInicialSeg = 20;
 constexpr double FonteEixo = 10;
 constexpr double FonteLegenda = 11;
 // Room above and below the values, so a line never runs along the chart's edge.
-constexpr double FolgaValores = 0.08;
+constexpr double FolgaValores = 0.05;
+// Time labels on whole multiples of this, whatever the window's start.
+constexpr double IntervaloMarcasTempo = 5;
+constexpr double IntervalosValor = 4;
 
 QColor Cor(std::uint32_t argb) {
     return QColor::fromRgba(argb);
@@ -29,6 +33,24 @@ QColor Cor(std::uint32_t argb) {
 QList<QPointF>::const_iterator PrimeiroEm(const QList<QPointF>& pontos, double x) {
     return std::lower_bound(pontos.cbegin(), pontos.cend(), x,
                             [](const QPointF& p, double valor) { return p.x() < valor; });
+}
+
+// A value range widened to round steps (1, 2 or 5 times a power of ten), about four of them,
+// so the labels read as plain numbers.
+struct TFaixaValor {
+    double Min, Max;
+    int Marcas, Decimais;
+};
+
+TFaixaValor FaixaRedonda(double menor, double maior) {
+    const double bruto = (maior - menor) / IntervalosValor;
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double fracao = bruto / potencia;
+    const double passo = (fracao <= 1 ? 1 : fracao <= 2 ? 2 : fracao <= 5 ? 5 : 10) * potencia;
+    const double min = std::floor(menor / passo) * passo;
+    const double max = std::ceil(maior / passo) * passo;
+    return {min, max, static_cast<int>(std::lround((max - min) / passo)) + 1,
+            std::max(0, static_cast<int>(-std::floor(std::log10(passo))))};
 }
 
 void EstiloEixo(QValueAxis* eixo) {
@@ -60,6 +82,9 @@ TGraficoParametros::TGraficoParametros(const QString& ANome, QWidget* parent)
     EstiloEixo(FEixoX);
     EstiloEixo(FEixoY);
     FEixoX->setLabelFormat(QStringLiteral("%.0f"));
+    FEixoX->setTickType(QValueAxis::TicksDynamic);
+    FEixoX->setTickAnchor(0);
+    FEixoX->setTickInterval(IntervaloMarcasTempo);
     c->addAxis(FEixoX, Qt::AlignBottom);
     c->addAxis(FEixoY, Qt::AlignLeft);
     Limpa();
@@ -118,10 +143,13 @@ void TGraficoParametros::AjustaEixoValor(const std::array<QList<QPointF>, 4>& AP
         return;
     const double folga = maior > menor ? (maior - menor) * FolgaValores
                                        : std::max(1.0, std::abs(maior) * FolgaValores);
-    const double novoMin = menor - folga;
-    const double novoMax = maior + folga;
-    if (FEixoY->min() != novoMin || FEixoY->max() != novoMax)
-        FEixoY->setRange(novoMin, novoMax);
+    const TFaixaValor faixa = FaixaRedonda(menor - folga, maior + folga);
+    if (FEixoY->min() == faixa.Min && FEixoY->max() == faixa.Max)
+        return;
+    FEixoY->setRange(faixa.Min, faixa.Max);
+    FEixoY->setTickCount(faixa.Marcas);
+    FEixoY->setLabelFormat(QStringLiteral("%.") + QString::number(faixa.Decimais) +
+                           QLatin1Char('f'));
 }
 
 void TGraficoParametros::PermiteZoom(bool APermitido) {
