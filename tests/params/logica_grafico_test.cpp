@@ -167,6 +167,26 @@ TEST_F(LogicaGraficoTest, LegendsGetShortTitlesAndAClickShowsTheFullOnes) {
                            QStringLiteral("Mensagem Informacao ")}));
 }
 
+TEST_F(LogicaGraficoTest, DeviceMessagesShowOnTheGraphAndAreAnswered) {
+    // A question three seconds into the link whose answer 1 closes it; then a notice.
+    ASSERT_NO_FATAL_FAILURE(Comunica(R"([{"apos_ms": 3000, "passos": [{"mensagem": 503,
+        "botoes": [1, 2], "respostas": {"1": [{"fecha_mensagem": true}]}}]},
+        {"apos_ms": 6000, "passos": [{"mensagem": 504}]}])"));
+    ASSERT_NO_FATAL_FAILURE(Lendo({1}));
+    ASSERT_TRUE(RodaAte([&] { return bool(VistaGrafico.Escolha); }, 4000));
+    EXPECT_EQ(VistaGrafico.Linhas.last(),
+              QString::fromUtf8("PerguntaBotoes Informacao Ligue a ignição [OK|00 01]"));
+    const qsizetype antes = Enviados.size();
+    VistaGrafico.Escolha(QStringLiteral("00 01"));
+    EXPECT_TRUE(Enviados.mid(antes).contains(QStringLiteral("50")));
+    EXPECT_TRUE(RodaAte([&] { return VistaGrafico.Linhas.last() == "EscondeStatus"; }, 1000))
+        << "the device did not take answer 1";
+    EXPECT_TRUE(RodaAte(
+        [&] { return VistaGrafico.Linhas.last() == "Informacao Aguarde o motor aquecer"; }, 4000));
+    EXPECT_TRUE(Eventos.isEmpty());
+    EXPECT_GT(VistaGrafico.Pontos(), 200); // the graph went on meanwhile
+}
+
 TEST_F(LogicaGraficoTest, AfterTwentyFiveSecondsTheAxisShowsTheLastTwenty) {
     ASSERT_NO_FATAL_FAILURE(Comunica());
     ASSERT_NO_FATAL_FAILURE(Lendo({1, 2, 3, 4}));
