@@ -19,7 +19,8 @@ namespace {
 constexpr double JanelaInicialSeg = 20;
 constexpr double FonteEixo = 10;
 constexpr double FonteLegenda = 11;
-// Room above and below the values, so a line never runs along the chart's edge.
+// Room above and below the values (a share of a step), so a line never runs along the
+// chart's edge.
 constexpr double FolgaValores = 0.05;
 // Time labels on whole multiples of this, whatever the window's start.
 constexpr double IntervaloMarcasTempo = 5;
@@ -35,22 +36,39 @@ QList<QPointF>::const_iterator PrimeiroEm(const QList<QPointF>& pontos, double x
                             [](const QPointF& p, double valor) { return p.x() < valor; });
 }
 
-// A value range widened to round steps (1, 2 or 5 times a power of ten), about four of them,
-// so the labels read as plain numbers.
+// A value range widened to round steps (1, 2, 2.5 or 5 times a power of ten), about four of
+// them, so the labels read as plain numbers; values that touch an end get a step more there,
+// except that values from zero up keep zero as the bottom.
 struct TFaixaValor {
     double Min, Max;
     int Marcas, Decimais;
 };
 
 TFaixaValor FaixaRedonda(double menor, double maior) {
+    if (maior - menor < 1e-9) {
+        const double folga = std::max(1.0, std::abs(maior) * FolgaValores);
+        menor -= folga;
+        maior += folga;
+    }
     const double bruto = (maior - menor) / IntervalosValor;
     const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double fracao = bruto / potencia;
-    const double passo = (fracao <= 1 ? 1 : fracao <= 2 ? 2 : fracao <= 5 ? 5 : 10) * potencia;
-    const double min = std::floor(menor / passo) * passo;
-    const double max = std::ceil(maior / passo) * passo;
+    double multiplo = 10;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (bruto / potencia <= m) {
+            multiplo = m;
+            break;
+        }
+    const double passo = multiplo * potencia;
+    double min = std::floor(menor / passo) * passo;
+    double max = std::ceil(maior / passo) * passo;
+    if (maior > max - passo * FolgaValores)
+        max += passo;
+    if (menor < min + passo * FolgaValores && !(menor >= 0 && min == 0))
+        min -= passo;
+    const int decimais =
+        -static_cast<int>(std::floor(std::log10(passo) + 1e-9)) + (multiplo == 2.5 ? 1 : 0);
     return {min, max, static_cast<int>(std::lround((max - min) / passo)) + 1,
-            std::max(0, static_cast<int>(-std::floor(std::log10(passo))))};
+            std::max(0, decimais)};
 }
 
 void EstiloEixo(QValueAxis* eixo) {
@@ -141,9 +159,7 @@ void TGraficoParametros::AjustaEixoValor(const std::array<QList<QPointF>, 4>& AP
     }
     if (menor > maior)
         return;
-    const double folga = maior > menor ? (maior - menor) * FolgaValores
-                                       : std::max(1.0, std::abs(maior) * FolgaValores);
-    const TFaixaValor faixa = FaixaRedonda(menor - folga, maior + folga);
+    const TFaixaValor faixa = FaixaRedonda(menor, maior);
     if (FEixoY->min() == faixa.Min && FEixoY->max() == faixa.Max)
         return;
     FEixoY->setRange(faixa.Min, faixa.Max);
