@@ -6,6 +6,7 @@
 #include "ui/params/grafico_parametros.h"
 
 #include <QChart>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
@@ -64,6 +65,9 @@ TEST_F(FrmParamGraficoTest, OneParameterHasOneSeriesAndNoSplitButton) {
     EXPECT_EQ(g->chart()->legend()->alignment(), Qt::AlignTop);
 
     RodaAteSegundos(2000);
+    // One record a frame, fifty frames a second.
+    EXPECT_EQ(Tela->findChild<QLabel*>(QStringLiteral("lblTaxa"))->text(),
+              QStringLiteral("50 valores/s"));
     EXPECT_GT(g->Serie(0)->count(), 50);
     EXPECT_EQ(g->Serie(0)->at(g->Serie(0)->count() - 1).y(), 800);
     // The value axis holds the value with room around it.
