@@ -21,11 +21,4 @@ void TDisparoUnico::Desliga() {
         timer->Desliga();
 }
 
-bool TDisparoUnico::Ligado() const {
-    for (const auto& [ms, timer] : FTimers)
-        if (timer->Ligado())
-            return true;
-    return false;
-}
-
 } // namespace travenix

@@ -18,7 +18,6 @@ public:
     // Fires once, AMs from now; an earlier start is forgotten.
     void Dispara(int AMs);
     void Desliga();
-    bool Ligado() const;
 
 private:
     TFabricaTemporizador FFabrica;

@@ -48,7 +48,6 @@ public:
     const TArrayInteiro& ListaParamGraf() const { return FListaParamGraf; }
     quint8 QtdParam() const { return FQtdParam; }
     bool Pausado() const { return FPausaGrafico; }
-    bool Finalizando() const { return FFinalizarGrafico; }
     bool StopKeepAlive() const { return FStopKeepAlive; }
     TDisposicaoGrafico Disposicao() const { return FDisposicao; }
     double EixoMin() const { return FEixoMin; }

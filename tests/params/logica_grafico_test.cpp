@@ -135,6 +135,7 @@ TEST_F(LogicaGraficoTest, EachCountOfParametersGetsItsSeriesAndItsSplitCharts) {
         EXPECT_NEAR(VistaGrafico.Taxa, 50 * std::min<int>(4, c.ids.size()), 5);
 
         Grafico->Separar();
+        EXPECT_EQ(Grafico->Disposicao(), c.separado);
         EXPECT_EQ(VistaGrafico.Disposto, c.separado);
         const bool separou = c.separado != TDisposicaoGrafico::dgUnico;
         EXPECT_EQ(VistaGrafico.TextoSeparar,
@@ -200,6 +201,7 @@ TEST_F(LogicaGraficoTest, AfterTwentyFiveSecondsTheAxisShowsTheLastTwenty) {
     EXPECT_DOUBLE_EQ(VistaGrafico.EixoMin, VistaGrafico.EixoMax - 20);
     EXPECT_DOUBLE_EQ(VistaGrafico.EixoMax, VistaGrafico.Series[3].Pontos.back().x());
     EXPECT_EQ(Grafico->EixoMax(), VistaGrafico.EixoMax);
+    EXPECT_EQ(Grafico->EixoMin(), VistaGrafico.EixoMin);
     EXPECT_TRUE(Eventos.isEmpty());
 }
 
@@ -208,6 +210,7 @@ TEST_F(LogicaGraficoTest, PauseKeepsReadingWithoutPlottingAndStartRestartsAtZero
     ASSERT_NO_FATAL_FAILURE(Lendo({1, 2}));
     Roda(22000);
     Grafico->Parar();
+    EXPECT_TRUE(Grafico->Pausado());
     EXPECT_EQ(VistaGrafico.BotoesAtivos, BotoesPausado);
     EXPECT_TRUE(VistaGrafico.ZoomPermitido);
     const qsizetype pontos = VistaGrafico.Pontos();
@@ -224,6 +227,7 @@ TEST_F(LogicaGraficoTest, PauseKeepsReadingWithoutPlottingAndStartRestartsAtZero
     EXPECT_TRUE(Eventos.isEmpty());
 
     Grafico->Iniciar();
+    EXPECT_FALSE(Grafico->Pausado());
     EXPECT_EQ(VistaGrafico.BotoesAtivos, BotoesLendo);
     EXPECT_FALSE(VistaGrafico.ZoomPermitido);
     EXPECT_EQ(VistaGrafico.Pontos(), 0);

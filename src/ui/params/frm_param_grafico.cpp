@@ -296,7 +296,6 @@ void TfrmParamGrafico::BotaoSepararVisivel(bool AVisivel) {
 
 void TfrmParamGrafico::BotaoSeparar(const QString& ATexto, const QString& AImagem) {
     rdrSeparar->setText(Traduz(ATexto));
-    FImagemSeparar = AImagem;
     if (TdmImages* dm = DmImages()) {
         const int lado = rdrSeparar->iconSize().width();
         rdrSeparar->setIcon(dm->Imagem(AImagem, QSize(lado, lado), devicePixelRatioF()));

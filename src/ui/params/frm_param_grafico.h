@@ -81,7 +81,6 @@ private:
     double FEixoMax = TLogicaGrafico::JanelaSeg;
     int FQtdSeries = 0;
     TDisposicaoGrafico FDisposicao = TDisposicaoGrafico::dgUnico;
-    QString FImagemSeparar;
     QTimer tmrDesenha;
 
     QBoxLayout* layPrincipal;
