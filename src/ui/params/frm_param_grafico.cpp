@@ -13,7 +13,6 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QStackedWidget>
 

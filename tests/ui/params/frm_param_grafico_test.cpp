@@ -4,6 +4,9 @@
 #include "params/sessao_grafico_teste.h"
 #include "ui/params/frm_param_grafico.h"
 #include "ui/params/grafico_parametros.h"
+#include "ui/toolkit/controller_mensagens.h"
+#include "ui/toolkit/frm_mensagem.h"
+#include "ui/toolkit/overlay.h"
 
 #include <QChart>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QValueAxis>
 
 using namespace travenix;
@@ -99,6 +103,24 @@ TEST_F(FrmParamGraficoTest, TwoParametersSplitIntoTwoStackedCharts) {
     separar->click();
     EXPECT_EQ(AbaVisivel(), QStringLiteral("tbiGrafUnico"));
     EXPECT_EQ(separar->text(), QStringLiteral("Separar"));
+}
+
+TEST_F(FrmParamGraficoTest, ALegendClickShowsTheFullTitlesOfThatChart) {
+    ASSERT_NO_FATAL_FAILURE(Abre({1, 3}));
+    DefineHospedeOverlays(Tela.get());
+    Botao("rdrSeparar")->click();
+    TGraficoParametros* g = Grafico("chtParam2Graf2");
+    EXPECT_EQ(g->Serie(0)->name(), QStringLiteral("TEMPERATURA DO LIQUIDO ..."));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->rect().center());
+    EXPECT_FALSE(ControllerMensagemVisivel()); // the plot area is no legend
+
+    const QPoint legenda = g->mapFromScene(g->chart()->legend()->sceneBoundingRect().center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, legenda);
+    ASSERT_TRUE(ControllerMensagemVisivel());
+    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
+              QStringLiteral("TEMPERATURA DO LIQUIDO DE ARREFECIMENTO"));
+    ControllerHideMensagens();
+    DefineHospedeOverlays(nullptr);
 }
 
 TEST_F(FrmParamGraficoTest, AfterTwentyFiveSecondsEveryChartShowsFiveToTwentyFive) {
