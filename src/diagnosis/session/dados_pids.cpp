@@ -23,7 +23,8 @@ HexaString ValorDoRegistro(const QChar* texto, int primeiro, bool inverte) {
 
 } // namespace
 
-void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca) {
+int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca) {
+    int tomados = 0;
     const int qtdRegistros = (QtdBytes(AValue) - BytesIniciais) / BytesRegistro;
     const QChar* texto = AValue.constData();
     for (int r = 0; r < qtdRegistros; ++r) {
@@ -44,7 +45,9 @@ void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaPara
             param->SetFormato(static_cast<quint8>(ByteHexaEm(texto, b + 2)));
         param->SetValue(
             ValorDoRegistro(texto, b + 3, param->Formato() != DadoTarvik::FormatoTexto));
+        ++tomados;
     }
+    return tomados;
 }
 
 } // namespace travenix

@@ -15,7 +15,8 @@ using TBuscaParametro = std::function<TClassParametro*(quint32 AID)>;
 // first). A record is taken when its parameter is known and wanted: shown (Visible), chosen
 // for the graph, or any record while a test runs (`emTeste`); an unwanted one still is while
 // its format is unknown (0) or a text (6Fh) is being assembled. Records with bytes that are
-// no hexadecimal digits, and a trailing incomplete record, are skipped.
-void TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca);
+// no hexadecimal digits, and a trailing incomplete record, are skipped. Gives the number of
+// records taken.
+int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca);
 
 } // namespace travenix

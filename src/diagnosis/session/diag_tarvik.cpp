@@ -319,7 +319,8 @@ void TClassDiagTarvik::TrataDadosFalhas(quint8 AComando, const HexaString& AValu
 
 void TClassDiagTarvik::TrataDadosPids(const HexaString& AValue) {
     const bool emTeste = FTarvik->EmAtuador() || FTarvik->EmAjuste();
-    TrataRegistrosPids(AValue, emTeste, [this](quint32 id) { return GetParam(id); });
+    FQtdValoresRecebidos += static_cast<quint64>(
+        TrataRegistrosPids(AValue, emTeste, [this](quint32 id) { return GetParam(id); }));
 }
 
 void TClassDiagTarvik::OnParamDisp(const HexaString& AValue) {

@@ -86,6 +86,9 @@ public:
     void OnParamDisp(const HexaString& AValue);
     void TrataDadosFalhas(quint8 AComando, const HexaString& AValue);
     void TrataDadosPids(const HexaString& AValue);
+    // Parameter values taken from continuous-reading frames since the session began: the
+    // screens tell fresh data and its rate by it.
+    quint64 QtdValoresRecebidos() const { return FQtdValoresRecebidos; }
 
 private:
     // The device commands of one kind of test, so actuators and adjustments share one sequence.
@@ -111,6 +114,7 @@ private:
     TClassAtuadorAjuste* FAtuadorEmUso = nullptr;
     TClassAtuadorAjuste* FAjusteEmUso = nullptr;
     TEvent_RetornaStr FEvent_DebugStatus;
+    quint64 FQtdValoresRecebidos = 0;
 };
 
 } // namespace travenix

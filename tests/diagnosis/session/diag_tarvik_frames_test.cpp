@@ -105,6 +105,7 @@ TEST_F(Frames, DataFramesUpdateOneParameterPerWholeRecord) {
     Diag->TrataDadosPids("01 02 " + Registro(4660, 0x12, "41 20 00 00") + " 00 02 82 44 7A 00");
     EXPECT_EQ(a->Value(), QStringLiteral("00 00 20 41"));
     EXPECT_EQ(b->Value(), QStringLiteral("00 00 7A 44"));
+    EXPECT_EQ(Diag->QtdValoresRecebidos(), 3u); // whole records only
 }
 
 TEST_F(Frames, OnlyWantedRecordsAreTakenUnlessTheFormatIsUnknownOrText) {
@@ -123,6 +124,7 @@ TEST_F(Frames, OnlyWantedRecordsAreTakenUnlessTheFormatIsUnknownOrText) {
     EXPECT_EQ(novo->Formato(), 0x11);
     EXPECT_EQ(novo->Value(), QStringLiteral("00 00 40 40"));
     EXPECT_EQ(HexaToTexto(texto->Value()), QStringLiteral("ABCD")); // chunks keep their order
+    EXPECT_EQ(Diag->QtdValoresRecebidos(), 4u); // neither the hidden nor the unknown record
 }
 
 TEST_F(Frames, RecordsWithBadBytesAreSkippedOneByOne) {

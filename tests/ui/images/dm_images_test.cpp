@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
              "parkAssistW", "unidadeDosW"}},
         CasoLista{"Status",
                   TListaImagens::Status,
-                  {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download"}}),
+                  {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
+                   "separa", "unir"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
