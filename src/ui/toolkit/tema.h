@@ -16,6 +16,8 @@ inline constexpr std::uint32_t CorDestaque = 0xFF63CCFF;
 inline constexpr std::uint32_t CorTextoEscuro = 0xFF000000;
 // Parameter tile marked for the graph.
 inline constexpr std::uint32_t CorParametroGrafico = 0xFF324FB9;
+// Parameter lines ticked by their list's "Todos" switch (one by one: primary dark).
+inline constexpr std::uint32_t CorMarcaTodos = 0xFF23B2F3;
 
 // Dialogs and popups.
 inline constexpr std::uint32_t CorFundoDialogo = 0x44000000;
