@@ -1,5 +1,6 @@
 #include "ui/diagnosis/delegado_linha_marcada.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,8 +8,15 @@ namespace travenix {
 
 void TDelegadoLinhaMarcada::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
                                   const QModelIndex& indice) const {
-    // A square at the right end, as high as the line, holds the mark.
+    // A square at the right end, as high as the line, holds the mark: the line's background
+    // and border run under it, its text stops before it.
     const int lado = opcao.rect.height();
+    QStyleOptionViewItem fundo(opcao);
+    initStyleOption(&fundo, indice);
+    fundo.text.clear();
+    const QWidget* lista = opcao.widget;
+    QStyle* estilo = lista ? lista->style() : QApplication::style();
+    estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &fundo, pintor, lista);
     QStyleOptionViewItem texto(opcao);
     texto.rect.setRight(opcao.rect.right() - lado);
     QStyledItemDelegate::paint(pintor, texto, indice);

@@ -2,11 +2,11 @@
 
 #include "context/program_context.h"
 #include "ui/diagnosis/delegado_linha_marcada.h"
+#include "ui/toolkit/chave_liga.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -71,10 +71,8 @@ QWidget* TframeParamLista::CriaLista(TListaParam lista, const QString& sufixo,
     fundo->setAttribute(Qt::WA_StyledBackground);
     auto* rotulo = new QLabel(titulo, fundo);
     rotulo->setObjectName(QStringLiteral("lbl") + sufixo);
-    auto* todos = new QCheckBox(QStringLiteral("Todos"), fundo);
-    todos->setObjectName(QStringLiteral("swtTodos") + sufixo);
-    todos->setFocusPolicy(Qt::NoFocus);
-    todos->setCursor(Qt::PointingHandCursor);
+    auto* todos =
+        new TChaveLiga(QStringLiteral("swtTodos") + sufixo, QStringLiteral("Todos"), fundo);
     auto* cabecalho = new QHBoxLayout(fundo);
     cabecalho->addWidget(rotulo, 1);
     cabecalho->addWidget(todos);
@@ -116,7 +114,7 @@ QListWidget* TframeParamLista::Lista(TListaParam lista) const {
     return lista == TListaParam::lpCVG ? ltvParamCVG : ltvParamSVG;
 }
 
-QCheckBox* TframeParamLista::Switch(TListaParam lista) const {
+TChaveLiga* TframeParamLista::Switch(TListaParam lista) const {
     return lista == TListaParam::lpCVG ? swtTodosCVG : swtTodosSVG;
 }
 
@@ -172,20 +170,13 @@ void TframeParamLista::AplicaTema() {
                        "border-top-right-radius: %5px; }"
                        "QListWidget { background: %1; border: none; font-size: %3px; }"
                        "QListWidget::item { border-bottom: 1px solid #C8C8C8; padding: 0px %6px; }"
-                       "QCheckBox { color: %4; font-size: %7px; font-weight: bold; spacing: %6px; }"
-                       "QCheckBox::indicator { width: %8px; height: %9px; border-radius: %10px; "
-                       "background: %11; border: 2px solid %4; }"
-                       "QCheckBox::indicator:checked { background: %12; }")
+                       "QCheckBox { color: %4; font-size: %7px; font-weight: bold; }")
             .arg(Cor(Tema::CorPainelFim), Cor(Tema::CorPrimaria))
             .arg(e(FonteLinha))
             .arg(Cor(Tema::CorTextoClaro))
             .arg(e(6))
             .arg(e(8))
-            .arg(e(FonteCabecalho))
-            .arg(e(34))
-            .arg(e(16))
-            .arg(e(10))
-            .arg(Cor(Tema::CorBarra), Cor(Tema::CorDestaque)));
+            .arg(e(FonteCabecalho)));
     for (QLabel* rotulo : {lblCVG, lblSVG})
         e.AplicaEstiloTexto(rotulo, Tema::CorTextoClaro, FonteCabecalho, true);
     for (QWidget* fundo : {retFundoCVG, retFundoSVG}) {

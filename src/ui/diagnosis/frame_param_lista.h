@@ -4,12 +4,13 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace travenix {
+
+class TChaveLiga;
 
 // The parameters tab of the diagnosis hub: the system's parameters with and without
 // visual-graph limits side by side, each list with its "Todos" switch, and "Inicia Contínuo".
@@ -31,7 +32,7 @@ protected:
 private:
     QWidget* CriaLista(TListaParam lista, const QString& sufixo, const QString& titulo);
     QListWidget* Lista(TListaParam lista) const;
-    QCheckBox* Switch(TListaParam lista) const;
+    TChaveLiga* Switch(TListaParam lista) const;
     void Posiciona();
     void AplicaTema();
 
@@ -48,12 +49,12 @@ private:
     QWidget* retCVG;
     QWidget* retFundoCVG;
     QLabel* lblCVG;
-    QCheckBox* swtTodosCVG;
+    TChaveLiga* swtTodosCVG;
     QListWidget* ltvParamCVG;
     QWidget* retSVG;
     QWidget* retFundoSVG;
     QLabel* lblSVG;
-    QCheckBox* swtTodosSVG;
+    TChaveLiga* swtTodosSVG;
     QListWidget* ltvParamSVG;
     QPushButton* recIniciaContinuo;
 };
