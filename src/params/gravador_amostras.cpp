@@ -5,6 +5,7 @@
 #include "diagnosis/model/valor_parametro.h"
 #include "params/campo_csv.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace travenix {
@@ -69,6 +70,10 @@ void TGravadorAmostras::Descarrega() {
 
 void TGravadorAmostras::Exportar(const QString& ADestino) {
     Descarrega();
+    // Replacing the recording by its own copy would leave the lines still to come in a file
+    // no longer there.
+    if (QFileInfo(ADestino).canonicalFilePath() == QFileInfo(FArquivo).canonicalFilePath())
+        return;
     QFile origem(FArquivo.fileName());
     QSaveFile destino(ADestino);
     if (!origem.open(QIODevice::ReadOnly) || !destino.open(QIODevice::WriteOnly))

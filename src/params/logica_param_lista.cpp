@@ -46,9 +46,9 @@ void TLogicaParamLista::IniciaTela() {
 }
 
 void TLogicaParamLista::ClicaLinha(TListaParam lista, quint32 id) {
-    if (!Listados(lista).contains(id))
+    TClassParametro* parametro = Listados(lista).contains(id) ? Parametro(lista, id) : nullptr;
+    if (!parametro)
         return;
-    TClassParametro* parametro = Parametro(lista, id);
     const bool marcado = !parametro->Selecionado();
     parametro->SetSelecionado(marcado);
     FVista.MarcaLinha(lista, id, marcado ? TMarcaLinha::mlMarcada : TMarcaLinha::mlDesmarcada);
@@ -58,7 +58,11 @@ void TLogicaParamLista::ClicaLinha(TListaParam lista, quint32 id) {
 // not be read because a switch was turned.
 void TLogicaParamLista::Todos(TListaParam lista, bool ligado) {
     for (const quint32 id : Listados(lista)) {
-        Parametro(lista, id)->SetSelecionado(ligado);
+        TClassParametro* parametro = Parametro(lista, id);
+        // The session reloads its lists for another system before the tab is filled again.
+        if (!parametro)
+            continue;
+        parametro->SetSelecionado(ligado);
         FVista.MarcaLinha(lista, id,
                           ligado ? TMarcaLinha::mlMarcadaTodos : TMarcaLinha::mlDesmarcada);
     }

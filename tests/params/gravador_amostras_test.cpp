@@ -122,9 +122,13 @@ TEST_F(GravadorAmostrasTest, ExportCopiesTheRecordingSoFarAndRecordingGoesOn) {
 
     Agora += 100;
     gravador->Registra(*rotacao);
+    // Onto the recording itself: it is already there, and goes on.
+    gravador->Exportar(Pasta.path() + QStringLiteral("/./amostras.csv"));
+    Agora += 100;
+    gravador->Registra(*rotacao);
     gravador.reset();
     EXPECT_EQ(LeBytes(destino), exportado);
-    EXPECT_EQ(NoDisco().size(), 3);
+    EXPECT_EQ(NoDisco().size(), 4);
 }
 
 TEST_F(GravadorAmostrasTest, PlacesThatCannotBeWrittenFail) {

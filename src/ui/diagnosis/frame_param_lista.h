@@ -23,7 +23,6 @@ public:
 
     // Fills both lists; the hub calls it when the tab is first shown for a system.
     void IniciaTela() { FLogica.IniciaTela(); }
-    bool ListaIniciada() const { return FLogica.ListaIniciada(); }
     void SetEvent_IniciaContinuo(TNotifyEvent e) { FLogica.SetEvent_IniciaContinuo(std::move(e)); }
 
 protected:
