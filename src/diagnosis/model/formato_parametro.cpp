@@ -32,8 +32,7 @@ QString FormatoStrDe(quint8 formato) {
     return QStringLiteral("0.") + QString(d2, u'0');
 }
 
-QString FormataNumero(double valor, const QString& formatoStr) {
-    QLocale local;
+QString FormataNumero(double valor, const QString& formatoStr, QLocale local) {
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     if (formatoStr.isEmpty())
         return local.toString(valor, 'g', QLocale::FloatingPointShortest);

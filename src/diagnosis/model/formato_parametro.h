@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace travenix {
@@ -25,8 +26,9 @@ inline QString FormatoPadrao() {
 
 // `valor` written with a number format of the kind FormatoStrDe gives: as many decimals as
 // zeros after the point (none for "0" and "0."), rounded half away from zero, with the
-// decimal separator of the current locale and no group separators. Zero never carries a
-// sign. An empty format writes the shortest text that reads back as the same number.
-QString FormataNumero(double valor, const QString& formatoStr);
+// decimal separator of the locale (the current one unless given) and no group separators.
+// Zero never carries a sign. An empty format writes the shortest text that reads back as the
+// same number.
+QString FormataNumero(double valor, const QString& formatoStr, QLocale local = QLocale());
 
 } // namespace travenix

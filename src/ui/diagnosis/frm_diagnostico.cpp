@@ -5,6 +5,7 @@
 #include "trace/debug.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frame_falhas.h"
+#include "ui/diagnosis/frame_param_lista.h"
 #include "ui/diagnosis/popup_info_sistema.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -100,7 +100,13 @@ TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTra
     CriaAbas();
     FLogica.SetEvent_FalhaRecebida([this] { frameFalhas->CarregaFalhas(); });
     FLogica.SetEvent_FalhasApagadas([this] { frameFalhas->FalhasApagadas(); });
-    FLogica.SetEvent_PreencheParametros([this] { PreencheParametros(); });
+    FLogica.SetEvent_PreencheParametros([this] { frameParamLista->IniciaTela(); });
+    // The parameter screen is not in the program yet: the logic has stopped the link watch
+    // for it, and gets it back as if that screen had closed.
+    FLogica.SetEvent_AbreParametros([this] {
+        EmBreve(QStringLiteral("Inicia Contínuo"), [this] { FLogica.ParametrosFechados(); });
+        return true;
+    });
     // The actuator and adjustment screen is not in the program yet: the logic has stopped the
     // link watch for it, and gets it back as if that screen had closed.
     FLogica.SetEvent_AbreTeste([this](int, TTipoTeste tipo) {
@@ -181,17 +187,19 @@ void TfrmDiagnostico::CriaAbas() {
     falhas->setContentsMargins(0, 0, 0, 0);
     falhas->addWidget(frameFalhas);
     tbcDiagnostico->addWidget(tbiFalhasNew);
-    tbiParam = CriaAba(QStringLiteral("tbiParam"), lstParametros, QStringLiteral("lstParametros"),
-                       btnIniciaContinuo, QStringLiteral("btnIniciaContinuo"),
-                       QStringLiteral("Inicia Contínuo"));
+    tbiParam = new QWidget(tbcDiagnostico);
+    tbiParam->setObjectName(QStringLiteral("tbiParam"));
+    frameParamLista = new TframeParamLista(tbiParam, FDiag.ParametrosCVG(), FDiag.ParametrosSVG());
+    frameParamLista->SetEvent_IniciaContinuo([this] { FLogica.SolicitaContinuo(); });
+    auto* parametros = new QVBoxLayout(tbiParam);
+    parametros->setContentsMargins(0, 0, 0, 0);
+    parametros->addWidget(frameParamLista);
+    tbcDiagnostico->addWidget(tbiParam);
     tbiAtuadores =
         CriaAba(QStringLiteral("tbiAtuadores"), ltvAtuador, QStringLiteral("ltvAtuador"),
                 retAtuador, QStringLiteral("retAtuador"), QStringLiteral("Inicia Atuador"));
     tbiAjustes = CriaAba(QStringLiteral("tbiAjustes"), ltvAjuste, QStringLiteral("ltvAjuste"),
                          retAjuste, QStringLiteral("retAjuste"), QStringLiteral("Inicia Ajuste"));
-    // The parameter screen comes with its own screen.
-    connect(btnIniciaContinuo, &QPushButton::clicked, this,
-            [this] { EmBreve(QStringLiteral("Inicia Contínuo")); });
     connect(retAtuador, &QPushButton::clicked, this,
             [this] { IniciaTeste(ttAtuador, ltvAtuador); });
     connect(retAjuste, &QPushButton::clicked, this, [this] { IniciaTeste(ttAjuste, ltvAjuste); });
@@ -290,27 +298,6 @@ void TfrmDiagnostico::ListaTestes(TTipoTeste tipo, const QList<TLinhaTeste>& lin
     if (lista->count() > 0)
         lista->scrollToTop();
     lista->setCurrentRow(-1);
-}
-
-// Until the parameter screens are in the program, the tab lists the system's parameters, each
-// once (a parameter with graph limits may be in both session lists).
-void TfrmDiagnostico::PreencheParametros() {
-    lstParametros->clear();
-    QSet<quint32> listados;
-    const auto linha = [&](const TClassParametro& parametro) {
-        if (listados.contains(parametro.ID()))
-            return;
-        listados.insert(parametro.ID());
-        QString texto = parametro.Titulo();
-        if (!parametro.Unidade().Titulo().isEmpty())
-            texto += QStringLiteral(" (") + parametro.Unidade().Titulo() + u')';
-        lstParametros->addItem(texto);
-    };
-    for (const auto& parametro : FDiag.ParametrosCVG())
-        linha(*parametro);
-    for (const auto& parametro : FDiag.ParametrosSVG())
-        linha(*parametro);
-    lstParametros->scrollToTop();
 }
 
 void TfrmDiagnostico::IniciaTeste(TTipoTeste tipo, QListWidget* lista) {
@@ -444,9 +431,9 @@ void TfrmDiagnostico::Posiciona() {
     const int topo = titulo + e(AlturaGrid) + e(12);
     tbcDiagnostico->setGeometry(lateral, topo, std::max(0, w - 2 * lateral),
                                 std::max(0, height() - topo - e(12)));
-    for (QWidget* aba : {tbiParam, tbiAtuadores, tbiAjustes})
+    for (QWidget* aba : {tbiAtuadores, tbiAjustes})
         aba->layout()->setSpacing(e(10));
-    for (QPushButton* botao : {btnIniciaContinuo, retAtuador, retAjuste})
+    for (QPushButton* botao : {retAtuador, retAjuste})
         botao->setFixedHeight(e(AlturaBotao));
 }
 

@@ -16,6 +16,7 @@ namespace travenix {
 
 class TBotaoAba;
 class TframeFalhas;
+class TframeParamLista;
 class TPopupInfoSistema;
 
 // The screen of one diagnosis of one vehicle system: a title bar, four functions on tabs
@@ -57,10 +58,9 @@ private:
     void PosicionaGrid();
     TBotaoAba* Botao(TAbaDiagnostico aba) const;
     QWidget* Aba(TAbaDiagnostico aba) const;
-    void PreencheParametros();
     void IniciaTeste(TTipoTeste tipo, QListWidget* lista);
     // A function whose screen the program does not have yet: says so, then runs depois.
-    void EmBreve(const QString& funcao, std::function<void()> depois = {});
+    void EmBreve(const QString& funcao, std::function<void()> depois);
 
     // TVistaDiagnostico
     void Status(const QString& chave, const QString& argumento) override;
@@ -104,10 +104,9 @@ private:
     QWidget* tbiAtuadores;
     QWidget* tbiAjustes;
     TframeFalhas* frameFalhas;
-    QListWidget* lstParametros;
+    TframeParamLista* frameParamLista;
     QListWidget* ltvAtuador;
     QListWidget* ltvAjuste;
-    QPushButton* btnIniciaContinuo;
     QPushButton* retAtuador;
     QPushButton* retAjuste;
 };

@@ -28,6 +28,8 @@ inline constexpr std::uint32_t CorFundoBarraParametro = 0xFF263238;
 inline constexpr std::uint32_t CorBarraParametro = 0xFF66BB6A;
 // A value outside its limits; bright enough to read on the tile and on the value box.
 inline constexpr std::uint32_t CorAlarme = 0xFFFF5252;
+// Parameter lines ticked by their list's "Todos" switch (one by one: primary dark).
+inline constexpr std::uint32_t CorMarcaTodos = 0xFF23B2F3;
 
 // Dialogs and popups.
 inline constexpr std::uint32_t CorFundoDialogo = 0x44000000;

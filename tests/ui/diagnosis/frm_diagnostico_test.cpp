@@ -141,11 +141,16 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
             EXPECT_EQ(botao->CorLinha(), QColor::fromRgba(ativo ? 0xFF63CCFF : 0xFF6D6D6D)) << nome;
         }
     }
-    // The parameter tab was filled on its first visit, graph parameters first, each once.
-    auto* parametros = Filho<QListWidget>("lstParametros");
-    ASSERT_EQ(parametros->count(), 2);
-    EXPECT_EQ(parametros->item(0)->text(), "tensão da bateria");
-    EXPECT_EQ(parametros->item(1)->text(), "rotação (RPM)");
+    // The parameter tab was filled on its first visit with what the vehicle offers: of the
+    // catalogue's two parameters on each list, the device reported only rotation, which the
+    // session found on the graph list.
+    auto* cvg = Filho<QListWidget>("ltvParamCVG");
+    ASSERT_EQ(cvg->count(), 1);
+    EXPECT_EQ(cvg->item(0)->text(), "rotação (RPM)");
+    EXPECT_EQ(cvg->item(0)->data(Qt::UserRole).toUInt(), 1u);
+    EXPECT_FALSE(Filho<QWidget>("retCVG")->isHidden());
+    EXPECT_EQ(Filho<QListWidget>("ltvParamSVG")->count(), 0);
+    EXPECT_TRUE(Filho<QWidget>("retSVG")->isHidden());
 
     Clica(Filho<TBotaoAba>("btnGridAtu"));
     Clica(Filho<QPushButton>("retAtuador"));
@@ -179,11 +184,26 @@ TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
     EXPECT_EQ(InformacaoNaTela(), Traduz(QStringLiteral("ProtocoloAtivo")));
 }
 
-TEST_F(FrmDiagnosticoTest, FunctionsStillMissingSayThatTheyComeLater) {
+TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndThenSaysItComesLater) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
     Clica(Filho<TBotaoAba>("btnGridParam"));
-    Clica(Filho<QPushButton>("btnIniciaContinuo"));
+    Clica(Filho<QPushButton>("recIniciaContinuo"));
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("NenhumParamSelecionado")));
+    ClicaNoDialogo("imgOk");
+
+    ClicaLinha(Filho<QListWidget>("ltvParamCVG"), 0);
+    EXPECT_TRUE(Tela.Diag->ParametrosCVG().Items(1)->Selecionado());
+    Clica(Filho<QPushButton>("recIniciaContinuo"));
+    EXPECT_EQ(StatusNaTela(), Traduz(QStringLiteral("Aguarde")));
+    // The link watch takes the request at its next tick.
+    ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 1000));
     EXPECT_EQ(Mensagem(), EmBreve);
+    EXPECT_EQ(StatusNaTela(), "");
+    ClicaNoDialogo("imgOk");
+    // Back on the hub the link watch runs again: minutes pass without a loss.
+    Tela.Roda(60000);
+    EXPECT_FALSE(Perdeu);
+    EXPECT_EQ(Mensagem(), "");
 }
 
 TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -148,6 +149,19 @@ public:
             if (auto erro = ClicaEntrada(lista, chave))
                 return erro;
         return std::nullopt;
+    }
+
+    // "Executar Diagnóstico" on the system chosen, each question answered with its first
+    // button, up to the vehicle link's notice; false when it did not come.
+    bool AteComunicar() {
+        Clica(Frm->findChild<QPushButton*>(QStringLiteral("btnExecutarDiagnostico")));
+        return EsperaAte(
+            [] {
+                if (ControllerMensagemVisivel() && Mensagem().contains(u'?'))
+                    ClicaNoDialogo("retBtn01");
+                return Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
+            },
+            20000);
     }
 
     static QString Mensagem() {

@@ -126,16 +126,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Prepara());
         const auto erro = Ambiente->AteSistema(sistema.Categoria, sistema.Sistema, sistema.Modelo);
         ASSERT_FALSE(erro) << *erro;
-        A::Clica(Ambiente->Frm->findChild<QPushButton*>(QStringLiteral("btnExecutarDiagnostico")));
-        ASSERT_TRUE(EsperaAte(
-            [] {
-                // A question is answered with its first button.
-                if (ControllerMensagemVisivel() && A::Mensagem().contains(u'?'))
-                    A::ClicaNoDialogo("retBtn01");
-                return A::Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
-            },
-            20000))
-            << A::Tela();
+        ASSERT_TRUE(Ambiente->AteComunicar()) << A::Tela();
         Lista = Ambiente->Hub()->findChild<QListWidget*>(QStringLiteral("ltvFalhas"));
         ASSERT_NE(Lista, nullptr);
         ASSERT_TRUE(Lista->isVisible()) << "the hub opens on its faults tab";

@@ -37,17 +37,9 @@ bool AteOHub(A& ambiente, int largura, int altura, const QString& categoria,
     CalculaEscala(Contexto(), largura, altura);
     if (auto erro = ambiente.AteSistema(categoria, sistema))
         return !Falhou(*erro);
-    A::Clica(ambiente.Frm->findChild<QPushButton*>(QStringLiteral("btnExecutarDiagnostico")));
-    const bool comunicou = EsperaAte(
-        [] {
-            if (ControllerMensagemVisivel() && A::Mensagem().contains(u'?'))
-                A::ClicaNoDialogo("retBtn01");
-            return A::Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
-        },
-        20000);
     // The link's notice goes away by itself.
-    return comunicou ? EsperaAte([] { return A::Informacao().isEmpty(); }, 10000)
-                     : !Falhou(QStringLiteral("comunicação"));
+    return ambiente.AteComunicar() ? EsperaAte([] { return A::Informacao().isEmpty(); }, 10000)
+                                   : !Falhou(QStringLiteral("comunicação"));
 }
 
 QListWidget* Lista(A& ambiente) {
