@@ -652,10 +652,12 @@ void TfrmSelecao::MostraUltimos(const std::vector<TEntradaUltimo>& entradas) {
         pdf->setWordWrap(true);
         pdf->setFixedSize(escala(LarguraBotaoPdf) - escala(8), escala(56));
         pdf->setStyleSheet(QStringLiteral("#lblRelatorioPdf { color: %1; border: %2px solid %1; "
-                                          "border-radius: %3px; font-weight: bold; }")
-                               .arg(QColor::fromRgba(Tema::CorPrimariaEscura).name())
+                                          "border-radius: %3px; font-weight: bold; "
+                                          "font-size: %4px; }")
+                               .arg(QColor::fromRgba(Tema::CorDestaque).name())
                                .arg(std::max(1, escala(1.5)))
-                               .arg(escala(6)));
+                               .arg(escala(6))
+                               .arg(escala(13)));
         lay->addWidget(texto, 1);
         lay->addWidget(pdf);
         lay->addLayout(botoes);
