@@ -4,6 +4,7 @@
 #include "database/catalogo_sistema.h"
 #include "diagnosis/session/carrega_catalogo.h"
 #include "launch/novo_diagnostico.h"
+#include "launch/pausa_keep_alive.h"
 #include "trace/debug.h"
 
 #include <algorithm>
@@ -70,15 +71,8 @@ void TLogicaDiagnostico::LigaEventos() {
         FVista.Mensagem(QStringLiteral("Indisponivel"), QStringLiteral("SolicitacaoNaoDisponivel"),
                         {});
     });
-    t.SetEvent_StopKeepAlive([this] {
-        FStopKeepAlive = true;
-        DebugText(QStringLiteral("TfrmDiagnostico.OnStopKeepAlive"));
-        Tarvik().RespondeAck(QStringLiteral("4A"));
-    });
-    t.SetEvent_StartKeepAlive([this] {
-        FStopKeepAlive = false;
-        DebugText(QStringLiteral("OnStartKeepAlive"));
-    });
+    LigaPausaKeepAlive(t, FStopKeepAlive, QStringLiteral("TfrmDiagnostico.OnStopKeepAlive"),
+                       QStringLiteral("OnStartKeepAlive"));
 }
 
 void TLogicaDiagnostico::DesligaEventos() {

@@ -1,6 +1,7 @@
 #include "params/logica_grafico.h"
 
 #include "database/catalogo_textos.h"
+#include "launch/pausa_keep_alive.h"
 #include "params/titulo_legenda.h"
 #include "trace/debug.h"
 
@@ -65,15 +66,8 @@ void TLogicaGrafico::LigaEventos() {
         OnMostraMsgUsuario(id, b1, b2, extra);
     });
     t.SetEvent_FechaMsg([this] { FVista.EscondeStatus(); });
-    t.SetEvent_StopKeepAlive([this] {
-        FStopKeepAlive = true;
-        DebugText(QStringLiteral("TfrmParamGrafico.OnStopKeepAlive"));
-        Tarvik().RespondeAck(QStringLiteral("4A"));
-    });
-    t.SetEvent_StartKeepAlive([this] {
-        FStopKeepAlive = false;
-        DebugText(QStringLiteral("TfrmParamGrafico.OnStartKeepAlive"));
-    });
+    LigaPausaKeepAlive(t, FStopKeepAlive, QStringLiteral("TfrmParamGrafico.OnStopKeepAlive"),
+                       QStringLiteral("TfrmParamGrafico.OnStartKeepAlive"));
 }
 
 void TLogicaGrafico::DesligaEventos() {
