@@ -7,6 +7,20 @@ namespace travenix {
 TLeituraContinuo::TLeituraContinuo(const TAmbienteDiagnostico& AAmbiente, TVistaContinuo& AVista)
     : FAmb(AAmbiente), FVista(AVista) {}
 
+TLeituraContinuo::~TLeituraContinuo() {
+    SetGravador(nullptr);
+}
+
+void TLeituraContinuo::SetGravador(TGravadorAmostras* AGravador) {
+    const bool tinha = FGravador != nullptr;
+    FGravador = AGravador;
+    if (FGravador)
+        FAmb.Diag.SetEvent_ValorRecebido(
+            [g = FGravador](const TClassParametro& param) { g->Registra(param); });
+    else if (tinha)
+        FAmb.Diag.SetEvent_ValorRecebido({});
+}
+
 void TLeituraContinuo::Inicia() {
     FValoresLidos = FAmb.Diag.QtdValoresRecebidos();
     FValoresNovos = false;
@@ -15,18 +29,12 @@ void TLeituraContinuo::Inicia() {
 }
 
 bool TLeituraContinuo::Le(const QString& AOnde) {
-    // Only what this screen reads is recorded: the hook lives for this read alone.
-    if (FGravador)
-        FAmb.Diag.SetEvent_ValorRecebido(
-            [g = FGravador](const TClassParametro& param) { g->Registra(param); });
     QString erro;
     try {
         FAmb.Diag.Tarvik().FazerLeitura(erro);
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
     }
-    if (FGravador)
-        FAmb.Diag.SetEvent_ValorRecebido({});
     if (!erro.isEmpty()) {
         DebugText(AOnde + QStringLiteral(": ") + erro);
         return false;

@@ -7,12 +7,16 @@
 
 namespace travenix {
 
-// One read of what the device sent, for a live-parameter screen: tells fresh values apart,
-// measures how many arrive per second (shown when it changes), and hands every value taken to
-// the recording while one runs.
+// What a live-parameter screen reads: tells fresh values apart, measures how many arrive per
+// second (shown when it changes), and hands every value taken to the recording while one
+// runs.
 class TLeituraContinuo {
 public:
     TLeituraContinuo(const TAmbienteDiagnostico& AAmbiente, TVistaContinuo& AVista);
+    // Lets go of the session's value hook when it holds it.
+    ~TLeituraContinuo();
+    TLeituraContinuo(const TLeituraContinuo&) = delete;
+    TLeituraContinuo& operator=(const TLeituraContinuo&) = delete;
 
     // Counting starts afresh from the values received so far.
     void Inicia();
@@ -24,8 +28,10 @@ public:
     // When the last fresh value came (the start, before any).
     qint64 UltimoValorMs() const { return FUltimoValorMs; }
 
-    // The recording that gets the values read from now on; nullptr: none.
-    void SetGravador(TGravadorAmostras* AGravador) { FGravador = AGravador; }
+    // The recording that gets every value the session takes from now on (also those that
+    // arrive while a command waits for its answer); nullptr: none. The session holds one
+    // hook: a screen that takes the recording over hands it back by setting it again.
+    void SetGravador(TGravadorAmostras* AGravador);
     TGravadorAmostras* Gravador() const { return FGravador; }
 
 private:

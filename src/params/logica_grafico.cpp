@@ -40,6 +40,7 @@ TLogicaGrafico::~TLogicaGrafico() {
 void TLogicaGrafico::Fecha() {
     PararTimers();
     FEventos.Desliga();
+    FLeitura.SetGravador(nullptr);
 }
 
 void TLogicaGrafico::PararTimers() {

@@ -36,7 +36,8 @@ public:
 
     // Sets the charts up for the parameters chosen for the graph and starts reading them.
     void IniciarGraf();
-    // The screen is closing: every timer stops, the device events are let go.
+    // The screen is closing: every timer stops, the device events and the recording are let
+    // go.
     void Fecha();
 
     // ---- User actions ----

@@ -290,6 +290,7 @@ void TLogicaParamValores::FimGrafico() {
     FGraficoAberto = false;
     FVista.FechaGrafico();
     LigaEventos();
+    FLeitura.SetGravador(FLeitura.Gravador());
     FVista.Status(QStringLiteral("Aguarde"));
     IniciaContinuo();
 }
