@@ -21,9 +21,9 @@ namespace travenix {
 
 namespace {
 
-constexpr double LarguraColuna = 120;
+constexpr double LarguraColuna = 144;
 constexpr double AlturaBotao = 44;
-constexpr double FonteBotao = 14;
+constexpr double FonteBotao = 13;
 constexpr double FonteRotulo = 12;
 constexpr double Margem = 6;
 
