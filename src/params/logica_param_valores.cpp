@@ -363,6 +363,7 @@ void TLogicaParamValores::Close() {
 void TLogicaParamValores::Gravar() {
     if (Gravando()) {
         FLeitura.SetGravador(nullptr);
+        FGravador->Descarrega();
         MostraGravacao();
         return;
     }

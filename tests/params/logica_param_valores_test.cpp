@@ -302,11 +302,14 @@ TEST_F(LogicaParamValoresTest, RecordingKeepsEveryValueOfThePageAndTheGraphAndEx
     EXPECT_EQ(View->OQue, QStringLiteral("Gravando o gráfico"));
     View->Grafico->Voltar();
     ASSERT_TRUE(RodaAte([&] { return !View->Grafico; }, 6000));
+    Roda(500); // the page's values again, some not yet written out
     Tela->Gravar();
     EXPECT_FALSE(Tela->Gravando());
     EXPECT_TRUE(View->Exportavel);
     EXPECT_TRUE(View->OQue.isEmpty());
     const quint64 recebidos = Diag->QtdValoresRecebidos() - antes;
+    // Stopped: the file is complete at once (header, lines, the last line's end).
+    EXPECT_EQ(static_cast<quint64>(LeBytes(Tela->ArquivoGravacao()).count("\r\n")), recebidos + 1);
     Roda(1000); // no longer recorded
 
     View->Destino = Pasta.path() + QStringLiteral("/exportado.csv");

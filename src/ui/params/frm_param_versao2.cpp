@@ -235,6 +235,9 @@ void TfrmParamVersao2::Gravacao(bool AGravando, bool AExportavel, const QString&
     rdrExportar->setEnabled(AExportavel);
     lblGravacao->setText(AOque);
     lblGravacao->setVisible(!AOque.isEmpty());
+    FGravacao = AOque;
+    if (FGrafico)
+        FGrafico->SetGravacao(AOque);
 }
 
 void TfrmParamVersao2::TaxaAmostras(int AValoresPorSegundo) {
@@ -249,6 +252,7 @@ void TfrmParamVersao2::AbreGrafico(TGravadorAmostras* AGravador, TNotifyEvent AA
     FGrafico = new TfrmParamGrafico(FAmb, this);
     FGrafico->setGeometry(rect());
     FGrafico->Logica().SetGravador(AGravador);
+    FGrafico->SetGravacao(FGravacao);
     FGrafico->SetEvent_FimGrafico(std::move(AAoTerminar));
     FGrafico->SetEvent_PerdaComunicacao(std::move(AAoPerder));
     FGrafico->raise();

@@ -81,6 +81,8 @@ private:
     TLogicaParamValores FLogica;
     bool FFechado = false;
     QPointer<TfrmParamGrafico> FGrafico;
+    // What the recording takes, as last told: the graph screen shows it too.
+    QString FGravacao;
 
     QBoxLayout* layPrincipal;
     QWidget* retBtnParamValores;

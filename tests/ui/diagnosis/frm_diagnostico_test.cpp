@@ -215,6 +215,27 @@ TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndOpensThePara
     EXPECT_EQ(Mensagem(), "");
 }
 
+TEST_F(FrmDiagnosticoTest, AParameterScreenThatLosesTheLinkEndsTheDiagnosis) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<TBotaoAba>("btnGridParam"));
+    ClicaLinha(Filho<QListWidget>("ltvParamCVG"), 0);
+    Clica(Filho<QPushButton>("recIniciaContinuo"));
+    const auto parametros = [this] {
+        return Tela.Frm->findChild<QWidget*>(QStringLiteral("frmParamVersao2"));
+    };
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            auto* finalizar =
+                parametros() ? parametros()->findChild<QPushButton*>("rdrFinalizar") : nullptr;
+            return finalizar && finalizar->isEnabled();
+        },
+        5000));
+    Tela.Sim.Injecao().SilencioAposMs = Tela.Sim.Agora();
+    ASSERT_TRUE(Tela.RodaAte([&] { return Perdeu; }, 10000));
+    EXPECT_FALSE(Fechou);
+    EXPECT_TRUE(!parametros() || !parametros()->isVisible());
+}
+
 TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
     Tela.Roda(2000);

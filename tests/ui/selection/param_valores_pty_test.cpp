@@ -13,6 +13,7 @@
 #include "ui/toolkit/retangulo.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace travenix;
@@ -135,6 +136,11 @@ TEST_F(ParamValoresPtyTest, TilesFollowTheVehiclePagesTurnAndTheGraphComesAndGoe
     ASSERT_TRUE(EsperaAte([this] { return Formatados(); }, 5000)) << Formatados();
     A::Clica(Grid()->ListaObjParam().front()->findChild<TRetangulo*>("retFundo"));
     ASSERT_TRUE(Grid()->ListaObjParam().front()->GraphSelected());
+    // Recording over the graph too: the screen says what it takes.
+    A::Clica(Botao("rdrGravar"));
+    EXPECT_EQ(Tela()->findChild<QLabel*>("lblGravacao")->text(),
+              QStringLiteral("Gravando a página 1 de %1").arg(Grid()->TabCount()));
+    const QString titulo = Grid()->ListaObjParam().front()->Param().Titulo();
     A::Clica(Botao("rdrGrafico"));
     QWidget* grafico = nullptr;
     ASSERT_TRUE(EsperaAte(
@@ -145,6 +151,9 @@ TEST_F(ParamValoresPtyTest, TilesFollowTheVehiclePagesTurnAndTheGraphComesAndGoe
         },
         10000))
         << A::Tela();
+    EXPECT_EQ(grafico->findChild<QLabel*>("lblGravacao")->text(),
+              QString::fromUtf8("Gravando o gráfico"));
+    ProcessaEventos(1000);
     A::Clica(grafico->findChild<QPushButton*>("rdrVoltar"));
     ASSERT_TRUE(EsperaAte(
         [this] {
@@ -155,6 +164,24 @@ TEST_F(ParamValoresPtyTest, TilesFollowTheVehiclePagesTurnAndTheGraphComesAndGoe
         << A::Tela();
     const QMap<quint32, QString> depois = Valores();
     ASSERT_TRUE(EsperaAte([&] { return Valores() != depois; }, 5000));
+    A::Clica(Botao("rdrGravar"));
+    EXPECT_TRUE(Tela()->findChild<QLabel*>("lblGravacao")->isHidden());
+    EXPECT_TRUE(Botao("rdrExportar")->isEnabled());
+    // The recording in the data folder: the page's values, then a second of the graph's alone.
+    const QStringList arquivos =
+        QDir(Contexto().PastaDados).entryList({QStringLiteral("Parametros_*.csv")});
+    ASSERT_EQ(arquivos.size(), 1);
+    QFile csv(Contexto().PastaDados + arquivos.front());
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    int doGrafico = 0;
+    QSet<QString> parametros;
+    for (const QString& linha : linhas.mid(1)) {
+        doGrafico += linha.section(u';', 1, 1) == titulo;
+        parametros.insert(linha.section(u';', 1, 1));
+    }
+    EXPECT_GT(doGrafico, 40);
+    EXPECT_GT(parametros.size(), 2) << "the page's values are recorded as well";
 
     // "Finalizar": back on the hub's parameters tab, the link watched again.
     A::Clica(Botao("rdrFinalizar"));
