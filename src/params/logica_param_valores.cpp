@@ -21,7 +21,7 @@ constexpr int SilencioPerdaSeg = 6;
 // Silence (seconds) after which the silence watch acts.
 constexpr int SilencioAvisoSeg = 5;
 constexpr qint64 SilencioAvisoMs = SilencioAvisoSeg * 1000;
-// The button column and the grid's border, in logical units.
+// What the page leaves of the screen besides the button column (logical units).
 constexpr double BordaGrid = 2;
 
 QString Mensagem(const std::exception& e) {
@@ -344,8 +344,6 @@ void TLogicaParamValores::Finalizar() {
 }
 
 void TLogicaParamValores::PerdaComunicacao() {
-    tmrAtualizaObj.Desliga();
-    tmrContinuo.Desliga();
     PararTimers();
     DebugText(QStringLiteral("Erro FazerLeitura - TfrmParamValues"));
     if (FEventPerdaComunicacao)
