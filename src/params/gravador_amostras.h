@@ -30,10 +30,10 @@ public:
     void Exportar(const QString& ADestino);
 
     QString Arquivo() const { return FArquivo.fileName(); }
-
-private:
+    // Writes out what is still held (the recording stopped: the file is complete now).
     void Descarrega();
 
+private:
     QFile FArquivo;
     TRelogioMs FRelogio;
     qint64 FInicio;

@@ -1,7 +1,5 @@
 #include "params/logica_grafico.h"
 
-#include "database/catalogo_textos.h"
-#include "launch/pausa_keep_alive.h"
 #include "params/titulo_legenda.h"
 #include "trace/debug.h"
 
@@ -18,12 +16,6 @@ constexpr int IntervaloFinalizarMs = 500;
 constexpr int IntervaloTimeoutMs = 1000;
 // Silence (seconds) that means the link is gone while the device keeps its keep-alive on.
 constexpr int SilencioPerdaSeg = 5;
-// Silence (seconds) after which continuous reading counts as ended.
-constexpr int SilencioFimContinuoSeg = 1;
-// The device should stop well within these; without them a device that keeps streaming would
-// hold the screen forever.
-constexpr qint64 EsperaReenvioParadaMs = 5000;
-constexpr qint64 EsperaPerdaParadaMs = 10000;
 
 QString Mensagem(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -32,7 +24,9 @@ QString Mensagem(const std::exception& e) {
 } // namespace
 
 TLogicaGrafico::TLogicaGrafico(const TAmbienteDiagnostico& AAmbiente, TVistaGrafico& AVista)
-    : FAmb(AAmbiente), FVista(AVista), FRetencao(RetencaoSeg, JanelaSeg),
+    : FAmb(AAmbiente), FVista(AVista),
+      FEventos(AAmbiente, AVista, QStringLiteral("TfrmParamGrafico")), FLeitura(AAmbiente, AVista),
+      FEspera(AAmbiente, QStringLiteral("FinalizarGrafico")), FRetencao(RetencaoSeg, JanelaSeg),
       tmrGrafico(AAmbiente.Fabrica, [this] { GraficoTick(); }),
       tmrAtualizaGrafico(AAmbiente.Fabrica, [this] { AtualizaGraficoTick(); }),
       tmrFinalizarGrafico(
@@ -45,7 +39,8 @@ TLogicaGrafico::~TLogicaGrafico() {
 
 void TLogicaGrafico::Fecha() {
     PararTimers();
-    DesligaEventos();
+    FEventos.Desliga();
+    FLeitura.SetGravador(nullptr);
 }
 
 void TLogicaGrafico::PararTimers() {
@@ -53,52 +48,6 @@ void TLogicaGrafico::PararTimers() {
     tmrAtualizaGrafico.Desliga();
     tmrFinalizarGrafico->Desliga();
     tmrTimeout->Desliga();
-}
-
-// ---- Device events ----
-
-void TLogicaGrafico::LigaEventos() {
-    FEventosLigados = true;
-    TClass_Tarvik& t = Tarvik();
-    t.SetEvent_EmContinuo([this] { OnEmContinuo(); });
-    t.SetEvent_FimPids({});
-    t.SetEvent_MostraMsgUsuario([this](int id, int b1, int b2, const QString& extra) {
-        OnMostraMsgUsuario(id, b1, b2, extra);
-    });
-    t.SetEvent_FechaMsg([this] { FVista.EscondeStatus(); });
-    LigaPausaKeepAlive(t, FStopKeepAlive, QStringLiteral("TfrmParamGrafico.OnStopKeepAlive"),
-                       QStringLiteral("TfrmParamGrafico.OnStartKeepAlive"));
-}
-
-void TLogicaGrafico::DesligaEventos() {
-    if (!std::exchange(FEventosLigados, false))
-        return;
-    TClass_Tarvik& t = Tarvik();
-    t.SetEvent_EmContinuo({});
-    t.SetEvent_MostraMsgUsuario({});
-    t.SetEvent_FechaMsg({});
-    t.SetEvent_StopKeepAlive({});
-    t.SetEvent_StartKeepAlive({});
-}
-
-void TLogicaGrafico::OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID,
-                                        const QString& ATextoExtra) {
-    const TMensagemDispositivo m = MensagemParaMostrar(
-        MensagemDispositivo(FAmb.Dm, FAmb.Opcoes, ATextoID, ABtn1ID, ABtn2ID), ATextoExtra);
-    if (m.Botao1.isEmpty()) {
-        FVista.Informacao(m.Mensagem);
-        return;
-    }
-    FVista.PerguntaBotoes(QStringLiteral("Informacao"), m.Mensagem, m.Botao1,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao1)), m.Botao2,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao2)), [this](const QString& tag) {
-                              try {
-                                  Tarvik().RespondeInfoAdicional(QStringLiteral("50"), tag);
-                              } catch (const std::exception& e) {
-                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") + Mensagem(e));
-                                  DebugSave(QStringLiteral("RespostaMsgUsuarioParamErro"));
-                              }
-                          });
 }
 
 // ---- Start ----
@@ -110,7 +59,7 @@ void TLogicaGrafico::IniciarGraf() {
     tmrGrafico.Desliga();
     tmrFinalizarGrafico->Desliga();
     tmrAtualizaGrafico.Desliga();
-    LigaEventos();
+    FEventos.Liga([this] { OnEmContinuo(); });
 
     FListaParamGraf.clear();
     FTitulos.clear();
@@ -127,9 +76,7 @@ void TLogicaGrafico::IniciarGraf() {
     FVista.Disposicao(FDisposicao);
     FVista.BotaoSeparar(QStringLiteral("Separar"), QStringLiteral("separa"));
     FCounterGraf = Agora();
-    FValoresLidos = FAmb.Diag.QtdValoresRecebidos();
-    FValoresNovos = false;
-    FMedidor.Limpa();
+    FLeitura.Inicia();
 
     bool iniciou = false;
     try {
@@ -179,13 +126,7 @@ void TLogicaGrafico::OnEmContinuo() {
 void TLogicaGrafico::GraficoTick() {
     if (FFinalizarGrafico) {
         FVista.Status(QStringLiteral("Aguarde"));
-        try {
-            FAmb.Diag.FinalizaContinuo();
-        } catch (const std::exception& e) {
-            DebugText(QStringLiteral("FinalizaContinuo: ") + Mensagem(e));
-        }
-        FInicioFinalizacao = Agora();
-        FParadaReenviada = false;
+        FEspera.Inicia();
         tmrFinalizarGrafico->Liga();
         return;
     }
@@ -203,30 +144,10 @@ void TLogicaGrafico::GraficoTick() {
 }
 
 bool TLogicaGrafico::Le(const QString& AOnde) {
-    QString erro;
-    try {
-        Tarvik().FazerLeitura(erro);
-    } catch (const std::exception& e) {
-        erro = Mensagem(e);
-    }
-    if (!erro.isEmpty()) {
-        DebugText(AOnde + QStringLiteral(": ") + erro);
-        PerdaComunicacao();
-        return false;
-    }
-    const quint64 recebidos = FAmb.Diag.QtdValoresRecebidos();
-    const qint64 agora = Agora();
-    if (recebidos != FValoresLidos) {
-        FMedidor.Registra(agora, recebidos - FValoresLidos);
-        FValoresLidos = recebidos;
-        FValoresNovos = true;
-    }
-    const int taxa = qRound(FMedidor.Taxa(agora));
-    if (taxa != FTaxaMostrada) {
-        FTaxaMostrada = taxa;
-        FVista.TaxaAmostras(taxa);
-    }
-    return true;
+    if (FLeitura.Le(AOnde))
+        return true;
+    PerdaComunicacao();
+    return false;
 }
 
 void TLogicaGrafico::AtualizaGraficoTick() {
@@ -239,13 +160,12 @@ void TLogicaGrafico::AtualizaGraficoTick() {
         return;
     }
     // A point per fresh value: between frames the chart would only repeat the last one.
-    if (FValoresNovos)
+    if (FLeitura.TomaValoresNovos())
         Plota();
     tmrGrafico.Dispara(IntervaloImediatoMs);
 }
 
 void TLogicaGrafico::Plota() {
-    FValoresNovos = false;
     const double t = static_cast<double>(Agora() - FCounterGraf) / 1000.0;
     QList<double> valores;
     valores.reserve(FListaParamGraf.size());
@@ -268,7 +188,7 @@ void TLogicaGrafico::Plota() {
 void TLogicaGrafico::TimeoutTick() {
     if (Tarvik().TempoUltComando() <= SilencioPerdaSeg)
         return;
-    if (FStopKeepAlive)
+    if (FEventos.StopKeepAlive())
         Tarvik().ResetTempoUltimoComando();
     else
         PerdaComunicacao();
@@ -277,24 +197,15 @@ void TLogicaGrafico::TimeoutTick() {
 void TLogicaGrafico::FinalizarGraficoTick() {
     if (!Le(QStringLiteral("tmrFinalizarGraficoTimer")))
         return;
-    if (!Tarvik().EmContinuo() && Tarvik().TempoUltComando() > SilencioFimContinuoSeg) {
+    switch (FEspera.Passo()) {
+    case TEsperaFimContinuo::epTerminou:
         FimGrafico();
-        return;
-    }
-    const qint64 espera = Agora() - FInicioFinalizacao;
-    if (espera >= EsperaPerdaParadaMs) {
-        DebugText(QStringLiteral("FinalizarGrafico: o equipamento não parou a leitura contínua"));
+        break;
+    case TEsperaFimContinuo::epPerda:
         PerdaComunicacao();
-        return;
-    }
-    if (espera >= EsperaReenvioParadaMs && !FParadaReenviada) {
-        FParadaReenviada = true;
-        DebugText(QStringLiteral("FinalizarGrafico: dados ainda chegando, parada reenviada"));
-        try {
-            FAmb.Diag.FinalizaContinuo();
-        } catch (const std::exception& e) {
-            DebugText(QStringLiteral("FinalizaContinuo: ") + Mensagem(e));
-        }
+        break;
+    case TEsperaFimContinuo::epAguarda:
+        break;
     }
 }
 
@@ -333,7 +244,7 @@ void TLogicaGrafico::Iniciar() {
     ZeraTempo();
     FVista.LimpaPontos();
     FPausaGrafico = false;
-    FValoresNovos = false;
+    FLeitura.DescartaValoresNovos();
     tmrAtualizaGrafico.Desliga();
     tmrGrafico.Dispara(IntervaloImediatoMs);
     FVista.Zoom(false);

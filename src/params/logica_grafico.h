@@ -5,7 +5,9 @@
 #include "launch/logica_diagnostico.h"
 #include "launch/temporizador.h"
 #include "params/disparo_unico.h"
-#include "params/medidor_taxa.h"
+#include "params/espera_fim_continuo.h"
+#include "params/eventos_continuo.h"
+#include "params/leitura_continuo.h"
 #include "params/retencao_pontos.h"
 #include "params/vista_grafico.h"
 
@@ -34,7 +36,8 @@ public:
 
     // Sets the charts up for the parameters chosen for the graph and starts reading them.
     void IniciarGraf();
-    // The screen is closing: every timer stops, the device events are let go.
+    // The screen is closing: every timer stops, the device events and the recording are let
+    // go.
     void Fecha();
 
     // ---- User actions ----
@@ -43,12 +46,14 @@ public:
     void Voltar();
     void Separar();
     void CliqueLegenda(TGraficoParam AGrafico);
+    // The recording that also gets the graph's values (owned by the parameter screen).
+    void SetGravador(TGravadorAmostras* AGravador) { FLeitura.SetGravador(AGravador); }
 
     // ---- State ----
     const TArrayInteiro& ListaParamGraf() const { return FListaParamGraf; }
     quint8 QtdParam() const { return FQtdParam; }
     bool Pausado() const { return FPausaGrafico; }
-    bool StopKeepAlive() const { return FStopKeepAlive; }
+    bool StopKeepAlive() const { return FEventos.StopKeepAlive(); }
     TDisposicaoGrafico Disposicao() const { return FDisposicao; }
     double EixoMin() const { return FEixoMin; }
     double EixoMax() const { return FEixoMax; }
@@ -60,14 +65,11 @@ public:
 private:
     TClass_Tarvik& Tarvik() const { return FAmb.Diag.Tarvik(); }
     qint64 Agora() const { return FAmb.Relogio(); }
-    void LigaEventos();
-    void DesligaEventos();
     void ColetaParametros();
     void AdicionaSerie(const TClassParametro& param);
     void PararTimers();
 
     void OnEmContinuo();
-    void OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID, const QString& ATextoExtra);
     void GraficoTick();
     void AtualizaGraficoTick();
     void FinalizarGraficoTick();
@@ -89,20 +91,13 @@ private:
     qint64 FCounterGraf = 0;
     bool FPausaGrafico = false;
     bool FFinalizarGrafico = false;
-    bool FStopKeepAlive = false;
-    bool FEventosLigados = false;
     TDisposicaoGrafico FDisposicao = TDisposicaoGrafico::dgUnico;
     double FEixoMin = 0;
     double FEixoMax = JanelaSeg;
-    // The session's count of values received, as last read: a change means fresh data.
-    quint64 FValoresLidos = 0;
-    bool FValoresNovos = false;
-    TMedidorTaxa FMedidor;
-    int FTaxaMostrada = -1;
+    TEventosContinuo FEventos;
+    TLeituraContinuo FLeitura;
+    TEsperaFimContinuo FEspera;
     TRetencaoPontos FRetencao;
-    // The end of continuous reading is awaited from here; the stop goes once more midway.
-    qint64 FInicioFinalizacao = 0;
-    bool FParadaReenviada = false;
 
     TDisparoUnico tmrGrafico;
     TDisparoUnico tmrAtualizaGrafico;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "params/vista_continuo.h"
+
 #include <QList>
-#include <QString>
-#include <functional>
 
 namespace travenix {
 
@@ -21,12 +21,9 @@ enum class TGraficoParam {
     chtParam4Graf4
 };
 
-// What the graph screen's logic needs from its widget. Status keys and titles are dictionary
-// keys; texts are shown as given. The dialogs do not block.
-class TVistaGrafico {
+// What the graph screen's logic needs from its widget besides the dialogs of every live screen.
+class TVistaGrafico : public TVistaContinuo {
 public:
-    virtual ~TVistaGrafico() = default;
-
     // Every chart without series and titles, its time axis 0 to 20.
     virtual void LimpaGraficos() = 0;
     // Series number AIndice (0 to 3), in chtParam and in its separate charts.
@@ -46,21 +43,6 @@ public:
     virtual void Disposicao(TDisposicaoGrafico ADisposicao) = 0;
     // Zooming and scrolling with the mouse, allowed while paused.
     virtual void Zoom(bool APermitido) = 0;
-    // Values received per second.
-    virtual void TaxaAmostras(int AValoresPorSegundo) = 0;
-
-    virtual void Status(const QString& AChave) = 0;
-    // Closes the status box and the information box.
-    virtual void EscondeStatus() = 0;
-    // A device message without buttons (closed by EscondeStatus).
-    virtual void Informacao(const QString& ATexto) = 0;
-    // A device message with one or two buttons (an empty second caption: one); the pressed
-    // button answers with its tag.
-    virtual void PerguntaBotoes(const QString& ATitulo, const QString& ATexto,
-                                const QString& ABotao1, const QString& ATag1,
-                                const QString& ABotao2, const QString& ATag2,
-                                std::function<void(const QString& ATag)> AAoEscolher) = 0;
-    virtual void Mensagem(const QString& ATitulo, const QString& ATexto) = 0;
 };
 
 } // namespace travenix

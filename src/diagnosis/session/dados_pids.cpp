@@ -23,7 +23,8 @@ HexaString ValorDoRegistro(const QChar* texto, int primeiro, bool inverte) {
 
 } // namespace
 
-int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca) {
+int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca,
+                       const std::function<void(const TClassParametro&)>& tomado) {
     int tomados = 0;
     const int qtdRegistros = (QtdBytes(AValue) - BytesIniciais) / BytesRegistro;
     const QChar* texto = AValue.constData();
@@ -46,6 +47,8 @@ int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParam
         param->SetValue(
             ValorDoRegistro(texto, b + 3, param->Formato() != DadoTarvik::FormatoTexto));
         ++tomados;
+        if (tomado)
+            tomado(*param);
     }
     return tomados;
 }

@@ -16,7 +16,8 @@ using TBuscaParametro = std::function<TClassParametro*(quint32 AID)>;
 // for the graph, or any record while a test runs (`emTeste`); an unwanted one still is while
 // its format is unknown (0) or a text (6Fh) is being assembled. Records with bytes that are
 // no hexadecimal digits, and a trailing incomplete record, are skipped. Gives the number of
-// records taken.
-int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca);
+// records taken; `tomado`, when set, gets each parameter right after its value is taken.
+int TrataRegistrosPids(const HexaString& AValue, bool emTeste, const TBuscaParametro& busca,
+                       const std::function<void(const TClassParametro&)>& tomado = {});
 
 } // namespace travenix

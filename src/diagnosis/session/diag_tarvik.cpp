@@ -319,8 +319,8 @@ void TClassDiagTarvik::TrataDadosFalhas(quint8 AComando, const HexaString& AValu
 
 void TClassDiagTarvik::TrataDadosPids(const HexaString& AValue) {
     const bool emTeste = FTarvik->EmAtuador() || FTarvik->EmAjuste();
-    FQtdValoresRecebidos += static_cast<quint64>(
-        TrataRegistrosPids(AValue, emTeste, [this](quint32 id) { return GetParam(id); }));
+    FQtdValoresRecebidos += static_cast<quint64>(TrataRegistrosPids(
+        AValue, emTeste, [this](quint32 id) { return GetParam(id); }, FEvent_ValorRecebido));
 }
 
 void TClassDiagTarvik::OnParamDisp(const HexaString& AValue) {

@@ -89,6 +89,11 @@ public:
     // Parameter values taken from continuous-reading frames since the session began: the
     // screens tell fresh data and its rate by it.
     quint64 QtdValoresRecebidos() const { return FQtdValoresRecebidos; }
+    // Each parameter value taken from a continuous-reading frame, as it is taken (the
+    // recording of live values).
+    void SetEvent_ValorRecebido(std::function<void(const TClassParametro&)> e) {
+        FEvent_ValorRecebido = std::move(e);
+    }
 
 private:
     // The device commands of one kind of test, so actuators and adjustments share one sequence.
@@ -115,6 +120,7 @@ private:
     TClassAtuadorAjuste* FAjusteEmUso = nullptr;
     TEvent_RetornaStr FEvent_DebugStatus;
     quint64 FQtdValoresRecebidos = 0;
+    std::function<void(const TClassParametro&)> FEvent_ValorRecebido;
 };
 
 } // namespace travenix

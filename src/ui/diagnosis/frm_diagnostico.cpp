@@ -9,6 +9,7 @@
 #include "ui/diagnosis/popup_info_sistema.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
+#include "ui/params/frm_param_versao2.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/frame_entrada_dados.h"
@@ -101,12 +102,8 @@ TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTra
     FLogica.SetEvent_FalhaRecebida([this] { frameFalhas->CarregaFalhas(); });
     FLogica.SetEvent_FalhasApagadas([this] { frameFalhas->FalhasApagadas(); });
     FLogica.SetEvent_PreencheParametros([this] { frameParamLista->IniciaTela(); });
-    // The parameter screen is not in the program yet: the logic has stopped the link watch
-    // for it, and gets it back as if that screen had closed.
-    FLogica.SetEvent_AbreParametros([this] {
-        EmBreve(QStringLiteral("Inicia Contínuo"), [this] { FLogica.ParametrosFechados(); });
-        return true;
-    });
+    FLogica.SetEvent_AbreParametros([this] { return AbreParametros(); });
+    FLogica.SetEvent_FechaTelas([this] { FechaParametros(); });
     // The actuator and adjustment screen is not in the program yet: the logic has stopped the
     // link watch for it, and gets it back as if that screen had closed.
     FLogica.SetEvent_AbreTeste([this](int, TTipoTeste tipo) {
@@ -222,6 +219,8 @@ void TfrmDiagnostico::FormClose() {
     if (std::exchange(FFechado, true))
         return;
     frameFalhas->CloseFrame();
+    DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmParamVersao2"));
+    FechaParametros();
     FLogica.Fecha();
     // A dialog answered after this would call into a closed diagnosis; closed here, it never
     // calls back.
@@ -305,6 +304,31 @@ void TfrmDiagnostico::IniciaTeste(TTipoTeste tipo, QListWidget* lista) {
     FLogica.IniciaTeste(tipo, item && item->isSelected()
                                   ? std::optional<int>(item->data(PapelID).toInt())
                                   : std::nullopt);
+}
+
+bool TfrmDiagnostico::AbreParametros() {
+    FechaParametros();
+    FParamVersao2 = new TfrmParamVersao2(FLogica.Ambiente(), this);
+    FParamVersao2->setGeometry(rect());
+    FParamVersao2->SetEventClose([this] {
+        FechaParametros();
+        FLogica.ParametrosFechados();
+    });
+    // The hub closes this screen (through FechaTelas) and ends the diagnosis.
+    FParamVersao2->SetEventPerdaComunicacao([this] { FLogica.PerdaComunicacao(); });
+    if (FParamVersao2->IniciarParam())
+        return true;
+    FechaParametros();
+    return false;
+}
+
+void TfrmDiagnostico::FechaParametros() {
+    if (!FParamVersao2)
+        return;
+    FParamVersao2->FormClose();
+    FParamVersao2->hide();
+    FParamVersao2->deleteLater();
+    FParamVersao2 = nullptr;
 }
 
 void TfrmDiagnostico::EmBreve(const QString& funcao, std::function<void()> depois) {
@@ -391,6 +415,8 @@ void TfrmDiagnostico::InfoSistema(const QString& texto) {
 
 void TfrmDiagnostico::resizeEvent(QResizeEvent*) {
     Posiciona();
+    if (FParamVersao2)
+        FParamVersao2->setGeometry(rect());
 }
 
 void TfrmDiagnostico::Posiciona() {

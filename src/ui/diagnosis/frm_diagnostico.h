@@ -4,6 +4,7 @@
 #include "device/protocol/relogio_ms.h"
 #include "launch/logica_diagnostico.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -18,6 +19,7 @@ class TBotaoAba;
 class TframeFalhas;
 class TframeParamLista;
 class TPopupInfoSistema;
+class TfrmParamVersao2;
 
 // The screen of one diagnosis of one vehicle system: a title bar, four functions on tabs
 // switched by a bar of buttons, and the dialogs of the preparation and of the vehicle link.
@@ -59,6 +61,10 @@ private:
     TBotaoAba* Botao(TAbaDiagnostico aba) const;
     QWidget* Aba(TAbaDiagnostico aba) const;
     void IniciaTeste(TTipoTeste tipo, QListWidget* lista);
+    // The live parameter screen over the hub; false when it could not start.
+    bool AbreParametros();
+    // Closes it (it may be inside one of its own calls: freed later).
+    void FechaParametros();
     // A function whose screen the program does not have yet: says so, then runs depois.
     void EmBreve(const QString& funcao, std::function<void()> depois);
 
@@ -85,6 +91,7 @@ private:
     TClassDiagTarvik& FDiag;
     TLogicaDiagnostico FLogica;
     std::unique_ptr<TPopupInfoSistema> FPopupInfoSistema;
+    QPointer<TfrmParamVersao2> FParamVersao2;
     bool FFechado = false;
 
     QWidget* layScale;

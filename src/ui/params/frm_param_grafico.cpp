@@ -79,6 +79,11 @@ void TfrmParamGrafico::CriaBotoes() {
         CriaBotao(QStringLiteral("rdrIniciar"), QStringLiteral("Iniciar"), retBotoesGrafico);
     rdrSeparar =
         CriaBotao(QStringLiteral("rdrSeparar"), QStringLiteral("Separar"), retBotoesGrafico);
+    lblGravacao = new QLabel(retBotoesGrafico);
+    lblGravacao->setObjectName(QStringLiteral("lblGravacao"));
+    lblGravacao->setAlignment(Qt::AlignCenter);
+    lblGravacao->setWordWrap(true);
+    lblGravacao->hide();
     lblTaxa = new QLabel(retBotoesGrafico);
     lblTaxa->setObjectName(QStringLiteral("lblTaxa"));
     lblTaxa->setAlignment(Qt::AlignCenter);
@@ -89,6 +94,7 @@ void TfrmParamGrafico::CriaBotoes() {
     for (QPushButton* botao : {rdrVoltar, rdrPausar, rdrIniciar, rdrSeparar})
         layBotoes->addWidget(botao, 1);
     layBotoes->addStretch(1);
+    layBotoes->addWidget(lblGravacao);
     layBotoes->addWidget(lblTaxa);
     layPrincipal->addWidget(retBotoesGrafico);
 
@@ -169,6 +175,7 @@ void TfrmParamGrafico::AplicaEscala() {
             .arg(e(AlturaBotao) - 2 * e(6))
             .arg(Cor(Tema::CorBarra)));
     e.AplicaEstiloTexto(lblTaxa, Tema::CorTextoClaro, FonteTaxa);
+    e.AplicaEstiloTexto(lblGravacao, Tema::CorAlarme, FonteTaxa, true);
     layPrincipal->setContentsMargins(e(Margem), e(Margem), e(Margem), e(Margem));
     layPrincipal->setSpacing(e(Margem));
     layBotoes->setSpacing(e(Margem));
@@ -326,6 +333,11 @@ void TfrmParamGrafico::Zoom(bool APermitido) {
         g->PermiteZoom(APermitido);
     if (!APermitido)
         Desenha();
+}
+
+void TfrmParamGrafico::SetGravacao(const QString& AOque) {
+    lblGravacao->setText(AOque);
+    lblGravacao->setVisible(!AOque.isEmpty());
 }
 
 void TfrmParamGrafico::TaxaAmostras(int AValoresPorSegundo) {

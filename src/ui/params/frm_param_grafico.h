@@ -38,6 +38,8 @@ public:
         FLogica.SetEvent_PerdaComunicacao(std::move(e));
     }
     TLogicaGrafico& Logica() { return FLogica; }
+    // What the recording running over the graph takes (empty: none), shown in the column.
+    void SetGravacao(const QString& AOque);
     // Draws what arrived since the last repaint now.
     void Desenha();
 
@@ -90,6 +92,7 @@ private:
     QPushButton* rdrPausar;
     QPushButton* rdrIniciar;
     QPushButton* rdrSeparar;
+    QLabel* lblGravacao;
     QLabel* lblTaxa;
     QStackedWidget* tbcGrafico;
     QWidget* tbiGrafUnico;

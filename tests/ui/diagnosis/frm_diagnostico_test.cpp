@@ -184,7 +184,7 @@ TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
     EXPECT_EQ(InformacaoNaTela(), Traduz(QStringLiteral("ProtocoloAtivo")));
 }
 
-TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndThenSaysItComesLater) {
+TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndOpensTheParameterScreen) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
     Clica(Filho<TBotaoAba>("btnGridParam"));
     Clica(Filho<QPushButton>("recIniciaContinuo"));
@@ -195,15 +195,45 @@ TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndThenSaysItCo
     EXPECT_TRUE(Tela.Diag->ParametrosCVG().Items(1)->Selecionado());
     Clica(Filho<QPushButton>("recIniciaContinuo"));
     EXPECT_EQ(StatusNaTela(), Traduz(QStringLiteral("Aguarde")));
-    // The link watch takes the request at its next tick.
-    ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 1000));
-    EXPECT_EQ(Mensagem(), EmBreve);
+    // The link watch takes the request at its next tick and opens the screen over the hub.
+    const auto parametros = [this] {
+        return Tela.Frm->findChild<QWidget*>(QStringLiteral("frmParamVersao2"));
+    };
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            auto* finalizar =
+                parametros() ? parametros()->findChild<QPushButton*>("rdrFinalizar") : nullptr;
+            return finalizar && finalizar->isVisible() && finalizar->isEnabled();
+        },
+        5000));
     EXPECT_EQ(StatusNaTela(), "");
-    ClicaNoDialogo("imgOk");
+    Clica(parametros()->findChild<QPushButton*>("rdrFinalizar"));
+    ASSERT_TRUE(Tela.RodaAte([&] { return !parametros() || !parametros()->isVisible(); }, 10000));
     // Back on the hub the link watch runs again: minutes pass without a loss.
     Tela.Roda(60000);
     EXPECT_FALSE(Perdeu);
     EXPECT_EQ(Mensagem(), "");
+}
+
+TEST_F(FrmDiagnosticoTest, AParameterScreenThatLosesTheLinkEndsTheDiagnosis) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<TBotaoAba>("btnGridParam"));
+    ClicaLinha(Filho<QListWidget>("ltvParamCVG"), 0);
+    Clica(Filho<QPushButton>("recIniciaContinuo"));
+    const auto parametros = [this] {
+        return Tela.Frm->findChild<QWidget*>(QStringLiteral("frmParamVersao2"));
+    };
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            auto* finalizar =
+                parametros() ? parametros()->findChild<QPushButton*>("rdrFinalizar") : nullptr;
+            return finalizar && finalizar->isEnabled();
+        },
+        5000));
+    Tela.Sim.Injecao().SilencioAposMs = Tela.Sim.Agora();
+    ASSERT_TRUE(Tela.RodaAte([&] { return Perdeu; }, 10000));
+    EXPECT_FALSE(Fechou);
+    EXPECT_TRUE(!parametros() || !parametros()->isVisible());
 }
 
 TEST_F(FrmDiagnosticoTest, RequestedFaultsAreListedThenErased) {

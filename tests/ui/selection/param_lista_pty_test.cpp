@@ -150,9 +150,15 @@ TEST_F(ParamListaPtyTest, ListsWhatTheVehicleOffersAndTicksLinesAndWholeLists) {
     EXPECT_EQ(Linhas(CVG), cvg);
     EXPECT_EQ(Linhas(SVG), Marcadas(svg, {0}, CorMarcada));
 
-    // A line is ticked: the hub takes the request to read them.
+    // A line is ticked: the hub opens the screen that reads them.
     A::Clica(Hub<QPushButton>("recIniciaContinuo"));
-    EXPECT_TRUE(A::Ve(QStringLiteral("Função disponível em breve"), 3000)) << A::Tela();
+    EXPECT_TRUE(EsperaAte(
+        [this] {
+            auto* tela = Hub<QWidget>("frmParamVersao2");
+            return tela && tela->isVisible();
+        },
+        3000))
+        << A::Tela();
 }
 
 TEST_F(ParamListaPtyTest, NothingTickedIsToldBeforeReading) {

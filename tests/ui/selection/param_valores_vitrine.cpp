@@ -1,0 +1,78 @@
+// Not a test: pictures of the live parameter screen on the demo catalogue against the device
+// simulator, for a person to look at: every parameter of the injection system ticked, the
+// tiles with graph limits, the plain tiles, and the plain tiles while recording.
+// Usage (under Xvfb): param_valores_vitrine OUT_DIR WIDTH HEIGHT
+#include "ambiente_diagnostico_pty.h"
+#include "diagnosis/model/valor_parametro.h"
+#include "diagnosis/session/consulta_status_catalogo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <cstdio>
+
+using namespace travenix;
+using namespace travenix::teste;
+
+namespace {
+
+using A = TAmbienteDiagnosticoPty;
+
+void Foto(QWidget& janela, const QString& arquivo) {
+    // Values come and the rate settles before the picture.
+    ProcessaEventos(2500);
+    janela.grab().save(arquivo);
+}
+
+int Falhou(const QString& passo) {
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(passo), qPrintable(A::Tela()));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    const QString pasta = QString::fromLocal8Bit(argv[1]);
+    const int largura = atoi(argv[2]);
+    const int altura = atoi(argv[3]);
+    const auto arquivo = [&](const char* nome) {
+        return pasta + QStringLiteral("/valores_%1_%2x%3.png")
+                           .arg(QString::fromLatin1(nome))
+                           .arg(largura)
+                           .arg(altura);
+    };
+    QTemporaryDir demo;
+    A::GeraDemoEm(demo.path());
+    A ambiente(demo.path());
+    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(largura, altura))
+        return Falhou(QStringLiteral("início"));
+    CalculaEscala(Contexto(), largura, altura);
+    InstalaConsultaStatusParametro(*DmTravenix(), {});
+    if (auto erro = ambiente.AteSistema(QStringLiteral("INJEÇÃO ELETRÔNICA"),
+                                        QStringLiteral("DELPHI MT80")))
+        return Falhou(*erro);
+    if (!ambiente.AteComunicar() || !EsperaAte([] { return A::Informacao().isEmpty(); }, 10000))
+        return Falhou(QStringLiteral("comunicação"));
+    QWidget* hub = ambiente.Hub();
+    A::Clica(hub->findChild<QWidget*>(QStringLiteral("btnGridParam")));
+    for (const char* todos : {"swtTodosCVG", "swtTodosSVG"})
+        A::Clica(hub->findChild<QCheckBox*>(QString::fromLatin1(todos)));
+    A::Clica(hub->findChild<QWidget*>(QStringLiteral("recIniciaContinuo")));
+    const auto botao = [hub](const char* nome) {
+        return hub->findChild<QPushButton*>(QString::fromLatin1(nome));
+    };
+    if (!EsperaAte([&] { return botao("rdrFinalizar") && botao("rdrFinalizar")->isEnabled(); },
+                   10000))
+        return Falhou(QStringLiteral("leitura"));
+    Foto(*ambiente.Janela, arquivo("limites"));
+    A::Clica(botao("rdrSVG"));
+    Foto(*ambiente.Janela, arquivo("simples"));
+    A::Clica(botao("rdrGravar"));
+    A::Clica(botao("rdrProximo"));
+    Foto(*ambiente.Janela, arquivo("gravando"));
+    A::Clica(botao("rdrGravar"));
+    SetConsultaStatusParametro({});
+    return 0;
+}
