@@ -15,20 +15,13 @@ QList<TLinhaParametro> LinhasDisponiveis(const TLista& lista, QList<quint32>& li
         parametro->SetSelecionado(false);
         if (!parametro->Disponivel())
             continue;
-        linhas.append({parametro->ID(), TextoLinhaParametro(*parametro)});
+        linhas.append({parametro->ID(), TituloComUnidade(*parametro)});
         listados.append(parametro->ID());
     }
     return linhas;
 }
 
 } // namespace
-
-QString TextoLinhaParametro(const TClassParametro& parametro) {
-    const QString& unidade = parametro.Unidade().Titulo();
-    if (unidade.isEmpty())
-        return parametro.Titulo();
-    return parametro.Titulo() + QStringLiteral(" (") + unidade + u')';
-}
 
 TLogicaParamLista::TLogicaParamLista(TListaParametrosVG& ACVG, TListaParametros& ASVG,
                                      TVistaParamLista& vista)

@@ -6,9 +6,6 @@
 
 namespace travenix {
 
-// A parameter's line text: its title, and its unit in brackets when the unit has a title.
-QString TextoLinhaParametro(const TClassParametro& parametro);
-
 // The parameters tab without widgets: lists the system's available parameters in two lists,
 // ticks them (the parameter's Selecionado follows its checkmark), one by one or a whole list
 // with its "Todos" switch, and asks for continuous reading of the ticked ones.

@@ -15,6 +15,7 @@
 #include "launch/verificacao_conexao.h"
 #include "launch/verificacao_pre_carga.h"
 #include "launch/verificacao_script.h"
+#include "params/logica_param_valores.h"
 #include "report/entrega_relatorio.h"
 #include "report/pdf/destino_relatorio_pdf.h"
 #include "selecao_cli.h"
@@ -22,6 +23,7 @@
 #include "selection/selecao_atual.h"
 #include "vista_diagnostico_cli.h"
 #include "vista_falhas_cli.h"
+#include "vista_param_valores_cli.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -83,6 +85,7 @@ public:
             laco.exec();
         FLaco = nullptr;
         FFalhas.reset();
+        FParam.reset();
         FLogica.reset();
         falha = FFalha;
         return FCodigo;
@@ -148,6 +151,8 @@ private:
         QTimer::singleShot(0, &FContexto, [this] {
             if (FOpcoes.Falhas)
                 LeFalhas();
+            else if (!FOpcoes.Parametros.isEmpty())
+                LeParametros();
             else
                 Sai();
         });
@@ -176,6 +181,81 @@ private:
         }
     }
 
+    // The chosen parameters as the parameters tab ticks them, then the parameter screen on the
+    // terminal for the given seconds; with --csv, recorded all along and exported at the end.
+    void LeParametros() {
+        TClassDiagTarvik& diag = *FDiag;
+        if (const auto erro = MarcaParametros(diag)) {
+            Termina(SaidaUso, *erro);
+            return;
+        }
+        FLogica->SetEvent_AbreParametros([this, &diag] {
+            FVistaParam = std::make_unique<TVistaParamValoresCli>(
+                diag, FVista, static_cast<int>(FOpcoes.Parametros.size()), FOpcoes.Csv);
+            FParam = std::make_unique<TLogicaParamValores>(FLogica->Ambiente(), *FVistaParam,
+                                                           Contexto().PastaDados);
+            FVistaParam->SetEvent_Lendo([this] { Lendo(); });
+            FParam->SetEvent_Close([this] { ParametrosFechados(); });
+            FParam->SetEvent_PerdaComunicacao(
+                [this] { Termina(SaidaFalhaComando, PerdaDeComunicacao); });
+            return FParam->IniciarParam();
+        });
+        FLogica->SolicitaContinuo();
+    }
+
+    // Each id ticked in the list that offers it: the plain one first, as the tab would show it.
+    // A screen shows one list at a time, so the ids must all come from one.
+    std::optional<QString> MarcaParametros(TClassDiagTarvik& diag) {
+        bool simples = false;
+        bool limites = false;
+        for (const int id : FOpcoes.Parametros) {
+            const auto disponivel = [id](const auto& lista) -> TClassParametro* {
+                for (const auto& p : lista)
+                    if (static_cast<int>(p->ID()) == id && p->Disponivel())
+                        return p.get();
+                return nullptr;
+            };
+            if (TClassParametro* p = disponivel(diag.ParametrosSVG())) {
+                p->SetSelecionado(true);
+                simples = true;
+            } else if (TClassParametro* pvg = disponivel(diag.ParametrosCVG())) {
+                pvg->SetSelecionado(true);
+                limites = true;
+            } else {
+                return QStringLiteral("parameter %1 is not offered by this system").arg(id);
+            }
+        }
+        if (simples && limites)
+            return QStringLiteral("the parameters mix plain ones and ones with graph limits, "
+                                  "which the screen shows apart: give them in two runs");
+        return std::nullopt;
+    }
+
+    void Lendo() {
+        FVista.Linha(QStringLiteral("reading parameters"));
+        if (!FOpcoes.Csv.isEmpty())
+            FParam->Gravar();
+        QTimer::singleShot(FOpcoes.Segundos * 1000, &FContexto, [this] {
+            if (!FOpcoes.Csv.isEmpty()) {
+                FParam->Gravar();
+                FParam->Exportar();
+            }
+            FVista.Linha(QStringLiteral("values per second: %1").arg(FVistaParam->Taxa()));
+            FParam->Finalizar();
+        });
+    }
+
+    // "Finalizar" has ended continuous reading: the hub takes over again and the road ends.
+    void ParametrosFechados() {
+        FParam->Fecha();
+        QTimer::singleShot(0, &FContexto, [this] {
+            FParam.reset();
+            FLogica->ParametrosFechados();
+            FParametrosLidos = true;
+            Sai();
+        });
+    }
+
     // The user's way out of the hub; its close event ends the diagnosis on the device.
     void Sai() {
         if (FSaindo || FFim)
@@ -202,6 +282,8 @@ private:
         }
         if (FOpcoes.Falhas && !FFalhasLidas)
             Termina(SaidaFalhaComando, QStringLiteral("no fault answer from the device"));
+        else if (!FOpcoes.Parametros.isEmpty() && !FParametrosLidos)
+            Termina(SaidaFalhaComando, QStringLiteral("the parameters were not read"));
         else if (!EscreveRelatorio())
             Termina(SaidaFalhaComando,
                     QStringLiteral("the report could not be written: ") + FOpcoes.Relatorio);
@@ -263,8 +345,10 @@ private:
     std::unique_ptr<TClassDiagTarvik> FDiag;
     std::unique_ptr<TVerificacaoScript> FScript;
     std::unique_ptr<TLogicaDiagnostico> FLogica;
-    // The fault frame's logic works on the hub: it goes first.
+    // The fault frame's and the parameter screen's logic work on the hub: they go first.
     std::unique_ptr<TLogicaFalhas> FFalhas;
+    std::unique_ptr<TVistaParamValoresCli> FVistaParam;
+    std::unique_ptr<TLogicaParamValores> FParam;
     QObject FContexto;
     QEventLoop* FLaco = nullptr;
     QString FPrimeiraMensagem;
@@ -272,6 +356,7 @@ private:
     bool FComunicou = false;
     bool FSaindo = false;
     bool FFalhasLidas = false;
+    bool FParametrosLidos = false;
     bool FFim = false;
     int FCodigo = SaidaFalhaComando;
 };

@@ -45,7 +45,7 @@ QString UsoCli() {
         "       travenix-cli update --base DIR [--check]\n"
         "       travenix-cli --port PATH diagnose --base DIR --system S --model M\n"
         "                    [--adapter A] [--info KIND=CODE,...] [--faults] [--seconds N]\n"
-        "                    [--report FILE.pdf [--workshop NAME]]\n"
+        "                    [--params ID,... [--csv FILE]] [--report FILE.pdf [--workshop NAME]]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -68,7 +68,8 @@ QString UsoCli() {
         "                            check the catalogue and packages against them and, without\n"
         "                            --check, apply the update; progress as lines on stdout\n"
         "  diagnose --base DIR --system S --model M [--adapter A] [--info KIND=CODE,...]\n"
-        "           [--faults] [--seconds N] [--report FILE.pdf [--workshop NAME]]\n"
+        "           [--faults | --params ID,... [--csv FILE]] [--seconds N]\n"
+        "           [--report FILE.pdf [--workshop NAME]]\n"
         "                            the program's road to a diagnosis of catalogue model M's\n"
         "                            system S: device checks, adapter, script (uploaded from\n"
         "                            the base folder's packages when the device's differs),\n"
@@ -77,7 +78,10 @@ QString UsoCli() {
         "                            diagnosis once the link is up, or with --faults prints\n"
         "                            the raw fault records first (listening up to N seconds),\n"
         "                            then each fault line as the fault tab lists it; with\n"
-        "                            --report writes the diagnosis report (PDF) at the end\n"
+        "                            --report writes the diagnosis report (PDF) at the end;\n"
+        "                            with --params reads the parameters continuously for N\n"
+        "                            seconds, each value as its tile shows it, a line\n"
+        "                            \"<ms> ms  <id> <title> = <value>\" when it changes\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -93,6 +97,10 @@ QString UsoCli() {
         "                  1 or 2; end of input cancels); repeatable\n"
         "  --faults        diagnose: read the faults once the vehicle link is up\n"
         "  --seconds N     how long faults and params listen (default 5)\n"
+        "  --params ID,... diagnose: the catalogue's parameter ids (as the parameter list\n"
+        "                  shows them) to read continuously\n"
+        "  --csv FILE      diagnose --params: record every value to FILE (time, parameter,\n"
+        "                  value, unit; \";\" separated, decimal commas)\n"
         "  --report FILE.pdf\n"
         "                  diagnose: write the diagnosis report, in the program's language\n"
         "  --workshop NAME the workshop the report names (default: the one the program knows)\n"
@@ -139,11 +147,26 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             if (!valor)
                 return std::nullopt;
             opcoes.Porta = *valor;
-        } else if (arg == QStringLiteral("--report") || arg == QStringLiteral("--workshop")) {
+        } else if (arg == QStringLiteral("--report") || arg == QStringLiteral("--workshop") ||
+                   arg == QStringLiteral("--csv")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
                 return std::nullopt;
-            (arg == QStringLiteral("--report") ? opcoes.Relatorio : opcoes.Oficina) = *valor;
+            (arg == QStringLiteral("--report")     ? opcoes.Relatorio
+             : arg == QStringLiteral("--workshop") ? opcoes.Oficina
+                                                   : opcoes.Csv) = *valor;
+        } else if (arg == QStringLiteral("--params")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            for (const QString& parte : valor->split(u',')) {
+                const auto id = Inteiro(parte);
+                if (!id || *id < 0 || *id > 0xFFFF) {
+                    erro = QStringLiteral("--params: not a parameter id: ") + parte;
+                    return std::nullopt;
+                }
+                opcoes.Parametros.append(*id);
+            }
         } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
                    arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter")) {
             const auto valor = valorDe(i, arg);
@@ -198,8 +221,18 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
         return std::nullopt;
     }
-    if (!opcoes.Relatorio.isEmpty() && !diagnostico) {
-        erro = QStringLiteral("--report belongs to diagnose");
+    if ((!opcoes.Relatorio.isEmpty() || !opcoes.Parametros.isEmpty()) && !diagnostico) {
+        erro =
+            (opcoes.Relatorio.isEmpty() ? QStringLiteral("--params") : QStringLiteral("--report")) +
+            QStringLiteral(" belongs to diagnose");
+        return std::nullopt;
+    }
+    if (!opcoes.Csv.isEmpty() && opcoes.Parametros.isEmpty()) {
+        erro = QStringLiteral("--csv needs --params");
+        return std::nullopt;
+    }
+    if (opcoes.Falhas && !opcoes.Parametros.isEmpty()) {
+        erro = QStringLiteral("give either --faults or --params");
         return std::nullopt;
     }
     // diagnose opens the port it is given: no search.

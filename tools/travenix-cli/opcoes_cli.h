@@ -33,6 +33,8 @@ struct TOpcoesCli {
     std::optional<int> Adaptador; // --adapter ID: the catalogue adapter of diagnose
     bool Falhas = false;          // --faults: diagnose reads the faults once the link is up
     int Segundos = 5;             // --seconds N
+    QList<int> Parametros;        // --params ID,ID,...: diagnose streams these parameters
+    QString Csv;                  // --csv FILE: and records them to this CSV file
     QString Relatorio;            // --report FILE.pdf: diagnose writes the diagnosis report
     QString Oficina;              // --workshop NAME: the workshop the report names
     QString Base;                 // --base DIR: the program's base folder (update, diagnose)

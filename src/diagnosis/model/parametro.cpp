@@ -84,4 +84,11 @@ QString TClassParametro::ExtremoFormatado(double extremo) const {
     return ParamNumerico() ? FormataNumero(extremo, FFormatoStr) : FValue;
 }
 
+QString TituloComUnidade(const TClassParametro& AParametro) {
+    const QString& unidade = AParametro.Unidade().Titulo();
+    if (unidade.isEmpty())
+        return AParametro.Titulo();
+    return AParametro.Titulo() + QStringLiteral(" (") + unidade + u')';
+}
+
 } // namespace travenix

@@ -95,4 +95,8 @@ private:
     QString FFormatoStr;
 };
 
+// The parameter as lists and tiles name it: its title, and its unit in brackets when the unit
+// has a title.
+QString TituloComUnidade(const TClassParametro& AParametro);
+
 } // namespace travenix

@@ -7,15 +7,6 @@
 
 namespace travenix {
 
-namespace {
-
-QString TituloComUnidade(const TClassParametro& param) {
-    const QString& unidade = param.Unidade().Titulo();
-    return unidade.isEmpty() ? param.Titulo() : param.Titulo() + " (" + unidade + ")";
-}
-
-} // namespace
-
 TClassObjParametroBase::TClassObjParametroBase(TClassParametro& _Param, QWidget* _ObjPai)
     : TClassObjParametro(_ObjPai), FParam(&_Param) {
     LblTitulo()->setText(TituloComUnidade(_Param));

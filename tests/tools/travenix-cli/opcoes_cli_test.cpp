@@ -69,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         CasoOpcoes{"--port p faults --system 1 --model 2 --report r.pdf",
                    "--report belongs to diagnose"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --params 4660,2 --csv v.csv",
+                   ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --params 4660,x",
+                   "--params: not a parameter id: x"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --csv v.csv",
+                   "--csv needs --params"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --params 1 --faults",
+                   "give either --faults or --params"},
+        CasoOpcoes{"--port p faults --system 1 --model 2 --params 1",
+                   "--params belongs to diagnose"},
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --report",
                    "--report needs a value"},
         CasoOpcoes{"--scan diagnose --base b --system 1 --model 2", "diagnose needs --port PATH"},
@@ -112,6 +122,17 @@ TEST(OpcoesCliValores, KeepsWhatWasGiven) {
     EXPECT_EQ(opcoes->Modelo, 258);
     EXPECT_EQ(opcoes->Sistema, 123);
     EXPECT_EQ(opcoes->Segundos, 3);
+
+    const auto diagnostico = LeOpcoesCli(
+        QStringLiteral("x --port /p diagnose --base b --system 1 --model 2 --params 0x1234,7 "
+                       "--csv v.csv --report r.pdf --workshop W")
+            .split(u' '),
+        erro);
+    ASSERT_TRUE(diagnostico) << erro.toStdString();
+    EXPECT_EQ(diagnostico->Parametros, (QList<int>{0x1234, 7}));
+    EXPECT_EQ(diagnostico->Csv, QStringLiteral("v.csv"));
+    EXPECT_EQ(diagnostico->Relatorio, QStringLiteral("r.pdf"));
+    EXPECT_EQ(diagnostico->Oficina, QStringLiteral("W"));
 }
 
 TEST(OpcoesCliValores, SetClockKeepsTheTimeOrLeavesItToTheComputer) {

@@ -1,0 +1,54 @@
+#include "vista_param_valores_cli.h"
+
+#include "diagnosis/display/layout_grade.h"
+
+namespace travenix {
+
+namespace {
+
+// A row of tiles one tile high holds them all: the terminal has no pages.
+constexpr double AlturaLinha = 160;
+
+} // namespace
+
+TVistaParamValoresCli::TVistaParamValoresCli(TClassDiagTarvik& diag, TVistaDiagnosticoCli& vista,
+                                             int qtdParametros, QString arquivoCsv)
+    : FDiag(diag), FVista(vista), FQtdParametros(qtdParametros),
+      FArquivoCsv(std::move(arquivoCsv)) {}
+
+QSizeF TVistaParamValoresCli::TamanhoTela() const {
+    return {FWidthMin * (FQtdParametros + 1), AlturaLinha};
+}
+
+void TVistaParamValoresCli::CriaGrid(double ALargura, double AAltura) {
+    FGrade = std::make_unique<TGradeParametros>(FDiag, static_cast<float>(ALargura),
+                                                static_cast<float>(AAltura), 1.0F);
+    FRedesenhos.clear();
+}
+
+void TVistaParamValoresCli::AtualizaValores() {
+    for (const TItemPagina& item : FGrade->Pagina()) {
+        const TClassParametro& param = *item.Param;
+        if (const auto desenho = FRedesenhos[param.ID()].AtualizaValor(param))
+            FVista.Linha(QStringLiteral("%1 %2 = %3")
+                             .arg(param.ID())
+                             .arg(TituloComUnidade(param), desenho->Texto));
+    }
+}
+
+void TVistaParamValoresCli::Botoes(bool AHabilitados, bool, bool) {
+    if (!AHabilitados || FLendo)
+        return;
+    FLendo = true;
+    if (FEvent_Lendo)
+        FEvent_Lendo();
+}
+
+void TVistaParamValoresCli::Aviso(const QString& ATitulo, const QString& AChave,
+                                  std::function<void()> AAoConfirmar) {
+    FVista.Mensagem(ATitulo, AChave, {});
+    if (AAoConfirmar)
+        AAoConfirmar();
+}
+
+} // namespace travenix
