@@ -222,13 +222,28 @@ private:
                 pvg->SetSelecionado(true);
                 limites = true;
             } else {
-                return QStringLiteral("parameter %1 is not offered by this system").arg(id);
+                return QStringLiteral("parameter %1 is not offered by this system; it offers %2")
+                    .arg(id)
+                    .arg(Oferecidos(diag));
             }
         }
         if (simples && limites)
             return QStringLiteral("the parameters mix plain ones and ones with graph limits, "
                                   "which the screen shows apart: give them in two runs");
         return std::nullopt;
+    }
+
+    // The ids the parameters tab lists, in its order.
+    static QString Oferecidos(TClassDiagTarvik& diag) {
+        QStringList ids;
+        const auto lista = [&](const auto& parametros) {
+            for (const auto& p : parametros)
+                if (p->Disponivel() && !ids.contains(QString::number(p->ID())))
+                    ids << QString::number(p->ID());
+        };
+        lista(diag.ParametrosCVG());
+        lista(diag.ParametrosSVG());
+        return ids.join(u',');
     }
 
     void Lendo() {

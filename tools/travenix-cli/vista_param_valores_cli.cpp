@@ -2,6 +2,8 @@
 
 #include "diagnosis/display/layout_grade.h"
 
+#include <utility>
+
 namespace travenix {
 
 namespace {
@@ -24,15 +26,19 @@ void TVistaParamValoresCli::CriaGrid(double ALargura, double AAltura) {
     FGrade = std::make_unique<TGradeParametros>(FDiag, static_cast<float>(ALargura),
                                                 static_cast<float>(AAltura), 1.0F);
     FRedesenhos.clear();
+    FTextos.clear();
 }
 
 void TVistaParamValoresCli::AtualizaValores() {
     for (const TItemPagina& item : FGrade->Pagina()) {
         const TClassParametro& param = *item.Param;
-        if (const auto desenho = FRedesenhos[param.ID()].AtualizaValor(param))
-            FVista.Linha(QStringLiteral("%1 %2 = %3")
-                             .arg(param.ID())
-                             .arg(TituloComUnidade(param), desenho->Texto));
+        const auto desenho = FRedesenhos[param.ID()].AtualizaValor(param);
+        // A new raw value may still read the same on the tile.
+        if (!desenho || std::exchange(FTextos[param.ID()], desenho->Texto) == desenho->Texto)
+            continue;
+        FVista.Linha(QStringLiteral("%1 %2 = %3")
+                         .arg(param.ID())
+                         .arg(TituloComUnidade(param), desenho->Texto));
     }
 }
 

@@ -77,6 +77,8 @@ private:
     QString FArquivoCsv;
     std::unique_ptr<TGradeParametros> FGrade;
     std::map<quint32, TRedesenhoParametro> FRedesenhos;
+    // What each parameter's line said last.
+    std::map<quint32, QString> FTextos;
     TNotifyEvent FEvent_Lendo;
     bool FLendo = false;
     int FTaxa = 0;

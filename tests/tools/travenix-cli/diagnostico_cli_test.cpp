@@ -203,6 +203,60 @@ TEST_F(DiagnosticoCli, FaultsPrintTheirRawRecordsThenTheFrameLinesOnceTheLinkIsU
     EXPECT_EQ(registros.count(u'\n'), 4) << "nothing else between the link and the end";
 }
 
+// Model 2000's injection system 1001: parameters 1–3 have graph limits, 14 has none.
+TEST_F(DiagnosticoCli, ParametersStreamAsTheirTilesShowThemAndAreRecordedToTheCsv) {
+    Dispositivo({Script(1001)});
+    const QString csv = FPasta.filePath(QStringLiteral("valores.csv"));
+    const ResultadoCli r =
+        Roda(Diagnostico(2000, 1001)
+             << QStringLiteral("--params") << QStringLiteral("1,2,3") << QStringLiteral("--csv")
+             << csv << QStringLiteral("--seconds") << QStringLiteral("1"));
+    EXPECT_EQ(r.Codigo, 0) << r.Erros << r.Saida;
+    const QStringList fases = Fases(r.Saida);
+    EmOrdem(fases, {QStringLiteral("communication up"), QStringLiteral("reading parameters"),
+                    QStringLiteral("diagnosis ended")});
+    // A line per change, as the tile shows the value; never the same text twice in a row.
+    QMap<QString, QStringList> valores;
+    static const QRegularExpression linha(QStringLiteral("^(\\d+) (.+) = (.+)$"));
+    for (const QString& fase : fases)
+        if (const auto m = linha.match(fase); m.hasMatch())
+            valores[m.captured(1)] << m.captured(3);
+    ASSERT_EQ(valores.keys(), (QStringList{"1", "2", "3"})) << r.Saida;
+    for (const QStringList& textos : valores) {
+        EXPECT_GE(textos.size(), 3) << "the simulated engine's values move";
+        for (qsizetype i = 1; i < textos.size(); ++i)
+            EXPECT_NE(textos[i], textos[i - 1]);
+    }
+    const qsizetype taxa =
+        fases.indexOf(QRegularExpression(QStringLiteral("values per second: [1-9]\\d*")));
+    EXPECT_GE(taxa, 0) << r.Saida;
+
+    // The recording: a header, then a row per value with its time, in decimal commas.
+    const QByteArray bytes = LeBytes(csv);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark, for spreadsheets";
+    const QStringList linhas =
+        QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GT(linhas.size(), 9);
+    EXPECT_EQ(linhas[0], QStringLiteral("Tempo (s);Parâmetro;Valor;Unidade"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d{3};[^;]+;-?\\d+(,\\d+)?;"))
+                    .match(linhas[1])
+                    .hasMatch())
+        << linhas[1];
+
+    // One screen shows one list: graph-limit and plain parameters are not read together, and
+    // an id the system does not offer is named with those it does.
+    const ResultadoCli mistos =
+        Roda(Diagnostico(2000, 1001) << QStringLiteral("--params") << QStringLiteral("1,14"));
+    EXPECT_EQ(mistos.Codigo, 2);
+    EXPECT_TRUE(mistos.Erros.contains(QStringLiteral("give them in two runs"))) << mistos.Erros;
+    const ResultadoCli ausente =
+        Roda(Diagnostico(2000, 1001) << QStringLiteral("--params") << QStringLiteral("33"));
+    EXPECT_EQ(ausente.Codigo, 2);
+    EXPECT_TRUE(ausente.Erros.contains(QStringLiteral("parameter 33 is not offered by this "
+                                                      "system; it offers 1,2,3")))
+        << ausente.Erros;
+}
+
 TEST_F(DiagnosticoCli, TheReportIsWrittenAsAPdfThatReadsBackTheFaults) {
     Dispositivo({Script(1003)});
     const QString pdf = FPasta.filePath(QStringLiteral("relatorio.pdf"));
