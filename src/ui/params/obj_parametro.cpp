@@ -5,6 +5,7 @@
 #include "ui/toolkit/retangulo.h"
 #include "ui/toolkit/tema.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,8 @@ namespace {
 constexpr double AlturaFundoLabel = 28;
 constexpr double AlturaValoresLidos = 48;
 constexpr double TamanhoTitulo = 14;
+// Below this a title is no longer read at a glance: it is cut instead.
+constexpr double TamanhoMinimoTitulo = 9;
 constexpr double TamanhoValoresLidos = 12;
 // Between the tile's edge and the value text: the tile's, the value box's and the label's.
 constexpr double MargensValor = 2 * (2 + 5 + 5);
@@ -30,7 +33,7 @@ std::uint32_t CorDoValor(TPapelCor papel) {
 
 TClassObjParametro::TClassObjParametro(QWidget* _ObjPai)
     : QWidget(_ObjPai), FEscala(Contexto().FatorEscala),
-      FFundo(new TRetangulo(QStringLiteral("retFundo"), this)) {
+      FFundo(new TRetangulo(QStringLiteral("retFundo"), this)), FTamanhoTitulo(TamanhoTitulo) {
     FFundo->SetRaio(FEscala(6));
     FFundo->SetCor(Tema::CorFundoParametro);
     FFundo->setCursor(Qt::PointingHandCursor);
@@ -43,7 +46,10 @@ TClassObjParametro::TClassObjParametro(QWidget* _ObjPai)
     FLinhas->setSpacing(0);
     CriaValor();
     FlblTitulo = CriaLabelTexto(QStringLiteral("lblTitulo"), FFundo, Qt::AlignCenter, true);
-    FEscala.AplicaEstiloTexto(FlblTitulo, Tema::CorTextoClaro, TamanhoTitulo, true);
+    FEscala.AplicaEstiloTexto(FlblTitulo, Tema::CorTextoClaro, FTamanhoTitulo, true);
+    // The title takes the height left over, whatever its text would like.
+    FlblTitulo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    FlblTitulo->installEventFilter(this);
     InsereLinha(-1, FlblTitulo, 5, 0, 5, 1);
     CriaValoresLidos();
 }
@@ -144,6 +150,35 @@ double TClassObjParametro::TamanhoQueCabe(const QString& texto, int tamanho) con
         ++cabe;
     // Whole pixels, so that scaling back cannot round the text over the edge.
     return cabe / static_cast<double>(FEscala.Fator());
+}
+
+bool TClassObjParametro::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == FlblTitulo && evento->type() == QEvent::Resize)
+        AjustaTitulo();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TClassObjParametro::AjustaTitulo() {
+    const QRect area = FlblTitulo->contentsRect();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    QFont fonte = FlblTitulo->font();
+    fonte.setBold(true);
+    const auto cabe = [&](int pixels) {
+        fonte.setPixelSize(pixels);
+        return QFontMetrics(fonte)
+                   .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, FlblTitulo->text())
+                   .height() <= area.height();
+    };
+    int pixels = std::max(1, FEscala(TamanhoTitulo));
+    const int menor = std::max(1, FEscala(TamanhoMinimoTitulo));
+    while (pixels > menor && !cabe(pixels))
+        --pixels;
+    const double tamanho = pixels / static_cast<double>(FEscala.Fator());
+    if (tamanho == FTamanhoTitulo)
+        return;
+    FTamanhoTitulo = tamanho;
+    FEscala.AplicaEstiloTexto(FlblTitulo, Tema::CorTextoClaro, FTamanhoTitulo, true);
 }
 
 void TClassObjParametro::SetCorValor(TPapelCor papel) {

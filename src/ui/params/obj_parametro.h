@@ -28,6 +28,7 @@ public:
     bool ValoresLidosVisiveis() const;
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Redraws the value part when the parameter's raw value differs from the one shown;
     // true when it did.
     bool RedesenhaValor(const TClassParametro& param);
@@ -52,6 +53,10 @@ private:
     // The rule's font size, or a smaller one when the text would overflow the value box (a
     // long bit or digit string), so that no value is cut.
     double TamanhoQueCabe(const QString& texto, int tamanho) const;
+    // The title in its rule's size, or smaller when its wrapped lines would not fit the height
+    // the tile leaves it (a short tile on a tall, narrow screen), so that it never runs over
+    // the bar or the values.
+    void AjustaTitulo();
     void SetCorValorLido(QLabel* label, TPapelCor& atual, TPapelCor papel);
 
     QVBoxLayout* FLinhas;
@@ -64,6 +69,7 @@ private:
     TRedesenhoParametro FRedesenho;
     TPapelCor FCorValor = TPapelCor::Normal;
     double FTamanhoValor = 24;
+    double FTamanhoTitulo;
     TPapelCor FCorMin = TPapelCor::Normal;
     TPapelCor FCorMax = TPapelCor::Normal;
 };
