@@ -7,6 +7,7 @@
 // long run with and without the values recorded to CSV. The long run lasts
 // TRAVENIX_BENCH_DERIVA_S seconds (60 unless set; 600 gives the ten-minute figure).
 #include "continuo_pty.h"
+#include "deriva_bench.h"
 #include "device/protocol/tarvik.h"
 #include "espia_pintura.h"
 #include "medidores_bench.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 using namespace travenix;
 using namespace travenix::bench;
@@ -29,12 +29,6 @@ constexpr int LeituraMs = 25;
 constexpr int AtualizacaoMs = 1;
 constexpr int AquecimentoMs = 2000;
 constexpr int MedicaoMs = 20000;
-constexpr int AmostraRssMs = 5000;
-
-int DerivaS() {
-    const char* valor = std::getenv("TRAVENIX_BENCH_DERIVA_S");
-    return valor && std::atoi(valor) > 0 ? std::atoi(valor) : 60;
-}
 
 // The parameter screen's reading loop over the grid: the two one-shot timers that start each
 // other, with the back-off while the engine still holds frames.
@@ -191,21 +185,9 @@ void BM_GradeDeriva(benchmark::State& state) {
             painel.Road.Grava(painel.Grade->IDsPagina());
         if (auto erro = painel.Roda(AquecimentoMs))
             return Falhou(state, *erro);
-        const double inicio = RssMb();
-        double pico = inicio;
-        const int amostras = DerivaS() * 1000 / AmostraRssMs;
-        for (int i = 0; i < amostras; ++i) {
-            if (auto erro = painel.Roda(AmostraRssMs))
-                return Falhou(state, *erro);
-            pico = std::max(pico, RssMb());
-        }
-        const double fim = RssMb();
+        if (auto erro = MedeDeriva(state, [&](int ms) { return painel.Roda(ms); }))
+            return Falhou(state, *erro);
         painel.Leitura->Para();
-        state.SetIterationTime(DerivaS());
-        state.counters["rss_inicio_mb"] = inicio;
-        state.counters["rss_fim_mb"] = fim;
-        state.counters["rss_pico_mb"] = pico;
-        state.counters["deriva_mb"] = fim - inicio;
         state.counters["csv_mb"] = static_cast<double>(painel.Road.BytesGravados()) / 1e6;
     }
 }

@@ -6,6 +6,7 @@
 // unless set; 600 gives the ten-minute figure). The graph keeps ten minutes of points by
 // design, so memory climbs for the first ten minutes of any run.
 #include "continuo_pty.h"
+#include "deriva_bench.h"
 #include "medidores_bench.h"
 #include "ui/params/frm_param_grafico.h"
 #include "ui/params/grafico_parametros.h"
@@ -15,7 +16,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 using namespace travenix;
 using namespace travenix::bench;
@@ -28,12 +28,6 @@ constexpr int Taxa = 50;
 constexpr int InicioMs = 5000;
 constexpr int AquecimentoMs = 2000;
 constexpr int MedicaoMs = 20000;
-constexpr int AmostraRssMs = 5000;
-
-int DerivaS() {
-    const char* valor = std::getenv("TRAVENIX_BENCH_DERIVA_S");
-    return valor && std::atoi(valor) > 0 ? std::atoi(valor) : 60;
-}
 
 // The road up and the graph screen plotting the first four parameters.
 struct TGraficoPty {
@@ -103,20 +97,8 @@ void BM_GraficoDeriva(benchmark::State& state) {
             grafico.Road.Grava(grafico.Tela->Logica().ListaParamGraf());
         if (auto erro = grafico.Roda(AquecimentoMs))
             return Falhou(state, *erro);
-        const double inicio = RssMb();
-        double pico = inicio;
-        const int amostras = DerivaS() * 1000 / AmostraRssMs;
-        for (int i = 0; i < amostras; ++i) {
-            if (auto erro = grafico.Roda(AmostraRssMs))
-                return Falhou(state, *erro);
-            pico = std::max(pico, RssMb());
-        }
-        const double fim = RssMb();
-        state.SetIterationTime(DerivaS());
-        state.counters["rss_inicio_mb"] = inicio;
-        state.counters["rss_fim_mb"] = fim;
-        state.counters["rss_pico_mb"] = pico;
-        state.counters["deriva_mb"] = fim - inicio;
+        if (auto erro = MedeDeriva(state, [&](int ms) { return grafico.Roda(ms); }))
+            return Falhou(state, *erro);
         state.counters["csv_mb"] = static_cast<double>(grafico.Road.BytesGravados()) / 1e6;
         state.counters["pontos_serie"] = grafico.Pontos();
     }
