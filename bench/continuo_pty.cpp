@@ -2,6 +2,7 @@
 
 #include "device/protocol/tarvik.h"
 #include "diagnosis/display/parametros_teste.h"
+#include "diagnosis/model/valor_parametro.h"
 #include "launch/temporizador.h"
 
 #include <QEventLoop>
@@ -127,8 +128,9 @@ std::optional<QString> TContinuoPty::CalibraRelogio(const TArrayInteiro& ids) {
         lidos = ValoresRecebidos();
         double carimbo = 0;
         for (int id : ids)
-            carimbo = std::max<double>(
-                carimbo, HexaToSingle(FDiag->GetParam(static_cast<quint32>(id))->Value()));
+            carimbo = std::max(
+                carimbo,
+                NumeroDoValor(FDiag->GetParam(static_cast<quint32>(id))->Value()).value_or(0));
         desvio = std::min(desvio, static_cast<double>(Agora()) - carimbo);
     }
     FDiag->FinalizaContinuo();
