@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them (all, or those matching $1).
+# Builds the benchmarks optimised and runs them (all, or those matching $1). The live-parameter
+# memory runs last TRAVENIX_BENCH_DERIVA_S seconds, 60 unless set; for the ten-minute figure:
+#   TRAVENIX_BENCH_DERIVA_S=600 scripts/bench.sh pty_bench
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TRAVENIX_BENCH_BUILD_DIR:-$ROOT/build/bench}"
