@@ -331,8 +331,8 @@ void TfrmParamGrafico::Zoom(bool APermitido) {
         g->PermiteZoom(APermitido);
     for (TGraficoParametros* g : chtParam4Graf)
         g->PermiteZoom(APermitido);
-    if (!APermitido)
-        Desenha();
+    // Paused, every point kept is drawn; running, the window again.
+    Desenha();
 }
 
 void TfrmParamGrafico::SetGravacao(const QString& AOque) {

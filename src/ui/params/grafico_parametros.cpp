@@ -133,13 +133,21 @@ void TGraficoParametros::AdicionaSerie(int AIndice, const QString& ALegenda) {
 
 void TGraficoParametros::Mostra(const std::array<QList<QPointF>, 4>& APontos, double AMin,
                                 double AMax) {
+    // While plotting only the window is drawn (with the point before it, so that the line
+    // enters from the edge): the chart's work stays that of 20 s, however much is kept. Paused,
+    // everything kept is there to zoom into.
+    const bool soJanela = rubberBand() == QChartView::NoRubberBand;
     for (size_t s = 0; s < FSeries.size(); ++s) {
         const QList<QPointF>& pontos = APontos[static_cast<size_t>(FIndices[s])];
         // One change for the whole list: a point-by-point append makes the chart redo its
         // geometry for every point.
-        // The series shares the list it was last given: the same data is nothing new.
-        if (FSeries[s]->points().constData() != pontos.constData())
+        if (soJanela) {
+            const qsizetype de =
+                std::max<qsizetype>(0, (PrimeiroEm(pontos, AMin) - pontos.cbegin()) - 1);
+            FSeries[s]->replace(pontos.mid(de));
+        } else if (FSeries[s]->points().constData() != pontos.constData()) {
             FSeries[s]->replace(pontos);
+        }
     }
     if (FEixoX->min() != AMin || FEixoX->max() != AMax)
         FEixoX->setRange(AMin, AMax);

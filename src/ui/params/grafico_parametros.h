@@ -35,8 +35,9 @@ public:
     QValueAxis* EixoTempo() const { return FEixoX; }
     QValueAxis* EixoValor() const { return FEixoY; }
 
-    // Shows these points (by parameter number) in the time range; axes change only when
-    // their range does.
+    // Shows these points (by parameter number) in the time range: only those of the range
+    // while plotting, all of them while zooming is allowed; axes change only when their range
+    // does.
     void Mostra(const std::array<QList<QPointF>, 4>& APontos, double AMin, double AMax);
     // Mouse zoom on (a rubber band) or off (and back to the screen's axes).
     void PermiteZoom(bool APermitido);
