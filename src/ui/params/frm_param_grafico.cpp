@@ -344,34 +344,4 @@ void TfrmParamGrafico::TaxaAmostras(int AValoresPorSegundo) {
     lblTaxa->setText(QStringLiteral("%1 valores/s").arg(AValoresPorSegundo));
 }
 
-// ---- dialogs -------------------------------------------------------------------------------
-
-void TfrmParamGrafico::Status(const QString& AChave) {
-    ControllerStatusShow(AChave);
-}
-
-void TfrmParamGrafico::EscondeStatus() {
-    ControllerHideMensagemStatus();
-}
-
-void TfrmParamGrafico::Informacao(const QString& ATexto) {
-    ControllerMensagemStatusShow(ATexto);
-}
-
-void TfrmParamGrafico::PerguntaBotoes(const QString& ATitulo, const QString& ATexto,
-                                      const QString& ABotao1, const QString& ATag1,
-                                      const QString& ABotao2, const QString& ATag2,
-                                      std::function<void(const QString& ATag)> AAoEscolher) {
-    ControllerMensagemBotoesShow(
-        ATitulo, ATexto, ABotao1, ABotao2, ATag1, ATag2,
-        [escolhe = std::move(AAoEscolher)](QObject*, int, const QString& tag) {
-            if (escolhe)
-                escolhe(tag);
-        });
-}
-
-void TfrmParamGrafico::Mensagem(const QString& ATitulo, const QString& ATexto) {
-    ControllerMensagemShow(ATitulo, ATexto);
-}
-
 } // namespace travenix

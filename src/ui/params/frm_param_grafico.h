@@ -3,6 +3,7 @@
 #include "common/eventos.h"
 #include "params/logica_grafico.h"
 #include "params/vista_grafico.h"
+#include "ui/params/dialogos_continuo.h"
 
 #include <QList>
 #include <QPointF>
@@ -24,7 +25,7 @@ class TGraficoParametros;
 // each, with the buttons in a column beside them. TLogicaGrafico decides; this screen draws
 // and forwards the clicks. Points are taken as they come and drawn on the screen's own
 // repaint timer.
-class TfrmParamGrafico : public QWidget, private TVistaGrafico {
+class TfrmParamGrafico : public QWidget, private TDialogosContinuo<TVistaGrafico> {
     Q_OBJECT
 public:
     // What the diagnosis works with outlives the screen.
@@ -68,13 +69,6 @@ private:
     void Disposicao(TDisposicaoGrafico ADisposicao) override;
     void Zoom(bool APermitido) override;
     void TaxaAmostras(int AValoresPorSegundo) override;
-    void Status(const QString& AChave) override;
-    void EscondeStatus() override;
-    void Informacao(const QString& ATexto) override;
-    void PerguntaBotoes(const QString& ATitulo, const QString& ATexto, const QString& ABotao1,
-                        const QString& ATag1, const QString& ABotao2, const QString& ATag2,
-                        std::function<void(const QString& ATag)> AAoEscolher) override;
-    void Mensagem(const QString& ATitulo, const QString& ATexto) override;
 
     TLogicaGrafico FLogica;
     // The points of parameter i, shared with every series that shows it.

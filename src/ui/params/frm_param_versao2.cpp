@@ -305,32 +305,4 @@ void TfrmParamVersao2::PedeArquivoExportacao(const QString& ASugestao,
     dialogo->open();
 }
 
-void TfrmParamVersao2::Status(const QString& AChave) {
-    ControllerStatusShow(AChave);
-}
-
-void TfrmParamVersao2::EscondeStatus() {
-    ControllerHideMensagemStatus();
-}
-
-void TfrmParamVersao2::Informacao(const QString& ATexto) {
-    ControllerMensagemStatusShow(ATexto);
-}
-
-void TfrmParamVersao2::PerguntaBotoes(const QString& ATitulo, const QString& ATexto,
-                                      const QString& ABotao1, const QString& ATag1,
-                                      const QString& ABotao2, const QString& ATag2,
-                                      std::function<void(const QString& ATag)> AAoEscolher) {
-    ControllerMensagemBotoesShow(
-        ATitulo, ATexto, ABotao1, ABotao2, ATag1, ATag2,
-        [escolhe = std::move(AAoEscolher)](QObject*, int, const QString& tag) {
-            if (escolhe)
-                escolhe(tag);
-        });
-}
-
-void TfrmParamVersao2::Mensagem(const QString& ATitulo, const QString& ATexto) {
-    ControllerMensagemShow(ATitulo, ATexto);
-}
-
 } // namespace travenix

@@ -2,6 +2,7 @@
 
 #include "common/eventos.h"
 #include "params/logica_param_valores.h"
+#include "ui/params/dialogos_continuo.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +20,7 @@ class TfrmParamGrafico;
 // with the buttons in a column beside them; the graph screen opens over it. TLogicaParamValores
 // decides; this screen shows and forwards the clicks. Its events are raised from inside the
 // logic's own calls: the receiver frees the screen later (deleteLater), never at once.
-class TfrmParamVersao2 : public QWidget, private TVistaParamValores {
+class TfrmParamVersao2 : public QWidget, private TDialogosContinuo<TVistaParamValores> {
     Q_OBJECT
 public:
     // What the diagnosis works with outlives the screen; recordings go to the data folder.
@@ -69,13 +70,6 @@ private:
                      TNotifyEvent AAoPerder) override;
     void FechaGrafico() override;
     void TaxaAmostras(int AValoresPorSegundo) override;
-    void Status(const QString& AChave) override;
-    void EscondeStatus() override;
-    void Informacao(const QString& ATexto) override;
-    void PerguntaBotoes(const QString& ATitulo, const QString& ATexto, const QString& ABotao1,
-                        const QString& ATag1, const QString& ABotao2, const QString& ATag2,
-                        std::function<void(const QString& ATag)> AAoEscolher) override;
-    void Mensagem(const QString& ATitulo, const QString& ATexto) override;
 
     const TAmbienteDiagnostico& FAmb;
     TLogicaParamValores FLogica;
