@@ -222,11 +222,11 @@ TEST_F(DiagnosticoCli, ParametersStreamAsTheirTilesShowThemAndAreRecordedToTheCs
         if (const auto m = linha.match(fase); m.hasMatch())
             valores[m.captured(1)] << m.captured(3);
     ASSERT_EQ(valores.keys(), (QStringList{"1", "2", "3"})) << r.Saida;
-    for (const QStringList& textos : valores) {
-        EXPECT_GE(textos.size(), 3) << "the simulated engine's values move";
+    // The engine speed ramps: it moves every few frames (the temperatures may hold their text).
+    EXPECT_GE(valores.value("1").size(), 3) << r.Saida;
+    for (const QStringList& textos : valores)
         for (qsizetype i = 1; i < textos.size(); ++i)
             EXPECT_NE(textos[i], textos[i - 1]);
-    }
     const qsizetype taxa =
         fases.indexOf(QRegularExpression(QStringLiteral("values per second: [1-9]\\d*")));
     EXPECT_GE(taxa, 0) << r.Saida;
