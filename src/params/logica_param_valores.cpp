@@ -2,6 +2,8 @@
 
 #include "common/falha.h"
 #include "diagnosis/display/grade_parametros.h"
+#include "i18n/dicionario.h"
+#include "i18n/formata_texto.h"
 #include "trace/debug.h"
 
 #include <QDateTime>
@@ -385,13 +387,12 @@ void TLogicaParamValores::MostraGravacao() {
     QString oque;
     if (Gravando()) {
         if (FGraficoAberto)
-            oque = QStringLiteral("Gravando o gráfico");
+            oque = Traduz(QStringLiteral("GravandoGrafico"));
         else if (FGridCriado && FVista.QtdPaginas() > 0)
-            oque = QStringLiteral("Gravando a página %1 de %2")
-                       .arg(FVista.PaginaAtual() + 1)
-                       .arg(FVista.QtdPaginas());
+            oque = FormataTexto(Traduz(QStringLiteral("GravandoPagina")),
+                                {FVista.PaginaAtual() + 1, FVista.QtdPaginas()});
         else
-            oque = QStringLiteral("Gravando");
+            oque = Traduz(QStringLiteral("Gravando"));
     }
     FVista.Gravacao(Gravando(), FGravador != nullptr, oque);
 }

@@ -3,6 +3,7 @@
 // A diagnosis session on the device simulator in process, its timers on the simulator's
 // clock, up to the vehicle link with four parameters to chart: what the graph screen's tests
 // start from.
+#include "i18n/dicionario.h"
 #include "launch/hub_diagnostico_teste.h"
 
 #include <QList>
@@ -36,10 +37,16 @@ inline constexpr quint8 Parada = ComandoTarvik::ComandoFinalizaContinuo;
 
 class SessaoGraficoTest : public LogicaDiagnosticoTest {
 protected:
+    // The program's dictionary: the screens' own texts (rate, recording) read as the user sees
+    // them.
     void SetUp() override {
         LogicaDiagnosticoTest::SetUp();
         Executa(QString::fromUtf8(SqlParametrosGrafico));
+        TDicionario::Inicializa(
+            QStringLiteral(TRAVENIX_SOURCE_DIR "/data/i18n/dic_travenix_msgs.ini"),
+            QStringLiteral("PT"));
     }
+    ~SessaoGraficoTest() override { TDicionario::Finaliza(); }
 
     // System 123 up to the vehicle link; the hub's own watch is off, as the parameter screen
     // leaves it, and every stop of continuous reading is timed.

@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
+#include "i18n/formata_texto.h"
 #include "ui/images/dm_images.h"
 #include "ui/params/grafico_parametros.h"
 #include "ui/toolkit/controller_mensagens.h"
@@ -341,7 +342,8 @@ void TfrmParamGrafico::SetGravacao(const QString& AOque) {
 }
 
 void TfrmParamGrafico::TaxaAmostras(int AValoresPorSegundo) {
-    lblTaxa->setText(QStringLiteral("%1 valores/s").arg(AValoresPorSegundo));
+    lblTaxa->setText(
+        FormataTexto(Traduz(QStringLiteral("ValoresPorSegundo")), {AValoresPorSegundo}));
 }
 
 } // namespace travenix

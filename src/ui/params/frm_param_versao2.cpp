@@ -2,6 +2,7 @@
 
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
+#include "i18n/formata_texto.h"
 #include "ui/params/frm_param_grafico.h"
 #include "ui/params/grid_parametros.h"
 #include "ui/toolkit/controller_mensagens.h"
@@ -228,7 +229,8 @@ void TfrmParamVersao2::Botoes(bool AHabilitados, bool APaginas, bool AVisualGrap
 }
 
 void TfrmParamVersao2::Gravacao(bool AGravando, bool AExportavel, const QString& AOque) {
-    rdrGravar->setText(AGravando ? QStringLiteral("Parar gravação") : QStringLiteral("Gravar"));
+    rdrGravar->setText(AGravando ? Traduz(QStringLiteral("PararGravacao"))
+                                 : QStringLiteral("Gravar"));
     rdrGravar->setProperty("gravando", AGravando);
     rdrGravar->style()->unpolish(rdrGravar);
     rdrGravar->style()->polish(rdrGravar);
@@ -241,7 +243,8 @@ void TfrmParamVersao2::Gravacao(bool AGravando, bool AExportavel, const QString&
 }
 
 void TfrmParamVersao2::TaxaAmostras(int AValoresPorSegundo) {
-    lblTaxa->setText(QStringLiteral("%1 valores/s").arg(AValoresPorSegundo));
+    lblTaxa->setText(
+        FormataTexto(Traduz(QStringLiteral("ValoresPorSegundo")), {AValoresPorSegundo}));
 }
 
 // ---- the graph -----------------------------------------------------------------------------
