@@ -7,6 +7,7 @@
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
+#include "ui/toolkit/widgets_tela.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,14 +35,6 @@ constexpr double FonteLinha = 16;
 constexpr double AlturaBotao = 48;
 constexpr double TituloPaisagem = 80;
 constexpr double TituloRetrato = 104;
-
-QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "ui/toolkit/input_dados.h"
 #include "ui/toolkit/popup_entrada_dados.h"
 #include "ui/toolkit/tema.h"
+#include "ui/toolkit/widgets_tela.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,14 +62,6 @@ QIcon IconeInfo() {
     pintor.drawEllipse(QRectF(28, 15, 8, 8));
     pintor.drawRoundedRect(QRectF(28, 27, 8, 22), 2, 2);
     return QIcon(info);
-}
-
-QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
 }
 
 // Lets the interface paint while the logic waits on the UI thread.

@@ -8,6 +8,7 @@
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
+#include "ui/toolkit/widgets_tela.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -31,18 +32,6 @@ constexpr double FonteTaxa = 12;
 constexpr double Margem = 6;
 // Half the width minus 4 for each chart of the grid.
 constexpr int EspacoGrade = 8;
-
-QString Cor(std::uint32_t argb) {
-    return QColor::fromRgba(argb).name(QColor::HexArgb);
-}
-
-QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
-}
 
 QWidget* CriaAba(const QString& nome, QStackedWidget* pai) {
     auto* aba = new QWidget(pai);
@@ -170,11 +159,11 @@ void TfrmParamGrafico::AplicaEscala() {
             "y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3); border: none; border-radius: %4px; "
             "font-size: %5px; font-weight: bold; padding: %4px; min-height: %6px; }"
             "#retBotoesGrafico QPushButton:disabled { background: %7; color: #B0B0B0; }")
-            .arg(Cor(Tema::CorTextoClaro), Cor(Tema::CorDestaque), Cor(Tema::CorPrimaria))
+            .arg(CorCss(Tema::CorTextoClaro), CorCss(Tema::CorDestaque), CorCss(Tema::CorPrimaria))
             .arg(e(6))
             .arg(e(FonteBotao))
             .arg(e(AlturaBotao) - 2 * e(6))
-            .arg(Cor(Tema::CorBarra)));
+            .arg(CorCss(Tema::CorBarra)));
     e.AplicaEstiloTexto(lblTaxa, Tema::CorTextoClaro, FonteTaxa);
     e.AplicaEstiloTexto(lblGravacao, Tema::CorAlarme, FonteTaxa, true);
     layPrincipal->setContentsMargins(e(Margem), e(Margem), e(Margem), e(Margem));

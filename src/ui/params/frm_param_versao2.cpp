@@ -8,6 +8,7 @@
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
+#include "ui/toolkit/widgets_tela.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -27,18 +28,6 @@ constexpr double AlturaBotao = 44;
 constexpr double FonteBotao = 13;
 constexpr double FonteRotulo = 12;
 constexpr double Margem = 6;
-
-QString Cor(std::uint32_t argb) {
-    return QColor::fromRgba(argb).name(QColor::HexArgb);
-}
-
-QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) {
-    auto* botao = new QPushButton(texto, pai);
-    botao->setObjectName(nome);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setCursor(Qt::PointingHandCursor);
-    return botao;
-}
 
 QLabel* CriaRotulo(const QString& nome, QWidget* pai) {
     auto* rotulo = new QLabel(pai);
@@ -124,11 +113,11 @@ void TfrmParamVersao2::AplicaEscala() {
             "font-size: %5px; font-weight: bold; padding: %4px; min-height: %6px; }"
             "#retBtnParamValores QPushButton:disabled { background: %7; color: #B0B0B0; }"
             "#rdrGravar[gravando=\"true\"] { background: %8; }")
-            .arg(Cor(Tema::CorTextoClaro), Cor(Tema::CorDestaque), Cor(Tema::CorPrimaria))
+            .arg(CorCss(Tema::CorTextoClaro), CorCss(Tema::CorDestaque), CorCss(Tema::CorPrimaria))
             .arg(e(6))
             .arg(e(FonteBotao))
             .arg(e(AlturaBotao) - 2 * e(6))
-            .arg(Cor(Tema::CorBarra), Cor(Tema::CorAlarme)));
+            .arg(CorCss(Tema::CorBarra), CorCss(Tema::CorAlarme)));
     e.AplicaEstiloTexto(lblTaxa, Tema::CorTextoClaro, FonteRotulo);
     e.AplicaEstiloTexto(lblGravacao, Tema::CorAlarme, FonteRotulo, true);
     layPrincipal->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "ui/update/frame_progress.h"
 
+#include "ui/toolkit/widgets_tela.h"
+
 #include <QColor>
 #include <QtMath>
 
@@ -10,15 +12,11 @@ namespace {
 constexpr std::array<std::uint32_t, 3> GradienteNormal = {0xFF02C502, 0xFF008000, 0xFF02C502};
 constexpr std::array<std::uint32_t, 3> GradienteExcedido = {0xFFFE5656, 0xFFFF0000, 0xFFFE5656};
 
-QString Cor(std::uint32_t argb) {
-    return QColor::fromRgba(argb).name(QColor::HexArgb);
-}
-
 // A top-to-bottom gradient through three colours, as the style sheet writes it.
 QString EstiloGradiente(const std::array<std::uint32_t, 3>& cores) {
     return QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
                           "stop:0.5 %2, stop:1 %3); border: none;")
-        .arg(Cor(cores[0]), Cor(cores[1]), Cor(cores[2]));
+        .arg(CorCss(cores[0]), CorCss(cores[1]), CorCss(cores[2]));
 }
 
 } // namespace
