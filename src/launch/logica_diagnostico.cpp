@@ -5,6 +5,7 @@
 #include "diagnosis/session/carrega_catalogo.h"
 #include "launch/novo_diagnostico.h"
 #include "launch/pausa_keep_alive.h"
+#include "launch/sonda_link.h"
 #include "trace/debug.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ constexpr int TempoVerificaLinkSeg = 4;
 constexpr int MaxCargas = 3;
 constexpr int MaxRecusasCarga = 2;
 constexpr qint64 TempoAvisoMs = 1500;
-// The native V4 system: no countdown, and its link is checked the V4 way.
-constexpr qint64 SistemaNativo = 700;
 // Systems whose device asks the model year (the question kind below) instead of the
 // catalogue's questions.
 constexpr std::array<qint64, 2> SistemasComAno = {525, 107};
@@ -371,8 +370,7 @@ bool TLogicaDiagnostico::LinkVivo() {
         return false;
     if (emTeste || tmrTimeoutComunicOK->Ligado())
         return true;
-    const bool v4 = FAmb.Selecao.ArquivoFlx.toUpper().contains(QStringLiteral(".V4")) ||
-                    FAmb.Selecao.SistemaID == SistemaNativo;
+    const bool v4 = SistemaV4(FAmb.Selecao);
     // While the device has paused the keep-alive a silence means nothing.
     if (FStopKeepAlive) {
         if (v4)
@@ -381,7 +379,7 @@ bool TLogicaDiagnostico::LinkVivo() {
         return true;
     }
     try {
-        return v4 ? t.ConexaoAtiva() : t.DiagnosticoAtivo();
+        return SondaLinkVeiculo(t, FAmb.Selecao);
     } catch (const std::exception& e) {
         DebugText(QStringLiteral("tmrConexaoAtiva: ") + QString::fromUtf8(e.what()));
         return false;
@@ -433,7 +431,9 @@ void TLogicaDiagnostico::OnProtocoloInativo() {
     DebugText(QStringLiteral("frmDiagnostico.ProtocoloInativo"));
     tmrTimeoutComunicOK->Desliga();
     DebugText(QStringLiteral("chamando fechamento do frmAtuadorAjuste"));
-    if (FEvent_FechaTelas)
+    if (FEvent_EncerraTeste)
+        FEvent_EncerraTeste();
+    else if (FEvent_FechaTelas)
         FEvent_FechaTelas();
     tmrConexaoInativa->Liga();
 }
@@ -568,23 +568,11 @@ void TLogicaDiagnostico::InfoSistema() {
 
 void TLogicaDiagnostico::OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID,
                                             const QString& ATextoExtra) {
-    const TMensagemDispositivo m = MensagemParaMostrar(
-        MensagemDispositivo(FAmb.Dm, FAmb.Opcoes, ATextoID, ABtn1ID, ABtn2ID), ATextoExtra);
-    if (m.Botao1.isEmpty()) {
-        FVista.Informacao(m.Mensagem);
-        return;
-    }
-    FVista.PerguntaBotoes(QStringLiteral("Informacao"), m.Mensagem, m.Botao1,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao1)), m.Botao2,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao2)), [this](const QString& tag) {
-                              try {
-                                  Tarvik().RespondeInfoAdicional(QStringLiteral("50"), tag);
-                              } catch (const std::exception& e) {
-                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") +
-                                            QString::fromUtf8(e.what()));
+    MostraMensagemDispositivo(Tarvik(), FAmb.Dm, FAmb.Opcoes, FVista, ATextoID, ABtn1ID, ABtn2ID,
+                              ATextoExtra, [this](const QString& erro) {
+                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") + erro);
                                   Perda();
-                              }
-                          });
+                              });
 }
 
 void TLogicaDiagnostico::MensagemTemporizada(const QString& chave, qint64 ms) {

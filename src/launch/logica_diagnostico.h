@@ -98,6 +98,10 @@ public:
     }
     // Closes whichever of the parameter and actuator screens is open.
     void SetEvent_FechaTelas(TNotifyEvent e) { FEvent_FechaTelas = std::move(e); }
+    // The vehicle's protocol went inactive: the parameter screen closes and the actuator screen
+    // ends its test its own way (FechaForm), reporting back through TesteFechado. Unset, the
+    // screens are closed as by FechaTelas.
+    void SetEvent_EncerraTeste(TNotifyEvent e) { FEvent_EncerraTeste = std::move(e); }
 
 private:
     TClass_Tarvik& Tarvik() { return FAmb.Diag.Tarvik(); }
@@ -175,6 +179,7 @@ private:
     std::function<bool()> FEvent_AbreParametros;
     std::function<void(int, TTipoTeste)> FEvent_AbreTeste;
     TNotifyEvent FEvent_FechaTelas;
+    TNotifyEvent FEvent_EncerraTeste;
 };
 
 } // namespace travenix

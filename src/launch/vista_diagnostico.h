@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launch/mensagem_dispositivo.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -25,7 +27,7 @@ inline QString TextoAba(TAbaDiagnostico aba) {
 }
 
 // The kind of test the actuator and adjustment screen opens.
-enum TTipoTeste { ttAtuador = 1, ttAjuste = 2 };
+enum TTipoTeste { ttNone = 0, ttAtuador = 1, ttAjuste = 2 };
 
 // One line of the actuator or adjustment list.
 struct TLinhaTeste {
@@ -36,25 +38,18 @@ struct TLinhaTeste {
 
 // What the diagnosis logic needs from its screen. Titles and texts are dictionary keys or
 // shown as given (catalogue texts); the dialogs do not block, they call back.
-class TVistaDiagnostico {
+class TVistaDiagnostico : public TVistaMensagemDispositivo {
 public:
-    virtual ~TVistaDiagnostico() = default;
-
     // The status box; the argument fills the text's number (empty when the text has none).
     virtual void Status(const QString& chave, const QString& argumento) = 0;
     // Closes the status box and the information box together.
     virtual void EscondeStatus() = 0;
-    // The information box, without a button (closed by EscondeStatus).
-    virtual void Informacao(const QString& chave) = 0;
+    // Informacao (the information box, closed by EscondeStatus) and PerguntaBotoes come from
+    // TVistaMensagemDispositivo.
     virtual void Mensagem(const QString& titulo, const QString& chave,
                           std::function<void()> aoConfirmar) = 0;
     virtual void Pergunta(const QString& titulo, const QString& chave, std::function<void()> aoSim,
                           std::function<void()> aoNao) = 0;
-    // A text with one or two buttons of its own (an empty second caption: one button); the
-    // pressed button answers with its tag.
-    virtual void PerguntaBotoes(const QString& titulo, const QString& texto, const QString& botao1,
-                                const QString& tag1, const QString& botao2, const QString& tag2,
-                                std::function<void(const QString& tag)> aoEscolher) = 0;
     // The model-year popup: OK gives the typed year, Cancel calls aoCancelar.
     virtual void PedeAno(std::function<void(int ano)> aoConfirmar,
                          std::function<void()> aoCancelar) = 0;

@@ -1,6 +1,5 @@
 #include "params/eventos_continuo.h"
 
-#include "database/catalogo_textos.h"
 #include "launch/pausa_keep_alive.h"
 #include "trace/debug.h"
 
@@ -40,23 +39,11 @@ void TEventosContinuo::Desliga() {
 
 void TEventosContinuo::OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID,
                                           const QString& ATextoExtra) {
-    const TMensagemDispositivo m = MensagemParaMostrar(
-        MensagemDispositivo(FAmb.Dm, FAmb.Opcoes, ATextoID, ABtn1ID, ABtn2ID), ATextoExtra);
-    if (m.Botao1.isEmpty()) {
-        FVista.Informacao(m.Mensagem);
-        return;
-    }
-    FVista.PerguntaBotoes(QStringLiteral("Informacao"), m.Mensagem, m.Botao1,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao1)), m.Botao2,
-                          IntToHexa2(static_cast<quint16>(m.IdBotao2)), [this](const QString& tag) {
-                              try {
-                                  Tarvik().RespondeInfoAdicional(QStringLiteral("50"), tag);
-                              } catch (const std::exception& e) {
-                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") +
-                                            QString::fromUtf8(e.what()));
+    MostraMensagemDispositivo(Tarvik(), FAmb.Dm, FAmb.Opcoes, FVista, ATextoID, ABtn1ID, ABtn2ID,
+                              ATextoExtra, [](const QString& erro) {
+                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") + erro);
                                   DebugSave(QStringLiteral("RespostaMsgUsuarioParamErro"));
-                              }
-                          });
+                              });
 }
 
 } // namespace travenix
