@@ -156,7 +156,11 @@ protected:
     }
     // Up to question and link: system 123 with its question answered "SIM".
     void Comunicando(const QByteArray& mensagens = "[]", const QByteArray& uce = {}) {
-        Inicia(123, Cenario(123, 300, PerguntaAC, mensagens, uce));
+        ComunicandoCom(Cenario(123, 300, PerguntaAC, mensagens, uce));
+    }
+    // The same behind a vehicle of the test's own (it must ask the question 40h).
+    void ComunicandoCom(const QByteArray& cenario) {
+        Inicia(123, cenario);
         ASSERT_TRUE(Perguntou());
         Vista.ClicaBotao(1);
         ASSERT_TRUE(ProtocoloAtivo());
