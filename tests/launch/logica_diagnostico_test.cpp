@@ -370,25 +370,33 @@ TEST_F(LogicaDiagnosticoTest, FaultEventsReachTheFaultFrame) {
 }
 
 TEST_F(LogicaDiagnosticoTest, InactiveProtocolEndsTheDiagnosis) {
+    // An actuator screen that ends its own test (EncerraTeste) does so when the link drops; the
+    // other screens are closed outright.
     struct {
         const char* Caso;
         QByteArray Uce;
+        bool ComEncerraTeste;
         QString Dialogo;
         qint64 AtrasoMinimo;
+        int TelasFechadas, TestesEncerrados;
     } const casos[] = {
-        {"link drops later", R"(, "perde_apos_ms": 3000)", "Mensagem Informacao ProtocoloInativo",
-         1500},
-        {"control unit never answers", R"(, "responde": false, "inativo": "3D")",
-         "Mensagem Informacao ProtocoloInativoGen", 0},
+        {"link drops later", R"(, "perde_apos_ms": 3000)", false,
+         "Mensagem Informacao ProtocoloInativo", 1500, 1, 0},
+        {"link drops later, test screen hooked", R"(, "perde_apos_ms": 3000)", true,
+         "Mensagem Informacao ProtocoloInativo", 1500, 0, 1},
+        {"control unit never answers", R"(, "responde": false, "inativo": "3D")", true,
+         "Mensagem Informacao ProtocoloInativoGen", 0, 1, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
         Inicia(123, Cenario(123, 300, PerguntaAC, "[]", caso.Uce));
-        int telasFechadas = 0;
+        int telasFechadas = 0, testesEncerrados = 0;
         Logica->SetEvent_FechaTelas([&] { ++telasFechadas; });
+        if (caso.ComEncerraTeste)
+            Logica->SetEvent_EncerraTeste([&] { ++testesEncerrados; });
         ASSERT_TRUE(Perguntou());
         Vista.ClicaBotao(1);
-        ASSERT_TRUE(RodaAte([&] { return telasFechadas > 0; }, 10000));
+        ASSERT_TRUE(RodaAte([&] { return telasFechadas + testesEncerrados > 0; }, 10000));
         const qint64 inativo = Sim->Agora();
 
         ASSERT_TRUE(RodaAte([&] { return Vista.Dialogos.size() > 1; }, 3000));
@@ -397,6 +405,8 @@ TEST_F(LogicaDiagnosticoTest, InactiveProtocolEndsTheDiagnosis) {
         EXPECT_FALSE(Terminou());
         Vista.ClicaOk();
         EXPECT_EQ(Enviados.last(), Close);
+        EXPECT_EQ(telasFechadas, caso.TelasFechadas);
+        EXPECT_EQ(testesEncerrados, caso.TestesEncerrados);
     }
 }
 
