@@ -461,11 +461,16 @@ void TLogicaAtuadorAjuste::FechaForm() {
     tmrLimpaPids->Liga();
 }
 
+// The stop lowers the streaming flag even when the device did not take it, so whether it was
+// answered is kept: a device that did not take it streams on.
 void TLogicaAtuadorAjuste::LimpaPidsTick() {
     tmrLimpaPids->Desliga();
-    if (Tarvik().EmContinuo()) {
+    FParadaSemResposta = false;
+    TClass_Tarvik& t = Tarvik();
+    if (t.EmContinuo()) {
         try {
-            FAmb.Diag.FinalizaContinuo();
+            FParadaSemResposta = !t.ComandoFinalizaContinuo();
+            t.LimpaPIDS();
         } catch (const std::exception& e) {
             DebugText(QStringLiteral("tmrLimpaPids: ") + Mensagem(e));
         }
@@ -477,7 +482,7 @@ void TLogicaAtuadorAjuste::LimpaPidsTick() {
 // never stops counts as a lost link (the wait's own limit), so the screen cannot stay forever.
 void TLogicaAtuadorAjuste::FechaFormTick() {
     PararTimers();
-    if (Tarvik().EmContinuo()) {
+    if (Tarvik().EmContinuo() || std::exchange(FParadaSemResposta, false)) {
         FEsperaFimContinuo.Inicia();
         FAguardaFimContinuo = true;
         LeFrames(IntervaloLeituraMs);

@@ -123,6 +123,8 @@ private:
     bool FStopKeepAlive = false;
     // Closing found the device still streaming: reading goes on until it stops.
     bool FAguardaFimContinuo = false;
+    // The first closing step's stop went unanswered: the device may still be streaming.
+    bool FParadaSemResposta = false;
     qint64 FInicioTimer = 0;
     qint64 FTempoEspera = 0;
     int FContaBlink = 0;

@@ -515,6 +515,44 @@ TEST_F(LogicaAtuadorAjusteTest, ExitClosesTenSecondsLaterWhenTheDeviceNeverRepor
     EXPECT_EQ(MomentoEvento - saiu, 11000);
 }
 
+TEST_F(LogicaAtuadorAjusteTest, ClosingReSendsTheStopToADeviceStillStreamingAndReadsUntilItEnds) {
+    const struct {
+        const char* Caso;
+        bool ParaNoReenvio;
+        QString Evento;
+        int Paradas;
+    } casos[] = {{"the stop sent again is answered", true, Fechou, 2},
+                 {"the device never stops", false, Perda, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 8, "incrementa": [{"fim": true}]}])", "[]"));
+        ASSERT_NO_FATAL_FAILURE(Inicia(8, ttAtuador));
+        Roda(500);
+        // The closing's stop and clearing go unanswered and the device streams on.
+        Sim->Injecao().ComandosSemResposta = {Parada, ComandoTarvik::LimpaPIDS};
+        QList<qint64> paradas;
+        Diag->Tarvik().SetEvent_BytesEnviados([&](const HexaString& frame) {
+            const QString codigo = GetByteHexa(frame.mid(2), 1);
+            if (codigo == Codigo(Parada))
+                paradas.append(Sim->Agora());
+            else if (codigo == Codigo(ComandoTarvik::LimpaPIDS) && c.ParaNoReenvio)
+                Sim->Injecao().ComandosSemResposta.clear();
+        });
+        Tela->ComandoBotao(0); // the device ends the test
+        ASSERT_TRUE(AteEvento(60000));
+        EXPECT_EQ(Eventos, QStringList{c.Evento});
+        ASSERT_EQ(paradas.size(), c.Paradas);
+        EXPECT_EQ(Sim->EmContinuo(), !c.ParaNoReenvio);
+        if (c.ParaNoReenvio) {
+            // Closed once the stream had been quiet for a while, and the session forgot the test.
+            EXPECT_GE(MomentoEvento - paradas.last(), 1000);
+            EXPECT_LT(MomentoEvento - paradas.last(), 3000);
+            EXPECT_EQ(Diag->AtuadorEmUso(), nullptr);
+        }
+        Sim->Injecao().ComandosSemResposta.clear();
+    }
+}
+
 TEST_F(LogicaAtuadorAjusteTest, TheSilenceWatchLosesAStreamAfterSixSecondsAndProbesAQuietTest) {
     const struct {
         const char* Caso;
