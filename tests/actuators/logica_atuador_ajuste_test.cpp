@@ -515,6 +515,19 @@ TEST_F(LogicaAtuadorAjusteTest, ExitClosesTenSecondsLaterWhenTheDeviceNeverRepor
     EXPECT_EQ(MomentoEvento - saiu, 11000);
 }
 
+TEST_F(LogicaAtuadorAjusteTest, AnUnansweredFinishIsToldAndItsConfirmationCloses) {
+    ASSERT_NO_FATAL_FAILURE(Liga());
+    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    Sim->Injecao().ComandosSemResposta = {ComandoTarvik::FinalizaAtuador};
+    Tela->Sair();
+    EXPECT_EQ(View->Linhas.last(), Falha);
+    // The wait for the device's end of test went with the failure: only the user closes.
+    Roda(12000);
+    EXPECT_TRUE(Eventos.isEmpty());
+    View->Confirma();
+    EXPECT_EQ(Eventos, QStringList{Fechou});
+}
+
 TEST_F(LogicaAtuadorAjusteTest, ClosingReSendsTheStopToADeviceStillStreamingAndReadsUntilItEnds) {
     const struct {
         const char* Caso;
