@@ -2,138 +2,14 @@
 // its timers on the simulator's clock: the start and its refusals, the buttons' commands, the
 // live lines and the reading cadence, the device's notices, signalling, questions and data
 // requests, the user's exit and the device's end of test, the silence watch and lost links.
-#include "actuators/logica_atuador_ajuste.h"
 #include "diagnosis/model/valor_parametro.h"
-#include "params/sessao_grafico_teste.h"
+#include "sessao_atuador_teste.h"
 #include "support/rastro_teste.h"
-#include "vista_atuador_ajuste_gravada.h"
 
 using namespace travenix;
 using namespace travenix::teste;
 
 namespace {
-
-// Beside the hub's actuator 7 (not started at once, two buttons) and adjustment 21 (not
-// started, one button, no data kind): actuator 8 with three buttons and three parameters,
-// actuator 9 without a first caption, adjustment 22 taking text data; all three start at once.
-const char* const SqlTestes = R"SQL(
-INSERT INTO ATUADORES VALUES (8, 'ventoinha', 'VT'), (9, 'lâmpada de anomalia', 'LA');
-INSERT INTO ASSOCIACAO_GRUPO_ATUADORES VALUES (8, 8, 2, 1, 0, 2), (8, 9, 3, 1, 0, 3);
-INSERT INTO COMANDO_ATUADOR VALUES (2, 'MAIS', 'MENOS', 'PASSO'), (3, '', 'APAGAR', 'PISCAR');
-INSERT INTO PARAMETRO_POR_ATUADOR VALUES (8, 8, 1, 1), (8, 8, 2, 2), (8, 8, 4, 3);
-INSERT INTO AJUSTES VALUES (22, 'marcha lenta', 'ML');
-INSERT INTO ASSOCIACAO_GRUPO_AJUSTES VALUES (7, 22, 2, 1, 0, 2, 2);
-INSERT INTO COMANDO_AJUSTE VALUES (2, 'MAIS', 'MENOS', 'PASSO');
-INSERT INTO MSG_USUARIO VALUES (600, 'Pisque os faróis'), (601, 'Acelere'), (602, 'Solte o pedal'),
-  (603, 'Pressione o pedal'), (604, 'Digite a rotação'), (605, 'Pronto?');
-)SQL";
-
-// The tests as the device knows them, without dialogues of their own.
-const QByteArray Atuadores = R"([{"id": 7}, {"id": 8}, {"id": 9}])";
-const QByteArray Ajustes = R"([{"id": 21}, {"id": 22}])";
-
-// System 123's vehicle (its question 40h accepts 1) with a steady engine speed, a battery
-// voltage that ramps, and these tests.
-QByteArray CenarioTestes(const QByteArray& atuadores, const QByteArray& ajustes,
-                         const QByteArray& uce = {}) {
-    return QByteArrayLiteral(R"({"formato": "tarvik-sim/1", "versao": "HUB 1.0", "sistema": 123,
-        "uce": {"codigo": "UCE-42", "atraso_ms": 300)") +
-           uce + QByteArrayLiteral(R"(},
-        "informacoes": [{"comando": "40", "aceitas": [1]}],
-        "parametros": [
-            {"id": 1, "formato": "82", "sinal": {"tipo": "constante", "valor": 800}},
-            {"id": 2, "formato": "82",
-             "sinal": {"tipo": "rampa", "de": 11, "ate": 14, "periodo_ms": 1000}}],
-        "atuadores": )") +
-           atuadores + QByteArrayLiteral(R"(, "ajustes": )") + ajustes + QByteArrayLiteral("}");
-}
-
-const QString Fechou = QStringLiteral("Close");
-const QString Falha = QStringLiteral("Mensagem Falha FalhaAcionarTeste");
-const QString FalhaInicio = QStringLiteral("Mensagem Falha FalhaAoIniciarTeste");
-
-class LogicaAtuadorAjusteTest : public SessaoGraficoTest {
-protected:
-    void SetUp() override {
-        SessaoGraficoTest::SetUp();
-        Executa(QString::fromUtf8(SqlTestes));
-    }
-    void TearDown() override { Fecha(); }
-
-    void Fecha() {
-        Tela.reset();
-        View.reset();
-    }
-    // The vehicle with these tests, up to the link; the hub's own watch is off, as when it
-    // opens the screen. Every tick of the screen's timers is noted with its interval.
-    void Liga(const QByteArray& atuadores = Atuadores, const QByteArray& ajustes = Ajustes,
-              const QByteArray& uce = {}) {
-        Fecha();
-        Amb.reset();
-        ASSERT_NO_FATAL_FAILURE(ComunicandoCom(CenarioTestes(atuadores, ajustes, uce)));
-        Logica->PararTimers();
-        Amb = std::make_unique<TAmbienteDiagnostico>(Logica->Ambiente());
-        Amb->Fabrica = [this, base = Timers->Fabrica()](int ms, std::function<void()> tick) {
-            return base(ms, [this, ms, tick = std::move(tick)] {
-                Ticks.append(ms);
-                tick();
-            });
-        };
-    }
-    // The screen opened on a test (what Open answered).
-    bool Abre(int id, TTipoTeste tipo) {
-        Fecha();
-        Eventos.clear();
-        View = std::make_unique<TVistaAtuadorAjusteGravada>([this] { return Sim->Agora(); },
-                                                            QSizeF(1000, 800));
-        Tela = std::make_unique<TLogicaAtuadorAjuste>(*Amb, *View);
-        Tela->SetEvent_Close([this] { Evento(Fechou); });
-        Tela->SetEvent_PerdaComunicacao([this] { Evento(Perda); });
-        return Tela->Open(id, tipo);
-    }
-    // Opened, started on the device and reading; what was sent until then is forgotten.
-    void Inicia(int id, TTipoTeste tipo) {
-        ASSERT_TRUE(Abre(id, tipo));
-        ASSERT_TRUE(RodaAte([&] { return Tela->Estado() == TEstadoTeste::Rodando; }, 5000));
-        Enviados.clear();
-        Quadros.clear();
-    }
-    using LogicaDiagnosticoTest::Inicia;
-    bool AteLinha(const QString& linha, qint64 ms) {
-        return RodaAte([&] { return View->Linhas.contains(linha); }, ms);
-    }
-    bool AteEvento(qint64 ms) {
-        return RodaAte([&] { return !Eventos.isEmpty(); }, ms);
-    }
-    void Evento(const QString& evento) {
-        Eventos.append(evento);
-        MomentoEvento = Sim->Agora();
-    }
-    // The data bytes of the frames sent with this command: what the length byte counts after
-    // the code and the model.
-    QStringList DadosEnviados(quint8 codigo) const {
-        QStringList dados;
-        for (const QString& q : Quadros) {
-            const QStringList bytes = q.mid(2).split(u' ');
-            if (bytes.value(1) == Codigo(codigo))
-                dados << bytes.mid(4, bytes.first().toInt(nullptr, 16) - 3).join(u' ');
-        }
-        return dados;
-    }
-    QStringList LinhasCom(const QString& inicio) const {
-        QStringList linhas;
-        for (const QString& l : View->Linhas)
-            if (l.startsWith(inicio))
-                linhas << l;
-        return linhas;
-    }
-
-    std::unique_ptr<TAmbienteDiagnostico> Amb;
-    std::unique_ptr<TVistaAtuadorAjusteGravada> View;
-    std::unique_ptr<TLogicaAtuadorAjuste> Tela;
-    QList<int> Ticks;
-    qint64 MomentoEvento = -1;
-};
 
 TEST_F(LogicaAtuadorAjusteTest, AFailedStartIsToldAndItsConfirmationCloses) {
     const struct {
@@ -146,7 +22,7 @@ TEST_F(LogicaAtuadorAjusteTest, AFailedStartIsToldAndItsConfirmationCloses) {
          R"([{"id": 7, "configura": [{"recusa": "F6"}]}])", "[]"},
         {"adjustment refused as it starts", 22, ttAjuste, "[]",
          R"([{"id": 22, "inicia": [{"recusa": "FA"}]}])"},
-        {"adjustment the device does not know", 22, ttAjuste, Atuadores, "[]"},
+        {"adjustment the device does not know", 22, ttAjuste, AtuadoresCenario, "[]"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -172,7 +48,7 @@ TEST_F(LogicaAtuadorAjusteTest, OpenOnATestNotInTheSessionShowsAndHooksNothing) 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ID);
         ASSERT_NO_FATAL_FAILURE(
-            Liga(Atuadores, Ajustes,
+            Liga(AtuadoresCenario, AjustesCenario,
                  R"(, "mensagens": [{"apos_ms": 2000, "passos": [{"mensagem": 601}]}])"));
         Enviados.clear();
         EXPECT_FALSE(Abre(c.ID, c.Tipo));
@@ -227,7 +103,7 @@ TEST_F(LogicaAtuadorAjusteTest, EachButtonSendsItsOwnCommandAndANotStartedTestSt
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ID);
         ASSERT_NO_FATAL_FAILURE(Liga());
-        ASSERT_NO_FATAL_FAILURE(Inicia(c.ID, c.Tipo));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(c.ID, c.Tipo));
         EXPECT_EQ(View->Linhas.first(), QStringLiteral("Botoes 1"));
         EXPECT_EQ(LinhasCom(QStringLiteral("Monta")), QStringList{c.Monta});
         EXPECT_EQ(View->Disposicao.Botoes.size(), Tela->Botoes().size());
@@ -256,23 +132,23 @@ TEST_F(LogicaAtuadorAjusteTest, ACommandTheDeviceDoesNotAnswerFailsTheTestButDec
     const struct {
         quint8 Comando;
         int Botao;
-        bool Falha;
+        bool FalhaAcionar;
     } casos[] = {{ComandoTarvik::IncAtuador, 0, true},
                  {ComandoTarvik::PassoAtuador, 2, true},
                  {ComandoTarvik::DecAtuador, 1, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Botao);
         ASSERT_NO_FATAL_FAILURE(Liga());
-        ASSERT_NO_FATAL_FAILURE(Inicia(8, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(8, ttAtuador));
         Sim->Injecao().ComandosSemResposta = {c.Comando};
         Tela->ComandoBotao(c.Botao);
         Sim->Injecao().ComandosSemResposta.clear();
         Roda(1000);
-        EXPECT_EQ(View->Linhas.contains(Falha), c.Falha);
+        EXPECT_EQ(View->Linhas.contains(FalhaAcionar), c.FalhaAcionar);
         EXPECT_EQ(LinhasCom(QStringLiteral("Botoes")).last(),
-                  c.Falha ? QStringLiteral("Botoes 0") : QStringLiteral("Botoes 1"));
+                  c.FalhaAcionar ? QStringLiteral("Botoes 0") : QStringLiteral("Botoes 1"));
         EXPECT_TRUE(Eventos.isEmpty());
-        if (c.Falha) {
+        if (c.FalhaAcionar) {
             View->Confirma();
             EXPECT_EQ(Eventos, QStringList{Fechou});
         } else {
@@ -283,7 +159,7 @@ TEST_F(LogicaAtuadorAjusteTest, ACommandTheDeviceDoesNotAnswerFailsTheTestButDec
 
 TEST_F(LogicaAtuadorAjusteTest, ALineIsRedrawnOnlyWhenItsRawValueChanges) {
     ASSERT_NO_FATAL_FAILURE(Liga());
-    ASSERT_NO_FATAL_FAILURE(Inicia(8, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(8, ttAtuador));
     Roda(3000);
     EXPECT_EQ(LinhasCom(QStringLiteral("Valor 1 ")).size(), 1) << "a steady value is drawn once";
     EXPECT_GT(LinhasCom(QStringLiteral("Valor 2 ")).size(), 5) << "a ramp is drawn as it moves";
@@ -301,7 +177,7 @@ TEST_F(LogicaAtuadorAjusteTest, ReadsEvery25MsAndRefreshesWithParametersAndEvery
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ID);
         ASSERT_NO_FATAL_FAILURE(Liga());
-        ASSERT_NO_FATAL_FAILURE(Inicia(c.ID, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(c.ID, ttAtuador));
         RastroTeste rastro;
         Ticks.clear();
         Roda(2000);
@@ -343,7 +219,7 @@ TEST_F(LogicaAtuadorAjusteTest, TimedNoticesCloseWhenTheirTimeIsUpAndANewerOneRe
         SCOPED_TRACE(c.Caso);
         ASSERT_NO_FATAL_FAILURE(
             Liga(QByteArrayLiteral(R"([{"id": 9, "inicia": )") + c.Passos + "}]", "[]"));
-        ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
         ASSERT_TRUE(AteLinha(fecha, 8000));
         ASSERT_GE(View->Momento(aviso), 0);
         EXPECT_EQ(View->Momento(fecha) - View->Momento(aviso), c.Duracao);
@@ -354,7 +230,7 @@ TEST_F(LogicaAtuadorAjusteTest, TimedNoticesCloseWhenTheirTimeIsUpAndANewerOneRe
 
 TEST_F(LogicaAtuadorAjusteTest, SignallingBlinksTheStatusTenTimesWithTheButtonsAwayForTwoSeconds) {
     ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 9, "inicia": [{"sinalizacao": 600}]}])", "[]"));
-    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
     ASSERT_TRUE(AteLinha(QStringLiteral("Camada 1"), 4000));
     const qsizetype inicio =
         View->Linhas.indexOf(QString::fromUtf8("LinhaStatus Pisque os faróis"));
@@ -383,7 +259,7 @@ TEST_F(LogicaAtuadorAjusteTest, AQuestionIsAnsweredWithThePressedButtonsCode) {
         ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 9, "inicia": [{"mensagem": 605, "botoes": [1, 2],
             "respostas": {"1": [{"status": 602}], "2": [{"status": 603}]}}]}])",
                                      "[]"));
-        ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
         ASSERT_TRUE(AteLinha(pergunta, 3000));
         RastroTeste rastro;
         Roda(1000);
@@ -414,7 +290,7 @@ TEST_F(LogicaAtuadorAjusteTest, ADataRequestTakesTheAdjustmentsKindAndAnswersEve
          QStringLiteral("Informacao Solte o pedal")},
         {"cancelled", 9, ttAtuador, 1, nullptr, 1, QStringLiteral("00"),
          QStringLiteral("Informacao Pressione o pedal")},
-        {"answer not taken", 9, ttAtuador, 1, "1A", 1, QStringLiteral("02 01 0A"), Falha},
+        {"answer not taken", 9, ttAtuador, 1, "1A", 1, QStringLiteral("02 01 0A"), FalhaAcionar},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -433,7 +309,7 @@ TEST_F(LogicaAtuadorAjusteTest, ADataRequestTakesTheAdjustmentsKindAndAnswersEve
                                   .arg(TraduzUpper(QStringLiteral("EntradaDados")),
                                        QString::fromUtf8("Digite a rotação (4 chr)"))
                                   .arg(c.TipoPedido)});
-        const bool falha = c.Seguinte == Falha;
+        const bool falha = c.Seguinte == FalhaAcionar;
         if (falha)
             Sim->Injecao().ComandosSemResposta = {ComandoTarvik::RespondeEntradaDados};
         Enviados.clear();
@@ -464,7 +340,7 @@ TEST_F(LogicaAtuadorAjusteTest, TheUserExitEndsTheTestAndTheTwoClosingStepsHandB
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ID);
         ASSERT_NO_FATAL_FAILURE(Liga());
-        ASSERT_NO_FATAL_FAILURE(Inicia(c.ID, c.Tipo));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(c.ID, c.Tipo));
         Roda(500);
         Enviados.clear();
         Tela->Sair();
@@ -488,7 +364,7 @@ TEST_F(LogicaAtuadorAjusteTest, TheUserExitEndsTheTestAndTheTwoClosingStepsHandB
 
 TEST_F(LogicaAtuadorAjusteTest, ExitAfterTheDeviceEndedTheTestDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 9, "decrementa": [{"fim": true}]}])", "[]"));
-    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
     Tela->ComandoBotao(0);
     ASSERT_TRUE(RodaAte([&] { return Tela->Estado() == TEstadoTeste::Fechando; }, 1000));
     EXPECT_FALSE(Diag->Tarvik().EmAtuador());
@@ -504,7 +380,7 @@ TEST_F(LogicaAtuadorAjusteTest, ExitAfterTheDeviceEndedTheTestDoesNothing) {
 
 TEST_F(LogicaAtuadorAjusteTest, ExitClosesTenSecondsLaterWhenTheDeviceNeverReportsTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 9, "finaliza": []}])", "[]"));
-    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
     const qint64 saiu = Sim->Agora();
     Tela->Sair();
     EXPECT_EQ(Tela->Estado(), TEstadoTeste::Saindo);
@@ -517,10 +393,10 @@ TEST_F(LogicaAtuadorAjusteTest, ExitClosesTenSecondsLaterWhenTheDeviceNeverRepor
 
 TEST_F(LogicaAtuadorAjusteTest, AnUnansweredFinishIsToldAndItsConfirmationCloses) {
     ASSERT_NO_FATAL_FAILURE(Liga());
-    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
     Sim->Injecao().ComandosSemResposta = {ComandoTarvik::FinalizaAtuador};
     Tela->Sair();
-    EXPECT_EQ(View->Linhas.last(), Falha);
+    EXPECT_EQ(View->Linhas.last(), FalhaAcionar);
     // The wait for the device's end of test went with the failure: only the user closes.
     Roda(12000);
     EXPECT_TRUE(Eventos.isEmpty());
@@ -539,7 +415,7 @@ TEST_F(LogicaAtuadorAjusteTest, ClosingReSendsTheStopToADeviceStillStreamingAndR
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         ASSERT_NO_FATAL_FAILURE(Liga(R"([{"id": 8, "incrementa": [{"fim": true}]}])", "[]"));
-        ASSERT_NO_FATAL_FAILURE(Inicia(8, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(8, ttAtuador));
         Roda(500);
         // The closing's stop and clearing go unanswered and the device streams on.
         Sim->Injecao().ComandosSemResposta = {Parada, ComandoTarvik::LimpaPIDS};
@@ -576,21 +452,21 @@ TEST_F(LogicaAtuadorAjusteTest, TheSilenceWatchLosesAStreamAfterSixSecondsAndPro
         bool Perde;
         quint8 Sonda;
     } casos[] = {
-        {"stream falls silent", 8, Atuadores, false, true, true, 0},
+        {"stream falls silent", 8, AtuadoresCenario, false, true, true, 0},
         {"stream silent after the keep-alive stop", 8,
          R"([{"id": 8, "inicia": [{"keepalive": false}]}])", false, true, false, 0},
-        {"quiet test, link holds", 9, Atuadores, false, false, false,
+        {"quiet test, link holds", 9, AtuadoresCenario, false, false, false,
          ComandoTarvik::DiagnosticoAtivo},
-        {"quiet V4 test, link holds", 9, Atuadores, true, false, false,
+        {"quiet V4 test, link holds", 9, AtuadoresCenario, true, false, false,
          ComandoTarvik::ConexaoAtiva},
-        {"quiet test, device gone", 9, Atuadores, false, true, true,
+        {"quiet test, device gone", 9, AtuadoresCenario, false, true, true,
          ComandoTarvik::DiagnosticoAtivo},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        ASSERT_NO_FATAL_FAILURE(Liga(c.Atuadores, Ajustes));
+        ASSERT_NO_FATAL_FAILURE(Liga(c.Atuadores, AjustesCenario));
         Selecao.ArquivoFlx = c.V4 ? QStringLiteral("00123.v4") : QStringLiteral("00123.flx");
-        ASSERT_NO_FATAL_FAILURE(Inicia(c.ID, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(c.ID, ttAtuador));
         Roda(300);
         const qint64 silencio = Sim->Agora();
         if (c.Silencia)
@@ -633,7 +509,7 @@ TEST_F(LogicaAtuadorAjusteTest, AReadErrorIsALostLink) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         ASSERT_NO_FATAL_FAILURE(Liga());
-        ASSERT_NO_FATAL_FAILURE(Inicia(8, ttAtuador));
+        ASSERT_NO_FATAL_FAILURE(IniciaTeste(8, ttAtuador));
         Roda(500);
         const qint64 corte = Sim->Agora();
         c.Corta(*Link);
@@ -645,11 +521,11 @@ TEST_F(LogicaAtuadorAjusteTest, AReadErrorIsALostLink) {
 }
 
 TEST_F(LogicaAtuadorAjusteTest, TheHubEndsTheTestWhenTheProtocolGoesInactive) {
-    ASSERT_NO_FATAL_FAILURE(Liga(Atuadores, Ajustes, R"(, "perde_apos_ms": 3000)"));
+    ASSERT_NO_FATAL_FAILURE(Liga(AtuadoresCenario, AjustesCenario, R"(, "perde_apos_ms": 3000)"));
     int telasFechadas = 0;
     Logica->SetEvent_FechaTelas([&] { ++telasFechadas; });
     Logica->SetEvent_EncerraTeste([this] { Tela->FechaForm(); });
-    ASSERT_NO_FATAL_FAILURE(Inicia(9, ttAtuador));
+    ASSERT_NO_FATAL_FAILURE(IniciaTeste(9, ttAtuador));
     ASSERT_TRUE(AteEvento(5000));
     EXPECT_EQ(Eventos, QStringList{Fechou});
     EXPECT_EQ(telasFechadas, 0);
