@@ -175,9 +175,10 @@ bool TClassDiagTarvik::IniciarContinuoVisible(const TArrayInteiro& AParams) {
     return true;
 }
 
-void TClassDiagTarvik::FinalizaContinuo() {
-    FTarvik->ComandoFinalizaContinuo();
+bool TClassDiagTarvik::FinalizaContinuo() {
+    const bool parou = FTarvik->ComandoFinalizaContinuo();
     FTarvik->LimpaPIDS();
+    return parou;
 }
 
 // ---- Faults ----

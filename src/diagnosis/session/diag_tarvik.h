@@ -63,7 +63,9 @@ public:
     // Stops the stream, configures these parameters in order and starts it again; false,
     // changing nothing on the device, when the stop was not answered.
     bool IniciarContinuoVisible(const TArrayInteiro& AParams);
-    void FinalizaContinuo();
+    // Stops the stream and clears its parameters; false when the device did not answer the stop
+    // (it may be streaming still).
+    bool FinalizaContinuo();
 
     // ---- Faults ----
     void SolicitaFalhas();
