@@ -185,4 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const ::testing::TestParamInfo<CasoTeste>& p) { return p.param.Nome; });
 
+// The cable pulled while the test runs: the screen reports the lost link and the road ends
+// with it, without the test's end.
+TEST_F(DiagnosticoCli, ATestThatLosesTheLinkEndsTheRoad) {
+    const QString controle = FPasta.filePath(QStringLiteral("controle"));
+    Dispositivo({Script(1007)}, {QStringLiteral("--controle"), controle});
+    QProcess cli;
+    cli.start(QStringLiteral(TRAVENIX_CLI_EXE),
+              Diagnostico(2000, 1007) + QStringList{"--info", "1=1", "--actuator", "2", "--press",
+                                                    "1,2", "--seconds", "5"});
+    QString saida;
+    while (!saida.contains(QStringLiteral("press 1 LIGAR")) && cli.waitForReadyRead(20000))
+        saida += QString::fromUtf8(cli.readAllStandardOutput());
+    ASSERT_TRUE(saida.contains(QStringLiteral("press 1 LIGAR"))) << saida;
+    EXPECT_EQ(FSim.Comando(QStringLiteral("puxa-cabo")), QStringLiteral("ok"));
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    saida += QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_EQ(cli.exitCode(), 1) << saida;
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError())
+                    .startsWith(QStringLiteral("travenix-cli: PerdaDeComunicacao")));
+    EXPECT_FALSE(Fases(saida).contains(QStringLiteral("test ended"))) << saida;
+}
+
 } // namespace
