@@ -29,7 +29,7 @@ constexpr int CalibracaoMs = 1000;
 // After the stop, what the device still had on its way is read and let go.
 constexpr int DrenagemMs = 500;
 
-QByteArray Cenario(int qtdParametros) {
+QByteArray Cenario(int qtdParametros, const QJsonObject& extras) {
     QJsonArray parametros;
     for (int id = 1; id <= qtdParametros; ++id)
         parametros.append(
@@ -40,13 +40,15 @@ QByteArray Cenario(int qtdParametros) {
                                      {QStringLiteral("de"), 0},
                                      {QStringLiteral("ate"), PeriodoRampaMs},
                                      {QStringLiteral("periodo_ms"), PeriodoRampaMs}}}});
-    const QJsonObject cenario{
+    QJsonObject cenario{
         {QStringLiteral("formato"), QStringLiteral("tarvik-sim/1")},
         {QStringLiteral("versao"), QStringLiteral("BENCH 1.0")},
         {QStringLiteral("sistema"), Sistema},
         {QStringLiteral("uce"), QJsonObject{{QStringLiteral("codigo"), QStringLiteral("UCE-B")},
                                             {QStringLiteral("atraso_ms"), 50}}},
         {QStringLiteral("parametros"), parametros}};
+    for (auto membro = extras.begin(); membro != extras.end(); ++membro)
+        cenario.insert(membro.key(), membro.value());
     return QJsonDocument(cenario).toJson(QJsonDocument::Compact);
 }
 
@@ -65,13 +67,14 @@ qint64 TContinuoPty::Agora() {
     return relogio();
 }
 
-std::optional<QString> TContinuoPty::Inicia(int qtdParametros, int taxa) {
+std::optional<QString> TContinuoPty::Inicia(int qtdParametros, int taxa, const QJsonObject& extras,
+                                            TRelePty* rele) {
     if (!FPasta.isValid())
         return QStringLiteral("no temporary folder");
     const QString script =
         FPasta.filePath(QStringLiteral("%1.flx").arg(Sistema, 5, 10, QChar(u'0')));
     QFile arquivo(script);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Cenario(qtdParametros)) < 0)
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Cenario(qtdParametros, extras)) < 0)
         return QStringLiteral("cannot write ") + script;
     arquivo.close();
 
@@ -80,11 +83,17 @@ std::optional<QString> TContinuoPty::Inicia(int qtdParametros, int taxa) {
     if (FSim->Inicia(link, {QStringLiteral("--arquivo"), script, QStringLiteral("--taxa-continuo"),
                             QString::number(taxa)}) != link)
         return QStringLiteral("tarvik-sim did not start");
+    QString porta = link;
+    if (rele) {
+        porta = FPasta.filePath(QStringLiteral("rele"));
+        if (auto erro = rele->Inicia(link, porta))
+            return erro;
+    }
 
     FDiag = std::make_unique<TClassDiagTarvik>(FPasta.path() + u'/');
     TClass_Tarvik& tarvik = FDiag->Tarvik();
-    if (!tarvik.LocalizarTarvikNaUSB(link))
-        return QStringLiteral("no device on ") + link;
+    if (!tarvik.LocalizarTarvikNaUSB(porta))
+        return QStringLiteral("no device on ") + porta;
     if (!tarvik.Reset() || !tarvik.CarregarFLX(Sistema))
         return QStringLiteral("the device did not load the scenario");
     tarvik.ProgramarModeloFLX(Modelo);

@@ -11,8 +11,10 @@
 #include "launch/logica_diagnostico.h"
 #include "params/gravador_amostras.h"
 #include "processo_tarvik_sim.h"
+#include "rele_pty.h"
 #include "selection/selecao_atual.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -30,8 +32,10 @@ public:
     // The device with `qtdParametros` parameters streaming `taxa` data frames a second once
     // continuous reading starts, the session connected, the link up, and the parameters
     // (ids 1 to qtdParametros, with limits, selected for the list) in the session; the reason
-    // when it could not.
-    std::optional<QString> Inicia(int qtdParametros, int taxa);
+    // when it could not. The scenario holds `extras` besides (actuators, say); with `rele`
+    // the session reaches the device through it.
+    std::optional<QString> Inicia(int qtdParametros, int taxa, const QJsonObject& extras = {},
+                                  TRelePty* rele = nullptr);
     // Finds where the device's clock stands on ours: continuous reading for `ids`, read as
     // fast as the port allows for a second, then ended. With the link up and nothing else
     // reading.

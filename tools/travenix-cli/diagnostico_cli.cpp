@@ -21,6 +21,7 @@
 #include "selecao_cli.h"
 #include "selection/opcoes_catalogo.h"
 #include "selection/selecao_atual.h"
+#include "teste_cli.h"
 #include "vista_diagnostico_cli.h"
 #include "vista_falhas_cli.h"
 #include "vista_param_valores_cli.h"
@@ -86,6 +87,7 @@ public:
         FLaco = nullptr;
         FFalhas.reset();
         FParam.reset();
+        FTeste.reset();
         FLogica.reset();
         falha = FFalha;
         return FCodigo;
@@ -153,6 +155,8 @@ private:
                 LeFalhas();
             else if (!FOpcoes.Parametros.isEmpty())
                 LeParametros();
+            else if (FOpcoes.Atuador || FOpcoes.Ajuste)
+                RodaTeste();
             else
                 Sai();
         });
@@ -271,6 +275,36 @@ private:
         });
     }
 
+    // The test opened as the hub opens it from its list; the hub takes over again once the
+    // screen has handed back.
+    void RodaTeste() {
+        FTeste = std::make_unique<TTesteCli>(*FLogica, FVista, FOpcoes);
+        if (const auto erro = FTeste->Confere()) {
+            Termina(SaidaUso, *erro);
+            return;
+        }
+        FTeste->SetEvent_Fim([this](const QString& falha) {
+            FFalhaTeste = falha;
+            QTimer::singleShot(0, &FContexto, [this] {
+                FTeste.reset();
+                FLogica->TesteFechado();
+                FTesteTerminado = true;
+                Sai();
+            });
+        });
+        FTeste->SetEvent_PerdaComunicacao([this] { FLogica->PerdaComunicacao(); });
+        FLogica->SetEvent_EncerraTeste([this] {
+            if (FTeste)
+                FTeste->FechaForm();
+        });
+        FLogica->SetEvent_AbreTeste([this](int id, TTipoTeste tipo) {
+            if (!FTeste->Abre(id, tipo))
+                Termina(SaidaFalhaComando, QStringLiteral("the test could not be opened"));
+        });
+        FLogica->IniciaTeste(FOpcoes.Ajuste ? ttAjuste : ttAtuador,
+                             FOpcoes.Ajuste ? FOpcoes.Ajuste : FOpcoes.Atuador);
+    }
+
     // The user's way out of the hub; its close event ends the diagnosis on the device.
     void Sai() {
         if (FSaindo || FFim)
@@ -299,6 +333,10 @@ private:
             Termina(SaidaFalhaComando, QStringLiteral("no fault answer from the device"));
         else if (!FOpcoes.Parametros.isEmpty() && !FParametrosLidos)
             Termina(SaidaFalhaComando, QStringLiteral("the parameters were not read"));
+        else if ((FOpcoes.Atuador || FOpcoes.Ajuste) && !FTesteTerminado)
+            Termina(SaidaFalhaComando, QStringLiteral("the test did not end"));
+        else if (!FFalhaTeste.isEmpty())
+            Termina(SaidaFalhaComando, FFalhaTeste);
         else if (!EscreveRelatorio())
             Termina(SaidaFalhaComando,
                     QStringLiteral("the report could not be written: ") + FOpcoes.Relatorio);
@@ -364,14 +402,18 @@ private:
     std::unique_ptr<TLogicaFalhas> FFalhas;
     std::unique_ptr<TVistaParamValoresCli> FVistaParam;
     std::unique_ptr<TLogicaParamValores> FParam;
+    std::unique_ptr<TTesteCli> FTeste;
     QObject FContexto;
     QEventLoop* FLaco = nullptr;
     QString FPrimeiraMensagem;
     QString FFalha;
+    // The key of the message the test's screen failed with.
+    QString FFalhaTeste;
     bool FComunicou = false;
     bool FSaindo = false;
     bool FFalhasLidas = false;
     bool FParametrosLidos = false;
+    bool FTesteTerminado = false;
     bool FFim = false;
     int FCodigo = SaidaFalhaComando;
 };

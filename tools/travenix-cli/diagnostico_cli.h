@@ -21,8 +21,9 @@ struct TAmbienteDiagnosticoCli {
 // loop. Every status, message and question goes to `saida` as a timed line; questions nobody
 // answered on the command line are read from `entrada`. The vehicle link up, it ends the
 // diagnosis on the device (with --faults after printing the fault records and then each
-// fault line as the fault frame shows it). A message that
-// stops the road ends it with exit code 1 and its key on `erros`.
+// fault line as the fault frame shows it; with --actuator or --adjustment after running that
+// test). A message that stops the road, or one the test's screen failed with, ends it with
+// exit code 1 and its key on `erros`.
 int ExecutaDiagnosticoCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros,
                           QTextStream& entrada, TAmbienteDiagnosticoCli ambiente = {});
 

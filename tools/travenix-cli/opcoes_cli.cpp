@@ -37,6 +37,20 @@ bool LeRespostasPorTipo(const QString& texto, QMap<int, int>& respostas, QString
     return true;
 }
 
+// "N,N,...": button numbers from 1 to `maximo`.
+bool LeBotoes(const QString& nome, const QString& texto, int maximo, QList<int>& botoes,
+              QString& erro) {
+    for (const QString& parte : texto.split(u',')) {
+        const auto botao = Inteiro(parte);
+        if (!botao || *botao < 1 || *botao > maximo) {
+            erro = nome + QStringLiteral(": not a button (1 to %1): ").arg(maximo) + parte;
+            return false;
+        }
+        botoes.append(*botao);
+    }
+    return true;
+}
+
 } // namespace
 
 QString UsoCli() {
@@ -46,6 +60,8 @@ QString UsoCli() {
         "       travenix-cli --port PATH diagnose --base DIR --system S --model M\n"
         "                    [--adapter A] [--info KIND=CODE,...] [--faults] [--seconds N]\n"
         "                    [--params ID,... [--csv FILE]] [--report FILE.pdf [--workshop NAME]]\n"
+        "                    [--actuator ID | --adjustment ID] [--press N,...] [--answer N,...]\n"
+        "                    [--input TEXT,...]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -68,7 +84,8 @@ QString UsoCli() {
         "                            check the catalogue and packages against them and, without\n"
         "                            --check, apply the update; progress as lines on stdout\n"
         "  diagnose --base DIR --system S --model M [--adapter A] [--info KIND=CODE,...]\n"
-        "           [--faults | --params ID,... [--csv FILE]] [--seconds N]\n"
+        "           [--faults | --params ID,... [--csv FILE] | --actuator ID | --adjustment ID]\n"
+        "           [--press N,...] [--answer N,...] [--input TEXT,...] [--seconds N]\n"
         "           [--report FILE.pdf [--workshop NAME]]\n"
         "                            the program's road to a diagnosis of catalogue model M's\n"
         "                            system S: device checks, adapter, script (uploaded from\n"
@@ -81,7 +98,14 @@ QString UsoCli() {
         "                            --report writes the diagnosis report (PDF) at the end;\n"
         "                            with --params reads the parameters continuously for N\n"
         "                            seconds, each value as its tile shows it, a line\n"
-        "                            \"<ms> ms  <id> <title> = <value>\" when it changes\n"
+        "                            \"<ms> ms  <id> <title> = <value>\" when it changes;\n"
+        "                            with --actuator or --adjustment runs that test of the\n"
+        "                            system as its screen does: its title, buttons, status,\n"
+        "                            notices, device messages and data requests, and each\n"
+        "                            parameter \"<title>: <value>\" when it changes, in the\n"
+        "                            program's language; presses the --press buttons about a\n"
+        "                            second apart, then after N seconds leaves the test unless\n"
+        "                            the device ended it\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -96,11 +120,20 @@ QString UsoCli() {
         "                  answer CODE; unanswered questions are asked on the terminal (type\n"
         "                  1 or 2; end of input cancels); repeatable\n"
         "  --faults        diagnose: read the faults once the vehicle link is up\n"
-        "  --seconds N     how long faults and params listen (default 5)\n"
+        "  --seconds N     how long faults and params listen, and a test runs after its\n"
+        "                  last press (default 5)\n"
         "  --params ID,... diagnose: the catalogue's parameter ids (as the parameter list\n"
         "                  shows them) to read continuously\n"
         "  --csv FILE      diagnose --params: record every value to FILE (time, parameter,\n"
         "                  value, unit; \";\" separated, decimal commas)\n"
+        "  --actuator ID, --adjustment ID\n"
+        "                  diagnose: the catalogue's actuator test or adjustment to run\n"
+        "  --press N,...   the test's buttons (1 to 3, as listed) to press in turn\n"
+        "  --answer N,...  the buttons (1 or 2) that answer the device's questions in turn;\n"
+        "                  once used up, the first button answers\n"
+        "  --input TEXT,...\n"
+        "                  the values typed at the device's data requests in turn; once used\n"
+        "                  up, a request is cancelled (an empty value is sent)\n"
         "  --report FILE.pdf\n"
         "                  diagnose: write the diagnosis report, in the program's language\n"
         "  --workshop NAME the workshop the report names (default: the one the program knows)\n"
@@ -111,7 +144,8 @@ QString UsoCli() {
         "The device is hard-reset when the program ends: every run starts afresh.\n"
         "The file server is TRAVENIX_FILE_SERVER (scheme://host[:port]).\n"
         "Exit codes: 0 done, 1 the device did not answer or refused (update: something\n"
-        "failed; diagnose: the road stopped, its message key on stderr), 2 bad command line,\n"
+        "failed; diagnose: the road stopped or the test could not start, was refused, a\n"
+        "command failed or the link was lost, its message key on stderr), 2 bad command line,\n"
         "3 no device found, 10 update --check found an update.\n");
 }
 
@@ -167,8 +201,22 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 }
                 opcoes.Parametros.append(*id);
             }
+        } else if (arg == QStringLiteral("--press") || arg == QStringLiteral("--answer")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            const bool press = arg == QStringLiteral("--press");
+            if (!LeBotoes(arg, *valor, press ? 3 : 2, press ? opcoes.Botoes : opcoes.RespostasTeste,
+                          erro))
+                return std::nullopt;
+        } else if (arg == QStringLiteral("--input")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Entradas += valor->split(u',');
         } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
-                   arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter")) {
+                   arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter") ||
+                   arg == QStringLiteral("--actuator") || arg == QStringLiteral("--adjustment")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
                 return std::nullopt;
@@ -184,6 +232,10 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 opcoes.Sistema = *numero;
             else if (arg == QStringLiteral("--adapter"))
                 opcoes.Adaptador = *numero;
+            else if (arg == QStringLiteral("--actuator"))
+                opcoes.Atuador = *numero;
+            else if (arg == QStringLiteral("--adjustment"))
+                opcoes.Ajuste = *numero;
             else
                 opcoes.Segundos = *numero;
         } else if (arg == QStringLiteral("--info")) {
@@ -221,10 +273,29 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
         return std::nullopt;
     }
-    if ((!opcoes.Relatorio.isEmpty() || !opcoes.Parametros.isEmpty()) && !diagnostico) {
-        erro =
-            (opcoes.Relatorio.isEmpty() ? QStringLiteral("--params") : QStringLiteral("--report")) +
-            QStringLiteral(" belongs to diagnose");
+    const bool teste = opcoes.Atuador || opcoes.Ajuste;
+    if ((!opcoes.Relatorio.isEmpty() || !opcoes.Parametros.isEmpty() || teste) && !diagnostico) {
+        erro = (!opcoes.Relatorio.isEmpty()    ? QStringLiteral("--report")
+                : !opcoes.Parametros.isEmpty() ? QStringLiteral("--params")
+                : opcoes.Atuador               ? QStringLiteral("--actuator")
+                                               : QStringLiteral("--adjustment")) +
+               QStringLiteral(" belongs to diagnose");
+        return std::nullopt;
+    }
+    if (opcoes.Atuador && opcoes.Ajuste) {
+        erro = QStringLiteral("give either --actuator or --adjustment");
+        return std::nullopt;
+    }
+    if (teste && (opcoes.Falhas || !opcoes.Parametros.isEmpty())) {
+        erro = QStringLiteral("a test runs alone: no --faults or --params with it");
+        return std::nullopt;
+    }
+    if (!teste && (!opcoes.Botoes.isEmpty() || !opcoes.RespostasTeste.isEmpty() ||
+                   !opcoes.Entradas.isEmpty())) {
+        erro = (!opcoes.Botoes.isEmpty()           ? QStringLiteral("--press")
+                : !opcoes.RespostasTeste.isEmpty() ? QStringLiteral("--answer")
+                                                   : QStringLiteral("--input")) +
+               QStringLiteral(" needs --actuator or --adjustment");
         return std::nullopt;
     }
     if (!opcoes.Csv.isEmpty() && opcoes.Parametros.isEmpty()) {

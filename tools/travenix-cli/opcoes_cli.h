@@ -35,6 +35,11 @@ struct TOpcoesCli {
     int Segundos = 5;             // --seconds N
     QList<int> Parametros;        // --params ID,ID,...: diagnose streams these parameters
     QString Csv;                  // --csv FILE: and records them to this CSV file
+    std::optional<int> Atuador;   // --actuator ID: diagnose runs this actuator test
+    std::optional<int> Ajuste;    // --adjustment ID: or this adjustment
+    QList<int> Botoes;            // --press N,...: the test's buttons pressed in turn (1 to 3)
+    QList<int> RespostasTeste;    // --answer N,...: the device's questions answered (1, 2)
+    QStringList Entradas;         // --input TEXT,...: the device's data requests answered
     QString Relatorio;            // --report FILE.pdf: diagnose writes the diagnosis report
     QString Oficina;              // --workshop NAME: the workshop the report names
     QString Base;                 // --base DIR: the program's base folder (update, diagnose)

@@ -88,7 +88,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=2,x",
                    "--info: expected KIND=CODE, got x"},
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --info 1=70000",
-                   "--info: expected KIND=CODE, got 1=70000"}));
+                   "--info: expected KIND=CODE, got 1=70000"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator 3 --press 1,3 "
+                   "--answer 2 --input 12,AB --seconds 2",
+                   ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --adjustment 6", ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator 3 --adjustment 6",
+                   "give either --actuator or --adjustment"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator 3 --faults",
+                   "a test runs alone: no --faults or --params with it"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --adjustment 6 --params 1",
+                   "a test runs alone: no --faults or --params with it"},
+        CasoOpcoes{"--port p faults --system 1 --model 2 --actuator 3",
+                   "--actuator belongs to diagnose"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --press 1",
+                   "--press needs --actuator or --adjustment"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --input 1234",
+                   "--input needs --actuator or --adjustment"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator 3 --press 1,4",
+                   "--press: not a button (1 to 3): 4"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator 3 --answer 0",
+                   "--answer: not a button (1 to 2): 0"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator x",
+                   "--actuator: not a valid number: x"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --adjustment 70000",
+                   "--adjustment: not a valid number: 70000"}));
 
 TEST(OpcoesCliAjuda, HelpIsNotAnError) {
     QString erro;
@@ -133,6 +157,22 @@ TEST(OpcoesCliValores, KeepsWhatWasGiven) {
     EXPECT_EQ(diagnostico->Csv, QStringLiteral("v.csv"));
     EXPECT_EQ(diagnostico->Relatorio, QStringLiteral("r.pdf"));
     EXPECT_EQ(diagnostico->Oficina, QStringLiteral("W"));
+}
+
+TEST(OpcoesCliValores, ATestKeepsItsPressesAnswersAndInputsInOrder) {
+    QString erro;
+    const auto opcoes =
+        LeOpcoesCli(QStringLiteral("x --port /p diagnose --base b --system 1 --model 2 "
+                                   "--adjustment 0x10 --press 3,1,3 --answer 2,1 --input 12,,AB "
+                                   "--input 7")
+                        .split(u' '),
+                    erro);
+    ASSERT_TRUE(opcoes) << erro;
+    EXPECT_EQ(opcoes->Ajuste, 16);
+    EXPECT_FALSE(opcoes->Atuador);
+    EXPECT_EQ(opcoes->Botoes, (QList<int>{3, 1, 3}));
+    EXPECT_EQ(opcoes->RespostasTeste, (QList<int>{2, 1}));
+    EXPECT_EQ(opcoes->Entradas, (QStringList{"12", "", "AB", "7"}));
 }
 
 TEST(OpcoesCliValores, SetClockKeepsTheTimeOrLeavesItToTheComputer) {
