@@ -24,16 +24,16 @@ struct TOperacoesTeste {
 namespace {
 
 const TOperacoesTeste OperacoesAtuador{
-    &TClassDiagTarvik::SetAtuador,      &TClassDiagTarvik::ComandosIniciaAtuador,
-    &TClassDiagTarvik::IniciaAtuador,   &TClassDiagTarvik::FinalizaAtuador,
-    &TClassDiagTarvik::AtuadorEmUso,    &TClass_Tarvik::IncAtuador,
-    &TClass_Tarvik::DecAtuador,         &TClass_Tarvik::PassoAtuador};
+    &TClassDiagTarvik::SetAtuador,    &TClassDiagTarvik::ComandosIniciaAtuador,
+    &TClassDiagTarvik::IniciaAtuador, &TClassDiagTarvik::FinalizaAtuador,
+    &TClassDiagTarvik::AtuadorEmUso,  &TClass_Tarvik::IncAtuador,
+    &TClass_Tarvik::DecAtuador,       &TClass_Tarvik::PassoAtuador};
 
 const TOperacoesTeste OperacoesAjuste{
-    &TClassDiagTarvik::SetAjuste,     &TClassDiagTarvik::ComandosIniciaAjuste,
-    &TClassDiagTarvik::IniciaAjuste,  &TClassDiagTarvik::FinalizaAjuste,
-    &TClassDiagTarvik::AjusteEmUso,   &TClass_Tarvik::IncAjuste,
-    &TClass_Tarvik::DecAjuste,        &TClass_Tarvik::PassoAjuste};
+    &TClassDiagTarvik::SetAjuste,    &TClassDiagTarvik::ComandosIniciaAjuste,
+    &TClassDiagTarvik::IniciaAjuste, &TClassDiagTarvik::FinalizaAjuste,
+    &TClassDiagTarvik::AjusteEmUso,  &TClass_Tarvik::IncAjuste,
+    &TClass_Tarvik::DecAjuste,       &TClass_Tarvik::PassoAjuste};
 
 constexpr int IntervaloIniciaMs = 200;
 constexpr int IntervaloLeituraComParamMs = 25;
@@ -186,10 +186,9 @@ void TLogicaAtuadorAjuste::Dispoe() {
     const TClassAtuadorAjuste* teste = Teste();
     if (!teste)
         return;
-    FDisposicao = DisposicaoAtuador(FVista.TamanhoTela(), static_cast<int>(FBotoes.size()),
-                                    teste->ListaParam().Count(), FDisposicao.AlturaBarra > 0
-                                                                    ? FDisposicao.AlturaBarra
-                                                                    : AlturaLinhaBotoes);
+    FDisposicao = DisposicaoAtuador(
+        FVista.TamanhoTela(), static_cast<int>(FBotoes.size()), teste->ListaParam().Count(),
+        FDisposicao.AlturaBarra > 0 ? FDisposicao.AlturaBarra : AlturaLinhaBotoes);
     FVista.Dispoe(FDisposicao);
 }
 
@@ -337,10 +336,9 @@ void TLogicaAtuadorAjuste::ComandoBotao(int AIndice) {
 void TLogicaAtuadorAjuste::OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID,
                                               const QString& ATextoExtra) {
     FVista.FechaStatus();
-    MostraMensagemDispositivo(Tarvik(), FAmb.Dm, FAmb.Opcoes, FVista, ATextoID, ABtn1ID, ABtn2ID,
-                              ATextoExtra, [](const QString& erro) {
-                                  DebugText(QStringLiteral("RespostaMsgUsuario: ") + erro);
-                              });
+    MostraMensagemDispositivo(
+        Tarvik(), FAmb.Dm, FAmb.Opcoes, FVista, ATextoID, ABtn1ID, ABtn2ID, ATextoExtra,
+        [](const QString& erro) { DebugText(QStringLiteral("RespostaMsgUsuario: ") + erro); });
 }
 
 void TLogicaAtuadorAjuste::AvisoTemporizado(int ATextoID, qint64 AMs) {
@@ -391,8 +389,7 @@ void TLogicaAtuadorAjuste::EntradaDados(int ATextoID, int AQtd) {
     const int tipo = FTipoTeste == ttAjuste && ajuste && ajuste->EntradaDados() == EntradaTexto
                          ? EntradaTexto
                          : EntradaHexa;
-    const QString prompt =
-        TituloMensagem(ATextoID) + QStringLiteral(" (%1 chr)").arg(AQtd);
+    const QString prompt = TituloMensagem(ATextoID) + QStringLiteral(" (%1 chr)").arg(AQtd);
     FVista.PedeDados(TraduzUpper(QStringLiteral("EntradaDados")), prompt, tipo, AQtd,
                      [this, tipo, vivo = std::weak_ptr<int>(FVivo)](const QString& valor) {
                          if (!vivo.expired())

@@ -17,12 +17,12 @@ struct TOperacoesTeste;
 
 // Where one test stands on the screen.
 enum class TEstadoTeste {
-    Aberto,     // before Open, or Open failed
-    Iniciando,  // the start waits for tmrInicia or runs
-    Rodando,    // reading the device, the buttons active
-    Saindo,     // the user left: the finish was sent and the device's end of test awaited
-    Fechando,   // the closing steps run
-    Terminado   // EventClose or EventPerdaComunicacao was raised
+    Aberto,    // before Open, or Open failed
+    Iniciando, // the start waits for tmrInicia or runs
+    Rodando,   // reading the device, the buttons active
+    Saindo,    // the user left: the finish was sent and the device's end of test awaited
+    Fechando,  // the closing steps run
+    Terminado  // EventClose or EventPerdaComunicacao was raised
 };
 
 // The actuator and adjustment screen without widgets: starts one test of the session on the

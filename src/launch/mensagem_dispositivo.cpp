@@ -15,18 +15,17 @@ void MostraMensagemDispositivo(TClass_Tarvik& ATarvik, TDmTravenix& ADm,
         AVista.Informacao(m.Mensagem);
         return;
     }
-    AVista.PerguntaBotoes(
-        QStringLiteral("Informacao"), m.Mensagem, m.Botao1,
-        IntToHexa2(static_cast<quint16>(m.IdBotao1)), m.Botao2,
-        IntToHexa2(static_cast<quint16>(m.IdBotao2)),
-        [&ATarvik, aoFalhar = std::move(AAoFalhar)](const QString& tag) {
-            try {
-                ATarvik.RespondeInfoAdicional(QStringLiteral("50"), tag);
-            } catch (const std::exception& e) {
-                if (aoFalhar)
-                    aoFalhar(QString::fromUtf8(e.what()));
-            }
-        });
+    AVista.PerguntaBotoes(QStringLiteral("Informacao"), m.Mensagem, m.Botao1,
+                          IntToHexa2(static_cast<quint16>(m.IdBotao1)), m.Botao2,
+                          IntToHexa2(static_cast<quint16>(m.IdBotao2)),
+                          [&ATarvik, aoFalhar = std::move(AAoFalhar)](const QString& tag) {
+                              try {
+                                  ATarvik.RespondeInfoAdicional(QStringLiteral("50"), tag);
+                              } catch (const std::exception& e) {
+                                  if (aoFalhar)
+                                      aoFalhar(QString::fromUtf8(e.what()));
+                              }
+                          });
 }
 
 } // namespace travenix
