@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -27,8 +28,6 @@ using namespace travenix;
 using namespace travenix::teste;
 
 namespace {
-
-const QString EmBreve = QStringLiteral("Função disponível em breve");
 
 class FrmDiagnosticoTest : public ::testing::Test {
 protected:
@@ -158,8 +157,21 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
     ClicaNoDialogo("imgOk");
     ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
     Clica(Filho<QPushButton>("retAtuador"));
-    EXPECT_EQ(Mensagem(), EmBreve);
-    ClicaNoDialogo("imgOk");
+    // The test's screen over the hub, running; its exit ends the test on the device, whose
+    // end of test closes the screen.
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+    EXPECT_EQ(teste->geometry(), Tela.Frm->rect());
+    Clica(teste->findChild<QWidget*>(QStringLiteral("imgExit")));
+    ASSERT_TRUE(Tela.RodaAte([&] { return teste->isHidden(); }, 10000));
+    EXPECT_FALSE(Tela.Diag->Tarvik().EmAtuador());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(teste.isNull());
     // Back from the test the link watch runs again: minutes pass without a loss.
     Tela.Roda(60000);
     EXPECT_FALSE(Perdeu);
