@@ -31,7 +31,8 @@ constexpr double MargemDireitaExit = 8;
 constexpr double MargemTitulo = 8;
 constexpr double FonteTitulo = 16;
 constexpr double FonteStatus = 16;
-constexpr double FonteParametro = 15;
+constexpr double FonteParametro = 14;
+constexpr double MargemLinha = 2;
 constexpr double FonteBotao = 15;
 constexpr double RaioBotao = 8;
 constexpr double MargemPopupDados = 20;
@@ -92,6 +93,8 @@ void TfrmAtuadorAjuste::CriaPainel() {
     Sombra(retTitulo);
     lblTitulo = CriaRotulo(QStringLiteral("lblTitulo"), retTitulo);
     lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long title takes two lines on a narrow panel rather than being cut.
+    lblTitulo->setWordWrap(true);
     imgExit = new TImagemIcone(QStringLiteral("imgExit"), TImagemIcone::Desenho::Cancel, retTitulo);
     connect(imgExit, &TImagemIcone::Clicado, this, [this] { FLogica.Sair(); });
 
@@ -148,8 +151,9 @@ void TfrmAtuadorAjuste::AplicaEstilo() {
             "stop:0 %4, stop:1 %6); border: none; border-radius: %7px; }"
             "#layCamadaBtn QPushButton:pressed { background: %6; }"
             "#layCamadaBtn QPushButton:disabled { background: %8; }"
-            "#ltvParam { background: %2; border: none; }"
-            "#ltvParam::item { border-bottom: 1px solid #C8C8C8; }")
+            "#ltvParam { background: %2; border: none; border-radius: 0; }"
+            // The hub's lists pad their lines; these lines place their own texts.
+            "#ltvParam::item { border-bottom: 1px solid #C8C8C8; padding: 0; margin: 0; }")
             .arg(CorCss(CorFundoTela), CorCss(CorPainel), CorCss(Tema::CorBarraTitulo),
                  CorCss(Tema::CorDestaque), CorCss(Tema::CorBarra), CorCss(Tema::CorPrimaria))
             .arg(e(RaioBotao))
@@ -158,13 +162,19 @@ void TfrmAtuadorAjuste::AplicaEstilo() {
     e.AplicaEstiloTexto(lblStatus, Tema::CorTextoEscuro, FonteStatus, true);
     for (QLabel* rotulo : lblBtn)
         e.AplicaEstiloTexto(rotulo, Tema::CorTextoEscuro, FonteBotao, true);
+    // Each line's two texts share its height half and half, the title over the value.
+    const int meiaLinha = (e(AlturaLinhaParametro) - 2 * e(MargemLinha)) / 2;
     for (int i = 0; i < ltvParam->count(); ++i) {
         QListWidgetItem* item = ltvParam->item(i);
         QWidget* linha = ltvParam->itemWidget(item);
-        e.AplicaEstiloTexto(linha->findChild<QLabel*>(QStringLiteral("txtMain")),
-                            Tema::CorTextoEscuro, FonteParametro);
-        e.AplicaEstiloTexto(linha->findChild<QLabel*>(QStringLiteral("txtDetail")),
-                            Tema::CorPrimariaEscura, FonteParametro, true);
+        linha->layout()->setContentsMargins(e(MargemTitulo), e(MargemLinha), e(MargemTitulo),
+                                            e(MargemLinha));
+        auto* titulo = linha->findChild<QLabel*>(QStringLiteral("txtMain"));
+        auto* valor = linha->findChild<QLabel*>(QStringLiteral("txtDetail"));
+        e.AplicaEstiloTexto(titulo, Tema::CorTextoEscuro, FonteParametro);
+        e.AplicaEstiloTexto(valor, Tema::CorPrimariaEscura, FonteParametro, true);
+        titulo->setFixedHeight(meiaLinha);
+        valor->setFixedHeight(meiaLinha);
         item->setSizeHint(QSize(0, e(AlturaLinhaParametro)));
     }
 }
@@ -221,12 +231,14 @@ void TfrmAtuadorAjuste::Monta(const QString& ATitulo, const QList<TLinhaParamTes
         item->setData(PapelID, p.ID);
         auto* linha = new QWidget(ltvParam);
         auto* layout = new QVBoxLayout(linha);
-        layout->setContentsMargins(6, 2, 6, 2);
         layout->setSpacing(0);
         QLabel* titulo = CriaRotulo(QStringLiteral("txtMain"), linha);
         titulo->setText(p.Titulo);
+        titulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        QLabel* valor = CriaRotulo(QStringLiteral("txtDetail"), linha);
+        valor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         layout->addWidget(titulo);
-        layout->addWidget(CriaRotulo(QStringLiteral("txtDetail"), linha));
+        layout->addWidget(valor);
         ltvParam->setItemWidget(item, linha);
     }
     ltvParam->scrollToTop();
