@@ -320,6 +320,28 @@ TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {
     delete Tela.Frm;
 }
 
+TEST_F(FrmDiagnosticoTest, FormCloseClosesARunningTestWithItsTimers) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<TBotaoAba>("btnGridAtu"));
+    ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
+    Clica(Filho<QPushButton>("retAtuador"));
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+    Tela.Frm->FormClose();
+    // The test's timers run on the hub's clock: none is left, and its screen is gone.
+    EXPECT_EQ(Tela.Timers.Ligados(), 0);
+    EXPECT_TRUE(teste->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(teste.isNull());
+    EXPECT_FALSE(Fechou);
+    delete Tela.Frm;
+}
+
 // System 525 asks the model year in the data-entry popup instead of its questions, and
 // shows only the functions it has.
 class FrmDiagnosticoAnoTest : public ::testing::Test {
