@@ -39,7 +39,8 @@ const TSistemaDemo InjecaoPalio{"FIAT",        "PALIO",    "1.0 FIRE", "INJEÇÃ
 // Actuator 5 (one button, ends by itself) and actuator 4 (no parameters).
 const TSistemaDemo FreiosKa{"FORD", "KA", "1.5 SIGMA", "FREIOS ABS", "DELPHI DBC7", "01020.flx"};
 
-// The device's command codes the screen sends for a started test.
+// The device's command codes the screen sends: the start, then those of a started test.
+const QString IniciaAtuador = QStringLiteral("21");
 const QString IncAtuador = QStringLiteral("22");
 const QString DecAtuador = QStringLiteral("23");
 const QString PassoAtuador = QStringLiteral("2D");
@@ -236,8 +237,11 @@ TEST_F(AtuadorPtyTest, ALoneButtonStartsATestThatEndsByItself) {
     const TEscala e(Contexto().FatorEscala);
     EXPECT_EQ(Botao(0)->width(), e(350));
     EXPECT_EQ(Botao(0)->geometry().center().x(), Botao(0)->parentWidget()->rect().center().x());
+    // Not started yet: the click starts it, and the device ends it.
+    const int inicios = Enviados(IniciaAtuador);
     A::Clica(Botao(0));
     ASSERT_NO_FATAL_FAILURE(DeVoltaAoHub());
+    EXPECT_EQ(Enviados(IniciaAtuador), inicios + 1);
     EXPECT_TRUE(A::Mensagem().isEmpty()) << A::Tela();
 
     // A test without parameters: no lines, and the panel counts none.
