@@ -33,6 +33,7 @@ constexpr double FonteTitulo = 16;
 constexpr double FonteStatus = 16;
 constexpr double FonteParametro = 14;
 constexpr double MargemLinha = 2;
+constexpr int SeparadorLinha = 1;
 constexpr double FonteBotao = 15;
 constexpr double RaioBotao = 8;
 constexpr double MargemPopupDados = 20;
@@ -103,7 +104,8 @@ void TfrmAtuadorAjuste::CriaPainel() {
     retStatus->setAttribute(Qt::WA_StyledBackground);
     lblStatus = CriaRotulo(QStringLiteral("lblStatus"), retStatus);
     lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setWordWrap(false);
+    // A notice longer than a narrow panel is wide takes a second line rather than being cut.
+    lblStatus->setWordWrap(true);
 
     ltvParam = new QListWidget(retAtuadorAjuste);
     ltvParam->setObjectName(QStringLiteral("ltvParam"));
@@ -153,17 +155,20 @@ void TfrmAtuadorAjuste::AplicaEstilo() {
             "#layCamadaBtn QPushButton:disabled { background: %8; }"
             "#ltvParam { background: %2; border: none; border-radius: 0; }"
             // The hub's lists pad their lines; these lines place their own texts.
-            "#ltvParam::item { border-bottom: 1px solid #C8C8C8; padding: 0; margin: 0; }")
+            "#ltvParam::item { border-bottom: %9px solid #C8C8C8; padding: 0; margin: 0; }")
             .arg(CorCss(CorFundoTela), CorCss(CorPainel), CorCss(Tema::CorBarraTitulo),
                  CorCss(Tema::CorDestaque), CorCss(Tema::CorBarra), CorCss(Tema::CorPrimaria))
             .arg(e(RaioBotao))
-            .arg(CorCss(Tema::CorPainelInicio)));
+            .arg(CorCss(Tema::CorPainelInicio))
+            .arg(SeparadorLinha));
     e.AplicaEstiloTexto(lblTitulo, Tema::CorTextoClaro, FonteTitulo, true);
     e.AplicaEstiloTexto(lblStatus, Tema::CorTextoEscuro, FonteStatus, true);
     for (QLabel* rotulo : lblBtn)
         e.AplicaEstiloTexto(rotulo, Tema::CorTextoEscuro, FonteBotao, true);
-    // Each line's two texts share its height half and half, the title over the value.
-    const int meiaLinha = (e(AlturaLinhaParametro) - 2 * e(MargemLinha)) / 2;
+    // Each line's two texts share its height half and half, the title over the value; the
+    // separator under the line counts in its height, so that lines that fit show no scroll bar.
+    const int altura = e(AlturaLinhaParametro) - SeparadorLinha;
+    const int meiaLinha = (altura - 2 * e(MargemLinha)) / 2;
     for (int i = 0; i < ltvParam->count(); ++i) {
         QListWidgetItem* item = ltvParam->item(i);
         QWidget* linha = ltvParam->itemWidget(item);
@@ -175,7 +180,7 @@ void TfrmAtuadorAjuste::AplicaEstilo() {
         e.AplicaEstiloTexto(valor, Tema::CorPrimariaEscura, FonteParametro, true);
         titulo->setFixedHeight(meiaLinha);
         valor->setFixedHeight(meiaLinha);
-        item->setSizeHint(QSize(0, e(AlturaLinhaParametro)));
+        item->setSizeHint(QSize(0, altura));
     }
 }
 
