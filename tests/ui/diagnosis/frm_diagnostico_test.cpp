@@ -342,6 +342,38 @@ TEST_F(FrmDiagnosticoTest, FormCloseClosesARunningTestWithItsTimers) {
     delete Tela.Frm;
 }
 
+// The vehicle's protocol goes inactive while a test runs: the hub ends the test its own way
+// (the device's end-of-test closing, which forgets the test) before telling the user.
+TEST(FrmDiagnosticoInativo, ARunningTestIsEndedItsOwnWayBeforeTheMessage) {
+    TelaDiagnostico tela{480, 800, 300, 1000, R"(, "perde_apos_ms": 6000)"};
+    tela.Frm->DownloadDoSistema({}, tela.Selecao.AdaptadorProg);
+    ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
+    const auto clica = [](QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    clica(FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01")));
+    ASSERT_TRUE(tela.RodaAte([] { return FormMensagemStatus().Visivel(); }, 10000));
+    clica(tela.Frm->findChild<TBotaoAba*>(QStringLiteral("btnGridAtu")));
+    auto* lista = tela.Frm->findChild<QListWidget*>(QStringLiteral("ltvAtuador"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(1)).center());
+    clica(tela.Frm->findChild<QPushButton*>(QStringLiteral("retAtuador")));
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(tela.RodaAte(
+        [&] {
+            teste = tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+
+    ASSERT_TRUE(tela.RodaAte([&] { return teste->isHidden(); }, 15000));
+    EXPECT_EQ(tela.Diag->AtuadorEmUso(), nullptr) << "closed through its own closing steps";
+    EXPECT_FALSE(ControllerMensagemVisivel());
+    ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 5000));
+    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
+              Traduz(QStringLiteral("ProtocoloInativo")));
+}
+
 // System 525 asks the model year in the data-entry popup instead of its questions, and
 // shows only the functions it has.
 class FrmDiagnosticoAnoTest : public ::testing::Test {
