@@ -282,7 +282,8 @@ TEST_F(AtuadorPtyTest, TheDevicesQuestionIsAnsweredWithEitherButton) {
     }
 }
 
-TEST_F(AtuadorPtyTest, ATimedNoticeGoesByItselfAndSignallingTakesTheButtonsAwayForTwoSeconds) {
+TEST_F(AtuadorPtyTest,
+       ATimedNoticeGoesByItselfSignallingTakesTheButtonsAwayAndThreeButtonsFitThePanel) {
     ASSERT_NO_FATAL_FAILURE(AteOHub(InjecaoPalio));
     ASSERT_NO_FATAL_FAILURE(Abre(ttAtuador, 3));
     ASSERT_TRUE(A::Ve(TextoUsuario(18), 5000)) << A::Tela();
@@ -317,6 +318,18 @@ TEST_F(AtuadorPtyTest, ATimedNoticeGoesByItselfAndSignallingTakesTheButtonsAwayF
     EXPECT_LE(relogio.elapsed(), 3000);
     EXPECT_TRUE(apagou) << "the line blinks";
     EXPECT_TRUE(status->isVisible());
+
+    // 600 wide: the panel (588) has no room for three buttons in a row, the third takes a
+    // second row across it; wider, the three share one row.
+    const TEscala e(Contexto().FatorEscala);
+    auto* barra = NaTela<QWidget>(QStringLiteral("retBotoes"));
+    EXPECT_EQ(barra->height(), e(2 * AlturaLinhaBotoes));
+    EXPECT_GT(Botao(2)->y(), Botao(1)->geometry().bottom());
+    EXPECT_NEAR(Botao(2)->width(), barra->width() - 2 * e(6), 1);
+    Ambiente->Janela->resize(1000, 900);
+    ASSERT_TRUE(EsperaAte([&] { return barra->height() == e(AlturaLinhaBotoes); }, 2000));
+    EXPECT_EQ(Botao(2)->y(), Botao(0)->y());
+    EXPECT_EQ(Tela()->Logica().Disposicao().Painel.width(), 624);
     ASSERT_NO_FATAL_FAILURE(Sai());
 }
 
