@@ -188,9 +188,7 @@ void TfrmAtuadorAjuste::AplicaEstilo() {
 
 bool TfrmAtuadorAjuste::Open(int AID, TTipoTeste ATipo) {
     // Hidden, the screen gets no resize event yet: the logic lays it out on this size.
-    layScale->setGeometry(rect());
-    retFundo->setGeometry(layScale->rect());
-    retFundo->SetNome(width() > height() ? FundoPaisagem : FundoRetrato);
+    PosicionaFundo();
     if (!FLogica.Open(AID, ATipo))
         return false;
     show();
@@ -215,10 +213,14 @@ void TfrmAtuadorAjuste::closeEvent(QCloseEvent* evento) {
 }
 
 void TfrmAtuadorAjuste::resizeEvent(QResizeEvent*) {
+    PosicionaFundo();
+    FLogica.Dispoe();
+}
+
+void TfrmAtuadorAjuste::PosicionaFundo() {
     layScale->setGeometry(rect());
     retFundo->setGeometry(layScale->rect());
     retFundo->SetNome(width() > height() ? FundoPaisagem : FundoRetrato);
-    FLogica.Dispoe();
 }
 
 // ---- building and laying out ---------------------------------------------------------------

@@ -48,6 +48,8 @@ private:
     void CriaPainel();
     void CriaBotoes();
     void AplicaEstilo();
+    // The whole screen's layer and its background picture, landscape or portrait.
+    void PosicionaFundo();
     void PosicionaPainel();
 
     // TVistaAtuadorAjuste
