@@ -6,6 +6,7 @@
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frame_falhas.h"
 #include "ui/diagnosis/frame_param_lista.h"
+#include "ui/diagnosis/frm_atuador_ajuste.h"
 #include "ui/diagnosis/popup_info_sistema.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
@@ -42,8 +43,6 @@ constexpr double LinhaAba = 3;
 constexpr double FonteAba = 15;
 constexpr double FonteLista = 16;
 constexpr double MargemPopupAno = 20;
-
-const QString TextoEmBreve = QStringLiteral("Função disponível em breve");
 
 QString Cor(std::uint32_t argb) {
     return QColor::fromRgba(argb).name();
@@ -96,13 +95,17 @@ TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTra
     FLogica.SetEvent_FalhasApagadas([this] { frameFalhas->FalhasApagadas(); });
     FLogica.SetEvent_PreencheParametros([this] { frameParamLista->IniciaTela(); });
     FLogica.SetEvent_AbreParametros([this] { return AbreParametros(); });
-    FLogica.SetEvent_FechaTelas([this] { FechaParametros(); });
-    // The actuator and adjustment screen is not in the program yet: the logic has stopped the
-    // link watch for it, and gets it back as if that screen had closed.
-    FLogica.SetEvent_AbreTeste([this](int, TTipoTeste tipo) {
-        EmBreve(tipo == ttAtuador ? QStringLiteral("Atuador") : QStringLiteral("Ajuste"),
-                [this] { FLogica.TesteFechado(); });
+    FLogica.SetEvent_FechaTelas([this] {
+        FechaParametros();
+        FechaTeste();
     });
+    // The vehicle went quiet: the test ends its own way and reports back when it has.
+    FLogica.SetEvent_EncerraTeste([this] {
+        FechaParametros();
+        if (FAtuadorAjuste)
+            FAtuadorAjuste->FechaForm();
+    });
+    FLogica.SetEvent_AbreTeste([this](int id, TTipoTeste tipo) { AbreTeste(id, tipo); });
     hide();
 }
 
@@ -214,6 +217,8 @@ void TfrmDiagnostico::FormClose() {
     frameFalhas->CloseFrame();
     DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmParamVersao2"));
     FechaParametros();
+    DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmAtuadorAjuste"));
+    FechaTeste();
     FLogica.Fecha();
     // A dialog answered after this would call into a closed diagnosis; closed here, it never
     // calls back.
@@ -324,13 +329,31 @@ void TfrmDiagnostico::FechaParametros() {
     FParamVersao2 = nullptr;
 }
 
-void TfrmDiagnostico::EmBreve(const QString& funcao, std::function<void()> depois) {
-    DebugText(QStringLiteral("Função ainda não disponível: ") + funcao);
-    ControllerMensagemShow(QStringLiteral("Informacao"), TextoEmBreve,
-                           [depois = std::move(depois)](QObject*, int) {
-                               if (depois)
-                                   depois();
-                           });
+void TfrmDiagnostico::AbreTeste(int AID, TTipoTeste ATipo) {
+    FechaTeste();
+    FAtuadorAjuste = new TfrmAtuadorAjuste(FLogica.Ambiente(), this);
+    FAtuadorAjuste->setGeometry(rect());
+    // Closed first, so that the screen lets go of the device's events before the hub takes
+    // them back.
+    FAtuadorAjuste->SetEventClose([this] {
+        FechaTeste();
+        FLogica.TesteFechado();
+    });
+    // The hub closes this screen (through FechaTelas) and ends the diagnosis.
+    FAtuadorAjuste->SetEventPerdaComunicacao([this] { FLogica.PerdaComunicacao(); });
+    if (FAtuadorAjuste->Open(AID, ATipo))
+        return;
+    FechaTeste();
+    FLogica.TesteFechado();
+}
+
+void TfrmDiagnostico::FechaTeste() {
+    if (!FAtuadorAjuste)
+        return;
+    FAtuadorAjuste->FormClose();
+    FAtuadorAjuste->hide();
+    FAtuadorAjuste->deleteLater();
+    FAtuadorAjuste = nullptr;
 }
 
 // ---- talking to the user -------------------------------------------------------------------
@@ -410,6 +433,8 @@ void TfrmDiagnostico::resizeEvent(QResizeEvent*) {
     Posiciona();
     if (FParamVersao2)
         FParamVersao2->setGeometry(rect());
+    if (FAtuadorAjuste)
+        FAtuadorAjuste->setGeometry(rect());
 }
 
 void TfrmDiagnostico::Posiciona() {

@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace travenix {
 
 class TBotaoAba;
+class TfrmAtuadorAjuste;
 class TframeFalhas;
 class TframeParamLista;
 class TPopupInfoSistema;
@@ -65,8 +66,10 @@ private:
     bool AbreParametros();
     // Closes it (it may be inside one of its own calls: freed later).
     void FechaParametros();
-    // A function whose screen the program does not have yet: says so, then runs depois.
-    void EmBreve(const QString& funcao, std::function<void()> depois);
+    // The actuator or adjustment screen over the hub, one at a time.
+    void AbreTeste(int AID, TTipoTeste ATipo);
+    // Closes it the same way.
+    void FechaTeste();
 
     // TVistaDiagnostico
     void Status(const QString& chave, const QString& argumento) override;
@@ -92,6 +95,7 @@ private:
     TLogicaDiagnostico FLogica;
     std::unique_ptr<TPopupInfoSistema> FPopupInfoSistema;
     QPointer<TfrmParamVersao2> FParamVersao2;
+    QPointer<TfrmAtuadorAjuste> FAtuadorAjuste;
     bool FFechado = false;
 
     QWidget* layScale;

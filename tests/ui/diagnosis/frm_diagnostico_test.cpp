@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -27,8 +28,6 @@ using namespace travenix;
 using namespace travenix::teste;
 
 namespace {
-
-const QString EmBreve = QStringLiteral("Função disponível em breve");
 
 class FrmDiagnosticoTest : public ::testing::Test {
 protected:
@@ -158,8 +157,21 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
     ClicaNoDialogo("imgOk");
     ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
     Clica(Filho<QPushButton>("retAtuador"));
-    EXPECT_EQ(Mensagem(), EmBreve);
-    ClicaNoDialogo("imgOk");
+    // The test's screen over the hub, running; its exit ends the test on the device, whose
+    // end of test closes the screen.
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+    EXPECT_EQ(teste->geometry(), Tela.Frm->rect());
+    Clica(teste->findChild<QWidget*>(QStringLiteral("imgExit")));
+    ASSERT_TRUE(Tela.RodaAte([&] { return teste->isHidden(); }, 10000));
+    EXPECT_FALSE(Tela.Diag->Tarvik().EmAtuador());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(teste.isNull());
     // Back from the test the link watch runs again: minutes pass without a loss.
     Tela.Roda(60000);
     EXPECT_FALSE(Perdeu);
@@ -306,6 +318,60 @@ TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {
     EXPECT_FALSE(ControllerMensagemVisivel());
     EXPECT_FALSE(Fechou);
     delete Tela.Frm;
+}
+
+TEST_F(FrmDiagnosticoTest, FormCloseClosesARunningTestWithItsTimers) {
+    ASSERT_NO_FATAL_FAILURE(AteComunicar());
+    Clica(Filho<TBotaoAba>("btnGridAtu"));
+    ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
+    Clica(Filho<QPushButton>("retAtuador"));
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(Tela.RodaAte(
+        [&] {
+            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+    Tela.Frm->FormClose();
+    // The test's timers run on the hub's clock: none is left, and its screen is gone.
+    EXPECT_EQ(Tela.Timers.Ligados(), 0);
+    EXPECT_TRUE(teste->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(teste.isNull());
+    EXPECT_FALSE(Fechou);
+    delete Tela.Frm;
+}
+
+// The vehicle's protocol goes inactive while a test runs: the hub ends the test its own way
+// (the device's end-of-test closing, which forgets the test) before telling the user.
+TEST(FrmDiagnosticoInativo, ARunningTestIsEndedItsOwnWayBeforeTheMessage) {
+    TelaDiagnostico tela{480, 800, 300, 1000, R"(, "perde_apos_ms": 6000)"};
+    tela.Frm->DownloadDoSistema({}, tela.Selecao.AdaptadorProg);
+    ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
+    const auto clica = [](QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    clica(FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01")));
+    ASSERT_TRUE(tela.RodaAte([] { return FormMensagemStatus().Visivel(); }, 10000));
+    clica(tela.Frm->findChild<TBotaoAba*>(QStringLiteral("btnGridAtu")));
+    auto* lista = tela.Frm->findChild<QListWidget*>(QStringLiteral("ltvAtuador"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(1)).center());
+    clica(tela.Frm->findChild<QPushButton*>(QStringLiteral("retAtuador")));
+    QPointer<QWidget> teste;
+    ASSERT_TRUE(tela.RodaAte(
+        [&] {
+            teste = tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+            return teste && teste->isVisible() && tela.Diag->Tarvik().EmAtuador();
+        },
+        10000));
+
+    ASSERT_TRUE(tela.RodaAte([&] { return teste->isHidden(); }, 15000));
+    EXPECT_EQ(tela.Diag->AtuadorEmUso(), nullptr) << "closed through its own closing steps";
+    EXPECT_FALSE(ControllerMensagemVisivel());
+    ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 5000));
+    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
+              Traduz(QStringLiteral("ProtocoloInativo")));
 }
 
 // System 525 asks the model year in the data-entry popup instead of its questions, and

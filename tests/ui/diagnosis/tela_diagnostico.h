@@ -29,15 +29,16 @@ INSERT INTO ASSOCIACAO_MODELO_SISTEMA VALUES
 
 // The vehicle behind a system: system 1000 asks whether the car has air conditioning, 525
 // asks the model year; the control unit answers atrasoMs after communication starts and keeps
-// one generic fault (P0300 with a message and a status in the catalogue).
-inline QByteArray CenarioHub(int sistema, int atrasoMs) {
+// one generic fault (P0300 with a message and a status in the catalogue). uceExtra adds keys to
+// the control unit's behaviour.
+inline QByteArray CenarioHub(int sistema, int atrasoMs, const QByteArray& uceExtra = {}) {
     const QByteArray informacoes =
         sistema == 525 ? QByteArrayLiteral(R"([{"comando": "43", "de": 1990, "ate": 2030}])")
                        : QByteArrayLiteral(R"([{"comando": "40", "aceitas": [1]}])");
     return QByteArrayLiteral(R"({"formato": "tarvik-sim/1", "versao": "HUB 1.0", "sistema": )") +
            QByteArray::number(sistema) +
            QByteArrayLiteral(R"(, "uce": {"codigo": "UCE-42", "atraso_ms": )") +
-           QByteArray::number(atrasoMs) + QByteArrayLiteral(R"(, "mensagens": []},
+           QByteArray::number(atrasoMs) + uceExtra + QByteArrayLiteral(R"(, "mensagens": []},
         "informacoes": )") +
            informacoes + QByteArrayLiteral(R"(,
         "parametros": [{"id": 1, "formato": "82", "sinal": {"tipo": "constante", "valor": 800}}],
@@ -49,10 +50,11 @@ inline QByteArray CenarioHub(int sistema, int atrasoMs) {
 // carries the dialogs, on a device simulator whose clock drives the screen's timers.
 class TelaDiagnostico {
 public:
-    TelaDiagnostico(int largura, int altura, int atrasoUceMs, int sistema = 1000)
+    TelaDiagnostico(int largura, int altura, int atrasoUceMs, int sistema = 1000,
+                    const QByteArray& uceExtra = {})
         : Ambiente(QByteArray(SqlCatalogo) + SqlHub) {
         const QString script = QStringLiteral("%1.flx").arg(sistema, 5, 10, QLatin1Char('0'));
-        Sim.Armazenamento().Grava(script, CenarioHub(sistema, atrasoUceMs));
+        Sim.Armazenamento().Grava(script, CenarioHub(sistema, atrasoUceMs, uceExtra));
         Diag = std::make_unique<TClassDiagTarvik>(
             QStringLiteral("/tmp/"),
             [this] {
