@@ -155,17 +155,10 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
     Clica(Filho<QPushButton>("retAtuador"));
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("SelecioneTeste")));
     ClicaNoDialogo("imgOk");
-    ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
-    Clica(Filho<QPushButton>("retAtuador"));
     // The test's screen over the hub, running; its exit ends the test on the device, whose
     // end of test closes the screen.
-    QPointer<QWidget> teste;
-    ASSERT_TRUE(Tela.RodaAte(
-        [&] {
-            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
-            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
-        },
-        10000));
+    const QPointer<QWidget> teste = Tela.AbreAtuador(1);
+    ASSERT_TRUE(teste);
     EXPECT_EQ(teste->geometry(), Tela.Frm->rect());
     Clica(teste->findChild<QWidget*>(QStringLiteral("imgExit")));
     ASSERT_TRUE(Tela.RodaAte([&] { return teste->isHidden(); }, 10000));
@@ -322,16 +315,8 @@ TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {
 
 TEST_F(FrmDiagnosticoTest, FormCloseClosesARunningTestWithItsTimers) {
     ASSERT_NO_FATAL_FAILURE(AteComunicar());
-    Clica(Filho<TBotaoAba>("btnGridAtu"));
-    ClicaLinha(Filho<QListWidget>("ltvAtuador"), 1);
-    Clica(Filho<QPushButton>("retAtuador"));
-    QPointer<QWidget> teste;
-    ASSERT_TRUE(Tela.RodaAte(
-        [&] {
-            teste = Tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
-            return teste && teste->isVisible() && Tela.Diag->Tarvik().EmAtuador();
-        },
-        10000));
+    const QPointer<QWidget> teste = Tela.AbreAtuador(1);
+    ASSERT_TRUE(teste);
     Tela.Frm->FormClose();
     // The test's timers run on the hub's clock: none is left, and its screen is gone.
     EXPECT_EQ(Tela.Timers.Ligados(), 0);
@@ -348,23 +333,11 @@ TEST(FrmDiagnosticoInativo, ARunningTestIsEndedItsOwnWayBeforeTheMessage) {
     TelaDiagnostico tela{480, 800, 300, 1000, R"(, "perde_apos_ms": 6000)"};
     tela.Frm->DownloadDoSistema({}, tela.Selecao.AdaptadorProg);
     ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
-    const auto clica = [](QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    };
-    clica(FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01")));
+    QWidget* sim = FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01"));
+    QTest::mouseClick(sim, Qt::LeftButton, {}, sim->rect().center());
     ASSERT_TRUE(tela.RodaAte([] { return FormMensagemStatus().Visivel(); }, 10000));
-    clica(tela.Frm->findChild<TBotaoAba*>(QStringLiteral("btnGridAtu")));
-    auto* lista = tela.Frm->findChild<QListWidget*>(QStringLiteral("ltvAtuador"));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->item(1)).center());
-    clica(tela.Frm->findChild<QPushButton*>(QStringLiteral("retAtuador")));
-    QPointer<QWidget> teste;
-    ASSERT_TRUE(tela.RodaAte(
-        [&] {
-            teste = tela.Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
-            return teste && teste->isVisible() && tela.Diag->Tarvik().EmAtuador();
-        },
-        10000));
+    const QPointer<QWidget> teste = tela.AbreAtuador(1);
+    ASSERT_TRUE(teste);
 
     ASSERT_TRUE(tela.RodaAte([&] { return teste->isHidden(); }, 15000));
     EXPECT_EQ(tela.Diag->AtuadorEmUso(), nullptr) << "closed through its own closing steps";

@@ -9,6 +9,9 @@
 #include "ui/selection/ambiente_tela_selecao.h"
 #include "ui/toolkit/overlay.h"
 
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -92,6 +95,27 @@ public:
         return Timers.RodaAte(condicao, ms);
     }
     void Roda(qint64 ms) { Timers.Roda(ms); }
+
+    // The actuator on this line of its tab started with real clicks: its screen, once it is
+    // shown and the device runs the test; null when it did not come.
+    QPointer<QWidget> AbreAtuador(int linha) {
+        const auto clica = [](QWidget* widget) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        };
+        clica(Frm->findChild<QWidget*>(QStringLiteral("btnGridAtu")));
+        auto* lista = Frm->findChild<QListWidget*>(QStringLiteral("ltvAtuador"));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(linha)).center());
+        clica(Frm->findChild<QWidget*>(QStringLiteral("retAtuador")));
+        QPointer<QWidget> teste;
+        const bool rodando = RodaAte(
+            [&] {
+                teste = Frm->findChild<QWidget*>(QStringLiteral("frmAtuadorAjuste"));
+                return teste && teste->isVisible() && Diag->Tarvik().EmAtuador();
+            },
+            10000);
+        return rodando ? teste : nullptr;
+    }
 
     AmbienteTelaSelecao Ambiente;
     TarvikSimulator Sim;

@@ -3,19 +3,18 @@
 // while its signalling blinks), the data-entry popup over the screen, and a test whose
 // parameter list was made long in memory, so that the panel is cut and the list scrolls.
 // Usage (under Xvfb): atuador_vitrine OUT_DIR WIDTH HEIGHT
-#include "ambiente_diagnostico_pty.h"
 #include "diagnosis/model/parametro.h"
 #include "diagnosis/model/valor_parametro.h"
 #include "diagnosis/session/consulta_status_catalogo.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frm_atuador_ajuste.h"
+#include "vitrine_hub.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <cstdio>
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -23,11 +22,6 @@ using namespace travenix::teste;
 namespace {
 
 using A = TAmbienteDiagnosticoPty;
-
-int Falhou(const QString& passo) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(passo), qPrintable(A::Tela()));
-    return 1;
-}
 
 class Vitrine {
 public:
@@ -42,11 +36,12 @@ public:
     }
     // After the given wait for painting (a blinking line is caught with none).
     void Foto(const char* nome, int esperaMs = 300) const {
-        ProcessaEventos(esperaMs);
-        FAmb.Janela->grab().save(FPasta + QStringLiteral("/atuador_%1_%2x%3.png")
-                                              .arg(QString::fromLatin1(nome))
-                                              .arg(FLargura)
-                                              .arg(FAltura));
+        FotoVitrine(*FAmb.Janela,
+                    FPasta + QStringLiteral("/atuador_%1_%2x%3.png")
+                                 .arg(QString::fromLatin1(nome))
+                                 .arg(FLargura)
+                                 .arg(FAltura),
+                    esperaMs);
     }
     // The test's line selected on its tab and started: the screen is up and running.
     bool Abre(TTipoTeste tipo, int id) const {
@@ -139,40 +134,35 @@ int main(int argc, char** argv) {
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
-    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(largura, altura))
-        return Falhou(QStringLiteral("início"));
-    CalculaEscala(Contexto(), largura, altura);
     InstalaConsultaStatusParametro(*DmTravenix(), {});
-    if (auto erro = ambiente.AteSistema(QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                                        QStringLiteral("DELPHI MT80")))
-        return Falhou(*erro);
-    if (!ambiente.AteComunicar() || !EsperaAte([] { return A::Informacao().isEmpty(); }, 10000))
-        return Falhou(QStringLiteral("comunicação"));
+    if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
+                            QStringLiteral("DELPHI MT80")))
+        return FalhouVitrine(*erro);
     const Vitrine v(ambiente, pasta, largura, altura);
 
     // Two buttons, the values coming.
     if (!v.Abre(ttAtuador, 1) || !v.Rodando() || !v.ComValores())
-        return Falhou(QStringLiteral("atuador 1"));
+        return FalhouVitrine(QStringLiteral("atuador 1"));
     v.Foto("dois_botoes");
     if (!v.Sai())
-        return Falhou(QStringLiteral("saída do atuador 1"));
+        return FalhouVitrine(QStringLiteral("saída do atuador 1"));
 
     // Three buttons, the signalling blinking over them.
     if (!v.Abre(ttAtuador, 3) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
-        return Falhou(QStringLiteral("atuador 3"));
+        return FalhouVitrine(QStringLiteral("atuador 3"));
     A::ClicaNoDialogo("retBtn01");
     if (!v.Rodando())
-        return Falhou(QStringLiteral("atuador 3 rodando"));
+        return FalhouVitrine(QStringLiteral("atuador 3 rodando"));
     v.Botao(0);
     if (!EsperaAte([] { return A::Informacao().isEmpty(); }, 5000))
-        return Falhou(QStringLiteral("aviso do atuador 3"));
+        return FalhouVitrine(QStringLiteral("aviso do atuador 3"));
     v.Botao(2);
     if (!EsperaAte(
             [&v] {
                 return !v.NaTela("layCamadaBtn")->isEnabled() && v.NaTela("lblStatus")->isVisible();
             },
             5000))
-        return Falhou(QStringLiteral("sinalização"));
+        return FalhouVitrine(QStringLiteral("sinalização"));
     v.Foto("tres_botoes", 0);
     // A narrow window: the panel less wide than the three buttons need takes two rows.
     const QSize janela = ambiente.Janela->size();
@@ -181,11 +171,11 @@ int main(int argc, char** argv) {
     ambiente.Janela->resize(janela);
     ProcessaEventos(2500);
     if (!v.Sai())
-        return Falhou(QStringLiteral("saída do atuador 3"));
+        return FalhouVitrine(QStringLiteral("saída do atuador 3"));
 
     // One button, then the data it asks for.
     if (!v.Abre(ttAjuste, 6) || !v.Rodando())
-        return Falhou(QStringLiteral("ajuste 6"));
+        return FalhouVitrine(QStringLiteral("ajuste 6"));
     v.Foto("um_botao");
     v.Botao(0);
     QWidget* popup = nullptr;
@@ -195,39 +185,39 @@ int main(int argc, char** argv) {
                 return popup && popup->isVisible();
             },
             10000))
-        return Falhou(QStringLiteral("entrada de dados"));
+        return FalhouVitrine(QStringLiteral("entrada de dados"));
     QTest::keyClicks(popup->findChild<QLineEdit*>(), QStringLiteral("08"));
     v.Foto("entrada_dados");
     // Cancelled: the device refuses the empty value and says why.
     A::Clica(popup->findChild<QWidget*>(QStringLiteral("imgCancel")));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
-        return Falhou(QStringLiteral("recusa"));
+        return FalhouVitrine(QStringLiteral("recusa"));
     A::ClicaNoDialogo("retBtn01");
     if (!A::Ve(Traduz(QStringLiteral("FalhaAoIniciarTeste")), 5000))
-        return Falhou(QStringLiteral("falha ao iniciar"));
+        return FalhouVitrine(QStringLiteral("falha ao iniciar"));
     A::ClicaNoDialogo("imgOk");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
-        return Falhou(QStringLiteral("volta do ajuste 6"));
+        return FalhouVitrine(QStringLiteral("volta do ajuste 6"));
 
     // A long list: the session keeps its tests, so the one opened before gets more lines.
     if (!v.Abre(ttAtuador, 2))
-        return Falhou(QStringLiteral("atuador 2"));
+        return FalhouVitrine(QStringLiteral("atuador 2"));
     AlongaLista(*v.Tela()->Logica().Teste(),
                 demo.path() + QStringLiteral("/base/files/zips/01009.flx"));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
-        return Falhou(QStringLiteral("pergunta do atuador 2"));
+        return FalhouVitrine(QStringLiteral("pergunta do atuador 2"));
     A::ClicaNoDialogo("retBtn02");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
-        return Falhou(QStringLiteral("fim do atuador 2"));
+        return FalhouVitrine(QStringLiteral("fim do atuador 2"));
     if (!v.Abre(ttAtuador, 2) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
-        return Falhou(QStringLiteral("atuador 2 de novo"));
+        return FalhouVitrine(QStringLiteral("atuador 2 de novo"));
     A::ClicaNoDialogo("retBtn01");
     if (!v.Rodando() || !v.ComValores())
-        return Falhou(QStringLiteral("lista longa"));
+        return FalhouVitrine(QStringLiteral("lista longa"));
     ProcessaEventos(1000);
     v.Foto("lista_longa");
     if (!v.Sai())
-        return Falhou(QStringLiteral("saída do atuador 2"));
+        return FalhouVitrine(QStringLiteral("saída do atuador 2"));
     SetConsultaStatusParametro({});
     return 0;
 }

@@ -3,13 +3,12 @@
 // device keeps silent, the list after the erase and requested again, the report (its PDF kept
 // beside the pictures) and a vehicle without faults.
 // Usage (under Xvfb): falhas_vitrine OUT_DIR WIDTH HEIGHT
-#include "ambiente_diagnostico_pty.h"
+#include "vitrine_hub.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <cstdio>
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -17,30 +16,6 @@ using namespace travenix::teste;
 namespace {
 
 using A = TAmbienteDiagnosticoPty;
-
-void Foto(QWidget& janela, const QString& arquivo) {
-    ProcessaEventos(300);
-    janela.grab().save(arquivo);
-}
-
-bool Falhou(const QString& passo) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(passo), qPrintable(A::Tela()));
-    return true;
-}
-
-// FIAT PALIO 1.0 FIRE's system up to the vehicle link, questions answered with their first
-// button; false when it did not come.
-bool AteOHub(A& ambiente, int largura, int altura, const QString& categoria,
-             const QString& sistema) {
-    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(largura, altura))
-        return !Falhou(QStringLiteral("início"));
-    CalculaEscala(Contexto(), largura, altura);
-    if (auto erro = ambiente.AteSistema(categoria, sistema))
-        return !Falhou(*erro);
-    // The link's notice goes away by itself.
-    return ambiente.AteComunicar() ? EsperaAte([] { return A::Informacao().isEmpty(); }, 10000)
-                                   : !Falhou(QStringLiteral("comunicação"));
-}
 
 QListWidget* Lista(A& ambiente) {
     return ambiente.Hub()->findChild<QListWidget*>(QStringLiteral("ltvFalhas"));
@@ -75,18 +50,18 @@ int main(int argc, char** argv) {
     {
         // Nine faults of every frame kind.
         A ambiente(demo.path());
-        if (!AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                     QStringLiteral("SIEMENS SIM32")))
-            return 1;
+        if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
+                                QStringLiteral("SIEMENS SIM32")))
+            return FalhouVitrine(*erro);
         // The device ignores the request: the wait counts down.
         ambiente.Sim.Comando(QStringLiteral("sem-resposta 13"));
         Clica(ambiente, "retSolicitaFalhas");
         ProcessaEventos(2500);
-        Foto(*ambiente.Janela, arquivo("aguardando"));
+        FotoVitrine(*ambiente.Janela, arquivo("aguardando"));
         ambiente.Sim.Comando(QStringLiteral("sem-resposta"));
         if (!Solicita(ambiente))
-            return Falhou(QStringLiteral("lista de falhas"));
-        Foto(*ambiente.Janela, arquivo("lista"));
+            return FalhouVitrine(QStringLiteral("lista de falhas"));
+        FotoVitrine(*ambiente.Janela, arquivo("lista"));
         Clica(ambiente, "retApagaFalhas");
         if (!EsperaAte(
                 [&] {
@@ -94,21 +69,21 @@ int main(int argc, char** argv) {
                            Lista(ambiente)->item(0)->data(Qt::UserRole + 1).toString().isEmpty();
                 },
                 10000))
-            return Falhou(QStringLiteral("apagar"));
-        Foto(*ambiente.Janela, arquivo("apagadas"));
+            return FalhouVitrine(QStringLiteral("apagar"));
+        FotoVitrine(*ambiente.Janela, arquivo("apagadas"));
         // Requested again: what is still there, what is new, what is gone.
         if (!Solicita(ambiente))
-            return Falhou(QStringLiteral("depois de apagar"));
-        Foto(*ambiente.Janela, arquivo("depois"));
+            return FalhouVitrine(QStringLiteral("depois de apagar"));
+        FotoVitrine(*ambiente.Janela, arquivo("depois"));
         // The report, kept beside the pictures (no viewer here: the message names the file).
         Clica(ambiente, "retRelatorioFalhas");
         if (!EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000))
-            return Falhou(QStringLiteral("relatório"));
-        Foto(*ambiente.Janela, arquivo("relatorio"));
+            return FalhouVitrine(QStringLiteral("relatório"));
+        FotoVitrine(*ambiente.Janela, arquivo("relatorio"));
         const QStringList pdfs =
             QDir(Contexto().PastaDados + QStringLiteral("relatorios")).entryList({"*.pdf"});
         if (pdfs.size() != 1)
-            return Falhou(QStringLiteral("relatório gravado"));
+            return FalhouVitrine(QStringLiteral("relatório gravado"));
         const QString destino =
             pasta + QStringLiteral("/falhas_relatorio_") + tamanho + QStringLiteral(".pdf");
         QFile::remove(destino);
@@ -116,12 +91,12 @@ int main(int argc, char** argv) {
     }
     {
         A ambiente(demo.path());
-        if (!AteOHub(ambiente, largura, altura, QStringLiteral("AC/AQUECIMENTO"),
-                     QStringLiteral("AR CONDICIONADO DIGITAL")))
-            return 1;
+        if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("AC/AQUECIMENTO"),
+                                QStringLiteral("AR CONDICIONADO DIGITAL")))
+            return FalhouVitrine(*erro);
         if (!Solicita(ambiente))
-            return Falhou(QStringLiteral("nenhuma falha"));
-        Foto(*ambiente.Janela, arquivo("nenhuma"));
+            return FalhouVitrine(QStringLiteral("nenhuma falha"));
+        FotoVitrine(*ambiente.Janela, arquivo("nenhuma"));
     }
     return 0;
 }

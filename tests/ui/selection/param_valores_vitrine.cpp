@@ -2,13 +2,12 @@
 // simulator, for a person to look at: every parameter of the injection system ticked, the
 // tiles with graph limits, the plain tiles, and the plain tiles while recording.
 // Usage (under Xvfb): param_valores_vitrine OUT_DIR WIDTH HEIGHT
-#include "ambiente_diagnostico_pty.h"
 #include "diagnosis/model/valor_parametro.h"
 #include "diagnosis/session/consulta_status_catalogo.h"
+#include "vitrine_hub.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <cstdio>
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -17,15 +16,9 @@ namespace {
 
 using A = TAmbienteDiagnosticoPty;
 
+// Values come and the rate settles before the picture.
 void Foto(QWidget& janela, const QString& arquivo) {
-    // Values come and the rate settles before the picture.
-    ProcessaEventos(2500);
-    janela.grab().save(arquivo);
-}
-
-int Falhou(const QString& passo) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(passo), qPrintable(A::Tela()));
-    return 1;
+    FotoVitrine(janela, arquivo, 2500);
 }
 
 } // namespace
@@ -46,15 +39,10 @@ int main(int argc, char** argv) {
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
-    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(largura, altura))
-        return Falhou(QStringLiteral("início"));
-    CalculaEscala(Contexto(), largura, altura);
     InstalaConsultaStatusParametro(*DmTravenix(), {});
-    if (auto erro = ambiente.AteSistema(QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                                        QStringLiteral("DELPHI MT80")))
-        return Falhou(*erro);
-    if (!ambiente.AteComunicar() || !EsperaAte([] { return A::Informacao().isEmpty(); }, 10000))
-        return Falhou(QStringLiteral("comunicação"));
+    if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
+                            QStringLiteral("DELPHI MT80")))
+        return FalhouVitrine(*erro);
     QWidget* hub = ambiente.Hub();
     A::Clica(hub->findChild<QWidget*>(QStringLiteral("btnGridParam")));
     for (const char* todos : {"swtTodosCVG", "swtTodosSVG"})
@@ -65,7 +53,7 @@ int main(int argc, char** argv) {
     };
     if (!EsperaAte([&] { return botao("rdrFinalizar") && botao("rdrFinalizar")->isEnabled(); },
                    10000))
-        return Falhou(QStringLiteral("leitura"));
+        return FalhouVitrine(QStringLiteral("leitura"));
     Foto(*ambiente.Janela, arquivo("limites"));
     A::Clica(botao("rdrSVG"));
     Foto(*ambiente.Janela, arquivo("simples"));
