@@ -194,6 +194,10 @@ void TLogicaBuscaAutomatica::OnPerdaComunicacao() {
     } catch (const std::exception& e) {
         DebugText(QStringLiteral("HardReset: ") + Mensagem(e));
     }
+    PerdaDeComunicacao();
+}
+
+void TLogicaBuscaAutomatica::PerdaDeComunicacao() {
     // The results so far stay: the last search shows what was probed before the loss.
     SalvaListaDiagnosticosJson(*FListaDiag, FAmb.ArquivoBusca);
     ErroBusca(QStringLiteral("PerdaDeComunicacao"));
@@ -610,7 +614,7 @@ bool TLogicaBuscaAutomatica::EntraEspera(const QString& ANome, const QString& AC
     DebugText(ANome + QStringLiteral(" - Entrou"));
     if (!Sessao()) {
         DebugText(ANome + QStringLiteral(" - gDiag Destruído"));
-        ErroBusca(QStringLiteral("PerdaDeComunicacao"));
+        PerdaDeComunicacao();
         return false;
     }
     DebugText(QStringLiteral("********************** ") + ANome + QStringLiteral(" - Tag: ") +

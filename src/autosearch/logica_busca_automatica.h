@@ -158,7 +158,11 @@ private:
     void OnMostraMsgUsuario(int ATextoID, int ABtn1ID, int ABtn2ID);
     void RespostaMsgTick();
     void OnStartLeitura();
+    // The device's loss of communication (and a read error in a wait): hard reset, then the
+    // ending below.
     void OnPerdaComunicacao();
+    // Stores the list with the results so far and ends the search with the loss.
+    void PerdaDeComunicacao();
     void OnConectado();
 
     // Reconnection after a native system over serial.

@@ -69,7 +69,7 @@ protected:
 
     // The device holding the candidates' scripts, connected over serial, and the search's
     // logic over the candidates (not started).
-    void Prepara(const QList<TCandidatoTeste>& candidatos) {
+    void Prepara(const QList<TCandidatoTeste>& candidatos, TTypeConexao tipo = tcUSB) {
         Sim = std::make_unique<TarvikSimulator>(TOpcoesSimulador{});
         for (const TCandidatoTeste& c : candidatos) {
             if (!c.Script.isEmpty())
@@ -78,7 +78,14 @@ protected:
             Lista.Add(Candidato(c.SistemaID, c.Prog));
         }
         Diag = NovaSessao();
-        ASSERT_TRUE(Diag->Tarvik().LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0")));
+        if (tipo == tcBluetooth) {
+            Diag->Tarvik().Conectar(QStringLiteral("BT-SIM-0001"), tcBluetooth);
+            QString erro;
+            for (const qint64 fim = Sim->Agora() + 100; Sim->Agora() < fim;)
+                Diag->Tarvik().FazerLeitura(erro);
+        } else {
+            ASSERT_TRUE(Diag->Tarvik().LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0")));
+        }
         Selecao.MontadoraDesc = QStringLiteral("FIAT");
         Selecao.GrupoDesc = QStringLiteral("PALIO");
         Selecao.ModeloDesc = QStringLiteral("1.0 FIRE");

@@ -1,4 +1,5 @@
 #include "busca_automatica_teste.h"
+#include "support/rastro_teste.h"
 
 namespace travenix::teste {
 namespace {
@@ -24,7 +25,8 @@ TEST_F(BuscaAutomaticaTest, ProbesEveryCandidateAndKeepsTheRowsOfThoseThatAnswer
         {{107, Cenario(107), QString()},
          {101, Silencioso},
          {102, Cenario(102, R"("codigo": "UCE-2")", DuasFalhas)},
-         {103, Cenario(103)},
+         {103,
+          Cenario(103, R"("codigo": "U", "ao_comunicar": [{"mensagem": 30, "botoes": [0, 0]}])")},
          {104, Cenario(104)},
          {105, "{}"},
          {106,
@@ -64,6 +66,8 @@ TEST_F(BuscaAutomaticaTest, ProbesEveryCandidateAndKeepsTheRowsOfThoseThatAnswer
     const QStringList silencio = Vista.Statuses.value(101);
     EXPECT_EQ(silencio.count(QStringLiteral("AguardandoComunicacao")), TicksComunicacao + 1);
     EXPECT_EQ(silencio.last(), QStringLiteral("NaoComunicou"));
+    // A message without buttons is not answered: its title shows on the line for a while.
+    EXPECT_TRUE(Vista.Statuses.value(103).contains(QString::fromUtf8("Ligue a ignição")));
     // Loads: refused once and twice are tried again from the reset; always refused gives up
     // after the third attempt.
     EXPECT_EQ(Carregamentos(Quadros, 103), 2);
@@ -188,6 +192,28 @@ TEST_F(BuscaAutomaticaTest, ANativeSystemWhoseDeviceNeverComesBackIsGivenUp) {
     ASSERT_TRUE(Termina());
     EXPECT_EQ(Rows(), (QList<TLinhaBusca>{{102, "SISTEMA 102", SemFalhas, Ok}}));
     EXPECT_FALSE(Lista.Items(0)->Comunicou());
+}
+
+TEST_F(BuscaAutomaticaTest, OverBluetoothTheSessionStaysAndANativeSystemWaitsAfterItsReset) {
+    Prepara({{700, Cenario(700)}, {102, Cenario(102)}}, tcBluetooth);
+    RastroTeste rastro;
+    Inicia();
+    // The trace is read before the end of the search saves (and empties) it.
+    ASSERT_TRUE(RodaAte([&] { return Vista.Statuses.contains(102); }));
+    const QStringList linhas = rastro.Linhas();
+    ASSERT_TRUE(Termina());
+    EXPECT_EQ(Rows(), (QList<TLinhaBusca>{{700, "SISTEMA 700", SemFalhas, Ok},
+                                          {102, "SISTEMA 102", SemFalhas, Ok}}));
+    EXPECT_TRUE(Eventos.isEmpty()) << "no new session, no error";
+    EXPECT_TRUE(Descartadas.empty());
+    ASSERT_TRUE(Diag);
+    EXPECT_TRUE(Diag->Tarvik().Conectado());
+    // In this order, among the device's frames.
+    qsizetype onde = 0;
+    for (const char* linha : {"Sistema Nativo", "BLUETOOTH", "Reset Tarvik OK", "Aguarda 2s"}) {
+        onde = linhas.indexOf(QString::fromUtf8(linha), onde);
+        ASSERT_GE(onde, 0) << linha;
+    }
 }
 
 TEST_F(BuscaAutomaticaTest, AStoredSearchShowsTheSystemsThatAnsweredAndAClickChoosesOne) {
