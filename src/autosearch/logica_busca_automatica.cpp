@@ -29,7 +29,6 @@ constexpr int MaxRecusasCarga = 2;
 
 const QString IconOk = QStringLiteral("icon_ok");
 const QString IconNok = QStringLiteral("icon_nok");
-const QString Asteriscos = QStringLiteral("*********************** ");
 
 QString Mensagem(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -86,18 +85,13 @@ void TLogicaBuscaAutomatica::LigaEventos() {
     t.SetEvent_MostraMsgUsuario([this](int id, int b1, int b2, const QString& /*extra*/) {
         OnMostraMsgUsuario(id, b1, b2);
     });
-    t.SetEvent_ProtocoloInativo([this] {
+    const auto protocoloInativo = [this] {
         DebugText(QStringLiteral("TfrmBuscaAutomatica.ProtocoloInativo"));
         OnLinkPerdido();
-    });
-    t.SetEvent_ProtocoloInativoGen([this] {
-        DebugText(QStringLiteral("TfrmBuscaAutomatica.ProtocoloInativo"));
-        OnLinkPerdido();
-    });
-    t.SetEvent_FalhaCarga([this] {
-        DebugText(QStringLiteral("TfrmBuscaAutomatica.ProtocoloInativo"));
-        OnLinkPerdido();
-    });
+    };
+    t.SetEvent_ProtocoloInativo(protocoloInativo);
+    t.SetEvent_ProtocoloInativoGen(protocoloInativo);
+    t.SetEvent_FalhaCarga(protocoloInativo);
     t.SetEvent_StopKeepAlive([this] {
         DebugText(QStringLiteral("********************** TfrmBuscaAutomatica.OnStopKeepAlive"));
         Tarvik().LimpaListaFrames();
@@ -716,7 +710,7 @@ void TLogicaBuscaAutomatica::AguardaFalhas() {
 // ---- The end ----
 
 void TLogicaBuscaAutomatica::FinalizaBuscaAutomatica() {
-    DebugText(Asteriscos + QStringLiteral("FinalizaBuscaAutomatica"));
+    DebugText(QStringLiteral("*********************** FinalizaBuscaAutomatica"));
     FBuscando = false;
     ++FGeracao;
     PararTimers();

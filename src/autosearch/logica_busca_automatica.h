@@ -199,6 +199,8 @@ private:
     QList<int> FRespostasMsg;
     QString FErroPendente;
 
+    // The step timer: every 500 ms, and every second from the device's StartLeitura to the
+    // next system (a timer keeps the interval it was made with, hence two).
     std::unique_ptr<ITemporizador> tmrEtapas;
     std::unique_ptr<ITemporizador> tmrEtapasLongo;
     std::unique_ptr<ITemporizador> tmrFinalizaDiagnosticoNovo;
