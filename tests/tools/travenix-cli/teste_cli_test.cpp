@@ -185,19 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const ::testing::TestParamInfo<CasoTeste>& p) { return p.param.Nome; });
 
-// The cable pulled while the test runs: the screen reports the lost link and the road ends
+// The cable pulled while the test runs and streams, with no command on its way (a command
+// would fail first and be told as such): the screen reports the lost link and the road ends
 // with it, without the test's end.
 TEST_F(DiagnosticoCli, ATestThatLosesTheLinkEndsTheRoad) {
     const QString controle = FPasta.filePath(QStringLiteral("controle"));
     Dispositivo({Script(1007)}, {QStringLiteral("--controle"), controle});
     QProcess cli;
     cli.start(QStringLiteral(TRAVENIX_CLI_EXE),
-              Diagnostico(2000, 1007) + QStringList{"--info", "1=1", "--actuator", "2", "--press",
-                                                    "1,2", "--seconds", "5"});
+              Diagnostico(2000, 1007) +
+                  QStringList{"--info", "1=1", "--actuator", "2", "--seconds", "30"});
+    // The test's question answered: from here on the program only reads.
+    const QString respondida = QStringLiteral("notice Teste concluído");
     QString saida;
-    while (!saida.contains(QStringLiteral("press 1 LIGAR")) && cli.waitForReadyRead(20000))
+    while (!saida.contains(respondida) && cli.waitForReadyRead(20000))
         saida += QString::fromUtf8(cli.readAllStandardOutput());
-    ASSERT_TRUE(saida.contains(QStringLiteral("press 1 LIGAR"))) << saida;
+    ASSERT_TRUE(saida.contains(respondida)) << saida;
     EXPECT_EQ(FSim.Comando(QStringLiteral("puxa-cabo")), QStringLiteral("ok"));
     ASSERT_TRUE(cli.waitForFinished(30000));
     saida += QString::fromUtf8(cli.readAllStandardOutput());
