@@ -24,39 +24,6 @@ namespace travenix {
 
 namespace {
 
-// The model's candidates, or its category's, from the lists the selection screen loads for
-// it. A usage error comes back as its text.
-std::optional<QString> CandidatosCli(TDmTravenix& dm, const TOpcoesCatalogo& opcoes, qint64 modelo,
-                                     const QString& sigla, TSelecaoAtual& selecao,
-                                     std::unique_ptr<TListaDiagnosticos>& candidatos) {
-    const auto veiculo = LinhaDoModelo(dm, opcoes, modelo);
-    if (!veiculo)
-        return QStringLiteral("the catalogue has no model %1").arg(modelo);
-    selecao.Aplica(*veiculo);
-    selecao.ModeloID = modelo;
-    const TListaCatalogo categorias =
-        CarregaLista(TTipoLista::Categorias, dm, opcoes, selecao, QString());
-    if (sigla.isEmpty()) {
-        candidatos = CandidatosDaLista(TTipoLista::Categorias, dm, opcoes, selecao, categorias);
-        return std::nullopt;
-    }
-    QStringList siglas;
-    for (const TItemLista& categoria : categorias.Itens) {
-        if (categoria.Linha.SiglaID.compare(sigla, Qt::CaseInsensitive) != 0) {
-            siglas << categoria.Linha.SiglaID;
-            continue;
-        }
-        selecao.Aplica(categoria.Linha);
-        const TListaCatalogo sistemas =
-            CarregaLista(TTipoLista::Sistemas, dm, opcoes, selecao, QString());
-        candidatos = CandidatosDaLista(TTipoLista::Sistemas, dm, opcoes, selecao, sistemas);
-        return std::nullopt;
-    }
-    return QStringLiteral("model %1 has no category %2; it has %3")
-        .arg(modelo)
-        .arg(sigla, siglas.join(u','));
-}
-
 class TBuscaCli {
 public:
     TBuscaCli(const TOpcoesCli& opcoes, TDmTravenix& dm, const TOpcoesCatalogo& catalogo,
@@ -169,6 +136,38 @@ private:
 
 } // namespace
 
+std::optional<QString> CandidatosBuscaCli(TDmTravenix& dm, const TOpcoesCatalogo& opcoes,
+                                          qint64 modelo, const QString& sigla,
+                                          TSelecaoAtual& selecao,
+                                          std::unique_ptr<TListaDiagnosticos>& candidatos) {
+    const auto veiculo = LinhaDoModelo(dm, opcoes, modelo);
+    if (!veiculo)
+        return QStringLiteral("the catalogue has no model %1").arg(modelo);
+    selecao.Aplica(*veiculo);
+    selecao.ModeloID = modelo;
+    const TListaCatalogo categorias =
+        CarregaLista(TTipoLista::Categorias, dm, opcoes, selecao, QString());
+    if (sigla.isEmpty()) {
+        candidatos = CandidatosDaLista(TTipoLista::Categorias, dm, opcoes, selecao, categorias);
+        return std::nullopt;
+    }
+    QStringList siglas;
+    for (const TItemLista& categoria : categorias.Itens) {
+        if (categoria.Linha.SiglaID.compare(sigla, Qt::CaseInsensitive) != 0) {
+            siglas << categoria.Linha.SiglaID;
+            continue;
+        }
+        selecao.Aplica(categoria.Linha);
+        const TListaCatalogo sistemas =
+            CarregaLista(TTipoLista::Sistemas, dm, opcoes, selecao, QString());
+        candidatos = CandidatosDaLista(TTipoLista::Sistemas, dm, opcoes, selecao, sistemas);
+        return std::nullopt;
+    }
+    return QStringLiteral("model %1 has no category %2; it has %3")
+        .arg(modelo)
+        .arg(sigla, siglas.join(u','));
+}
+
 int ExecutaBuscaCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     int codigo = SaidaFalhaComando;
     QString falha;
@@ -178,8 +177,8 @@ int ExecutaBuscaCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& e
         const TOpcoesCatalogo catalogo = OpcoesCatalogo(Contexto(), false, QString());
         TSelecaoAtual selecao;
         std::unique_ptr<TListaDiagnosticos> candidatos;
-        if (const auto erro = CandidatosCli(dm, catalogo, *opcoes.Modelo, opcoes.Categoria, selecao,
-                                            candidatos)) {
+        if (const auto erro = CandidatosBuscaCli(dm, catalogo, *opcoes.Modelo, opcoes.Categoria,
+                                                 selecao, candidatos)) {
             erros << "travenix-cli: " << *erro << '\n';
             erros.flush();
             return SaidaUso;
