@@ -14,7 +14,6 @@ void TVistaBuscaCli::Cabecalho(const QString& AMontadora, const QString& AModelo
 
 void TVistaBuscaCli::LimpaLista() {
     FLinhas.clear();
-    FTerminou = false;
 }
 
 void TVistaBuscaCli::AdicionaLinha(int ASistemaID, const QString& ATexto) {
@@ -44,7 +43,6 @@ void TVistaBuscaCli::RemoveLinha(int ASistemaID) {
 
 void TVistaBuscaCli::Rodape(const QString& ATexto) {
     FVista.Linha(QStringLiteral("end ") + ATexto);
-    FTerminou = true;
     if (FEvent_Rodape)
         FEvent_Rodape();
 }

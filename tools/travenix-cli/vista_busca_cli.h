@@ -31,7 +31,6 @@ public:
     // The rows left on the list, in their order.
     const QList<TLinhaBuscaCli>& Linhas() const { return FLinhas; }
     // The footer was appended: the search has ended.
-    bool Terminou() const { return FTerminou; }
     void SetEvent_Rodape(std::function<void()> e) { FEvent_Rodape = std::move(e); }
 
     void Cabecalho(const QString& AMontadora, const QString& AModelo) override;
@@ -54,7 +53,6 @@ private:
     TVistaDiagnosticoCli& FVista;
     std::function<std::optional<int>()> FFalhasLidas;
     QList<TLinhaBuscaCli> FLinhas;
-    bool FTerminou = false;
     std::function<void()> FEvent_Rodape;
 };
 
