@@ -1,6 +1,7 @@
 #include "selection/candidatos_busca.h"
 
 #include "database/catalogo_nomes.h"
+#include "database/catalogo_selecao.h"
 #include "database/catalogo_sistema.h"
 #include "selection/selecao_atual.h"
 
@@ -42,6 +43,19 @@ std::unique_ptr<TListaDiagnosticos> MontaCandidatos(TDmTravenix& dm, const TSele
         lista->Add(std::move(candidato));
     }
     return lista;
+}
+
+std::unique_ptr<TListaDiagnosticos> CandidatosDaLista(TTipoLista tipo, TDmTravenix& dm,
+                                                      const TOpcoesCatalogo& opcoes,
+                                                      const TSelecaoAtual& selecao,
+                                                      const TListaCatalogo& lista) {
+    if (tipo == TTipoLista::Categorias)
+        return MontaCandidatos(dm, selecao, *ListaTodosSistemas(dm, opcoes, selecao.ModeloID),
+                               TTipoListaDiagnostico::ldBuscaAutomaticaCategoria);
+    if (tipo == TTipoLista::Sistemas)
+        return MontaCandidatos(dm, selecao, *lista.Consulta,
+                               TTipoListaDiagnostico::ldBuscaAutomaticaSistema);
+    return nullptr;
 }
 
 bool OfereceBuscaAutomatica(const TListaDiagnosticos* candidatos) {

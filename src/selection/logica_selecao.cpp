@@ -148,13 +148,10 @@ bool TLogicaSelecao::Carrega(TTipoLista tipo) {
             QtdCompleta(s, tipo) = static_cast<int>(lista.Itens.size());
         const TListaDiagnosticos* candidatos = nullptr;
         if (tipo == TTipoLista::Categorias) {
-            FListaBuscaAutomaticaCategorias =
-                MontaCandidatos(dm, s, *ListaTodosSistemas(dm, opcoes, s.ModeloID),
-                                TTipoListaDiagnostico::ldBuscaAutomaticaCategoria);
+            FListaBuscaAutomaticaCategorias = CandidatosDaLista(tipo, dm, opcoes, s, lista);
             candidatos = FListaBuscaAutomaticaCategorias.get();
         } else if (tipo == TTipoLista::Sistemas) {
-            FListaBuscaAutomaticaSistemas = MontaCandidatos(
-                dm, s, *lista.Consulta, TTipoListaDiagnostico::ldBuscaAutomaticaSistema);
+            FListaBuscaAutomaticaSistemas = CandidatosDaLista(tipo, dm, opcoes, s, lista);
             candidatos = FListaBuscaAutomaticaSistemas.get();
         }
         if (busca.isEmpty() && OfereceBuscaAutomatica(candidatos))

@@ -28,4 +28,12 @@ TDmTravenix& AbreCatalogoCli() {
     return dm;
 }
 
+void EscreveFalhaCli(QTextStream& erros, const QString& falha) {
+    const QString texto = Traduz(falha);
+    erros << "travenix-cli: " << falha;
+    if (texto != falha && !texto.isEmpty())
+        erros << ": " << texto;
+    erros << '\n';
+}
+
 } // namespace travenix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextStream>
 
 namespace travenix {
 
@@ -13,5 +14,8 @@ void PreparaBaseCli(const QString& base);
 // Opens the data folder's catalogue in the program's data module; Falha with the reason when
 // it cannot.
 TDmTravenix& AbreCatalogoCli();
+
+// A road's failure on `erros`: its key (or text), then the key's translation when it has one.
+void EscreveFalhaCli(QTextStream& erros, const QString& falha);
 
 } // namespace travenix

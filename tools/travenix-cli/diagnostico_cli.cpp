@@ -7,7 +7,6 @@
 #include "diagnosis/session/diag_tarvik.h"
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "dispositivo_cli.h"
-#include "i18n/dicionario.h"
 #include "launch/escolha_adaptador.h"
 #include "launch/logica_diagnostico.h"
 #include "launch/logica_falhas.h"
@@ -443,13 +442,8 @@ int ExecutaDiagnosticoCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStr
     } catch (const Falha& erro) {
         falha = erro.Texto();
     }
-    if (codigo != SaidaOk && !falha.isEmpty()) {
-        const QString texto = Traduz(falha);
-        erros << "travenix-cli: " << falha;
-        if (texto != falha && !texto.isEmpty())
-            erros << ": " << texto;
-        erros << '\n';
-    }
+    if (codigo != SaidaOk && !falha.isEmpty())
+        EscreveFalhaCli(erros, falha);
     saida.flush();
     erros.flush();
     return codigo;

@@ -1,6 +1,7 @@
 // travenix-cli: the Tarvik device's commands from a shell, for workshop integrators,
 // scripting and our own checks.
 #include "atualizacao_cli.h"
+#include "busca_cli.h"
 #include "comandos_cli.h"
 #include "device/transport/tarvik_conexao.h"
 #include "diagnostico_cli.h"
@@ -38,5 +39,7 @@ int main(int argc, char** argv) {
         QTextStream entrada(stdin);
         return travenix::ExecutaDiagnosticoCli(*opcoes, saida, erros, entrada);
     }
+    if (opcoes->Comando == QStringLiteral("autosearch"))
+        return travenix::ExecutaBuscaCli(*opcoes, saida, erros);
     return travenix::ExecutaCli(*opcoes, travenix::FabricaConexaoTarvik()(), saida, erros);
 }

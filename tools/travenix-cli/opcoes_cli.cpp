@@ -13,8 +13,9 @@ struct TComandoCli {
     int Maximo;
 };
 constexpr TComandoCli Comandos[] = {
-    {"info", 0, 0},   {"set-clock", 0, 1}, {"crc", 1, 1},   {"upload", 1, 2}, {"load", 1, 1},
-    {"faults", 0, 0}, {"params", 1, -1},   {"reset", 0, 0}, {"update", 0, 0}, {"diagnose", 0, 0},
+    {"info", 0, 0},   {"set-clock", 0, 1}, {"crc", 1, 1},        {"upload", 1, 2},
+    {"load", 1, 1},   {"faults", 0, 0},    {"params", 1, -1},    {"reset", 0, 0},
+    {"update", 0, 0}, {"diagnose", 0, 0},  {"autosearch", 0, 0},
 };
 
 std::optional<int> Inteiro(const QString& texto) {
@@ -62,6 +63,8 @@ QString UsoCli() {
         "                    [--params ID,... [--csv FILE]] [--report FILE.pdf [--workshop NAME]]\n"
         "                    [--actuator ID | --adjustment ID] [--press N,...] [--answer N,...]\n"
         "                    [--input TEXT,...]\n"
+        "       travenix-cli --port PATH autosearch --base DIR --model M [--category SIGLA]\n"
+        "                    [--stop-after N]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -106,6 +109,15 @@ QString UsoCli() {
         "                            program's language; presses the --press buttons about a\n"
         "                            second apart, then after N seconds leaves the test unless\n"
         "                            the device ended it\n"
+        "  autosearch --base DIR --model M [--category SIGLA] [--stop-after N]\n"
+        "                            the program's automatic system search: tries every\n"
+        "                            system of catalogue model M (or of its category SIGLA)\n"
+        "                            on the plain OBD adapter in turn (script, load, vehicle\n"
+        "                            link, faults); each change of a result row a line\n"
+        "                            \"<ms> ms  row <system> <text>: <status> [ok|nok]\",\n"
+        "                            then \"answered <system> <text>: <n> faults\" for every\n"
+        "                            system that answered; stores the list in the data\n"
+        "                            folder's busca_automatica.json as the screen does\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -140,12 +152,18 @@ QString UsoCli() {
         "  --trace         print the traffic: \"> \" sent, \"< \" received\n"
         "  --base DIR      the program's base folder (settings, data, packages)\n"
         "  --check         update: only report whether an update is waiting\n"
+        "  --category SIGLA\n"
+        "                  autosearch: probe only the systems of this category (IJ, AB, ...)\n"
+        "  --stop-after N  autosearch: press the stop button after N seconds (the search\n"
+        "                  stops when it next goes to a step)\n"
         "\n"
         "The device is hard-reset when the program ends: every run starts afresh.\n"
         "The file server is TRAVENIX_FILE_SERVER (scheme://host[:port]).\n"
         "Exit codes: 0 done, 1 the device did not answer or refused (update: something\n"
         "failed; diagnose: the road stopped or the test could not start, was refused, a\n"
-        "command failed or the link was lost, its message key on stderr), 2 bad command line,\n"
+        "command failed or the link was lost, its message key on stderr; autosearch: no\n"
+        "system answered or the search ended with an error, its key on stderr), 2 bad\n"
+        "command line,\n"
         "3 no device found, 10 update --check found an update.\n");
 }
 
@@ -181,6 +199,11 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             if (!valor)
                 return std::nullopt;
             opcoes.Porta = *valor;
+        } else if (arg == QStringLiteral("--category")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Categoria = *valor;
         } else if (arg == QStringLiteral("--report") || arg == QStringLiteral("--workshop") ||
                    arg == QStringLiteral("--csv")) {
             const auto valor = valorDe(i, arg);
@@ -216,13 +239,15 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             opcoes.Entradas += valor->split(u',');
         } else if (arg == QStringLiteral("--model") || arg == QStringLiteral("--system") ||
                    arg == QStringLiteral("--seconds") || arg == QStringLiteral("--adapter") ||
-                   arg == QStringLiteral("--actuator") || arg == QStringLiteral("--adjustment")) {
+                   arg == QStringLiteral("--actuator") || arg == QStringLiteral("--adjustment") ||
+                   arg == QStringLiteral("--stop-after")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
                 return std::nullopt;
             const auto numero = Inteiro(*valor);
             if (!numero || *numero < 0 ||
-                (arg != QStringLiteral("--seconds") && *numero > 0xFFFF)) {
+                (arg != QStringLiteral("--seconds") && arg != QStringLiteral("--stop-after") &&
+                 *numero > 0xFFFF)) {
                 erro = arg + QStringLiteral(": not a valid number: ") + *valor;
                 return std::nullopt;
             }
@@ -236,6 +261,8 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 opcoes.Atuador = *numero;
             else if (arg == QStringLiteral("--adjustment"))
                 opcoes.Ajuste = *numero;
+            else if (arg == QStringLiteral("--stop-after"))
+                opcoes.PararApos = *numero;
             else
                 opcoes.Segundos = *numero;
         } else if (arg == QStringLiteral("--info")) {
@@ -269,7 +296,8 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
 
     const bool atualizacao = opcoes.Comando == QStringLiteral("update");
     const bool diagnostico = opcoes.Comando == QStringLiteral("diagnose");
-    if ((atualizacao || diagnostico) && opcoes.Base.isEmpty()) {
+    const bool busca = opcoes.Comando == QStringLiteral("autosearch");
+    if ((atualizacao || diagnostico || busca) && opcoes.Base.isEmpty()) {
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
         return std::nullopt;
     }
@@ -280,6 +308,15 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
                 : opcoes.Atuador               ? QStringLiteral("--actuator")
                                                : QStringLiteral("--adjustment")) +
                QStringLiteral(" belongs to diagnose");
+        return std::nullopt;
+    }
+    if ((!opcoes.Categoria.isEmpty() || opcoes.PararApos) && !busca) {
+        erro = (opcoes.PararApos ? QStringLiteral("--stop-after") : QStringLiteral("--category")) +
+               QStringLiteral(" belongs to autosearch");
+        return std::nullopt;
+    }
+    if (busca && opcoes.Sistema) {
+        erro = QStringLiteral("autosearch tries the model's systems: no --system");
         return std::nullopt;
     }
     if (opcoes.Atuador && opcoes.Ajuste) {
@@ -306,9 +343,9 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = QStringLiteral("give either --faults or --params");
         return std::nullopt;
     }
-    // diagnose opens the port it is given: no search.
-    if (diagnostico && opcoes.Porta.isEmpty()) {
-        erro = QStringLiteral("diagnose needs --port PATH");
+    // diagnose and autosearch open the port they are given: no search of ports.
+    if ((diagnostico || busca) && opcoes.Porta.isEmpty()) {
+        erro = opcoes.Comando + QStringLiteral(" needs --port PATH");
         return std::nullopt;
     }
     if (!atualizacao && opcoes.Porta.isEmpty() == !opcoes.Varre) {
@@ -331,7 +368,7 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
     }
     const bool precisaModelo = opcoes.Comando == QStringLiteral("load") ||
                                opcoes.Comando == QStringLiteral("faults") ||
-                               opcoes.Comando == QStringLiteral("params") || diagnostico;
+                               opcoes.Comando == QStringLiteral("params") || diagnostico || busca;
     if (precisaModelo && !opcoes.Modelo) {
         erro = opcoes.Comando + QStringLiteral(" needs --model ID");
         return std::nullopt;

@@ -43,9 +43,11 @@ struct TOpcoesCli {
     QString Relatorio;            // --report FILE.pdf: diagnose writes the diagnosis report
     QString Oficina;              // --workshop NAME: the workshop the report names
     QString Base;                 // --base DIR: the program's base folder (update, diagnose)
+    QString Categoria;            // --category SIGLA: autosearch probes this category only
+    std::optional<int> PararApos; // --stop-after N: autosearch presses stop after N seconds
     bool SoVerifica = false;      // --check: update only looks
     QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock
-    // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose
+    // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose, autosearch
     QString Comando;
     QStringList Argumentos;
 };

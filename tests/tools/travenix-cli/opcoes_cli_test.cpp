@@ -112,7 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --actuator x",
                    "--actuator: not a valid number: x"},
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --adjustment 70000",
-                   "--adjustment: not a valid number: 70000"}));
+                   "--adjustment: not a valid number: 70000"},
+        CasoOpcoes{"--port p autosearch --base b --model 2 --category IJ --stop-after 3", ""},
+        CasoOpcoes{"--port p autosearch --base b", "autosearch needs --model ID"},
+        CasoOpcoes{"--port p autosearch --model 2", "autosearch needs --base DIR"},
+        CasoOpcoes{"--scan autosearch --base b --model 2", "autosearch needs --port PATH"},
+        CasoOpcoes{"--port p autosearch --base b --model 2 --system 1",
+                   "autosearch tries the model's systems: no --system"},
+        CasoOpcoes{"--port p autosearch --base b --model 2 --stop-after x",
+                   "--stop-after: not a valid number: x"},
+        CasoOpcoes{"--port p autosearch --base b --model 2 --category", "--category needs a value"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --category IJ",
+                   "--category belongs to autosearch"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --stop-after 2",
+                   "--stop-after belongs to autosearch"}));
 
 TEST(OpcoesCliAjuda, HelpIsNotAnError) {
     QString erro;
