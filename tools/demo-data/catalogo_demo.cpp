@@ -141,11 +141,11 @@ void TCatalogoDemo::GeraSistemaGenerico() {
 }
 
 void TCatalogoDemo::GeraVeiculoBusca() {
-    // Category and the variant of its vehicle (see PacoteDemo): 9 faults, 5 and 12 silent
-    // (12 without faults), 7 a device message and the link lost when the faults are read,
-    // 2 no faults, 14, 20 and 6 faults after a question or none.
+    // Category and the variant of its vehicle (see PacoteDemo): 5 and 12 silent, 7 a device
+    // message and the link lost when the faults are read, the others faults after a question
+    // or none. None answers without faults: the search would wait forty seconds for them.
     static const std::pair<const char*, int> sistemas[SistemasBusca] = {
-        {"IJ", 9}, {"IJ", 5}, {"AB", 7}, {"PA", 2}, {"IM", 12}, {"TA", 14}, {"AC", 20}, {"CC", 6}};
+        {"IJ", 9}, {"IJ", 5}, {"AB", 7}, {"PA", 24}, {"IM", 12}, {"TA", 14}, {"AC", 20}, {"CC", 6}};
     const auto montadora = std::find_if(FMontadoras.begin(), FMontadoras.end(), [](const auto& m) {
         return m.Nome == QStringLiteral("FIAT");
     });

@@ -84,9 +84,9 @@ inline constexpr int AdaptadorObdII = 76;
 inline constexpr int GrupoFalhasSae = 1;
 
 // The automatic search's demo vehicle, FIAT UNO "1.0 WAY": every system on the plain OBD
-// cable, their vehicles chosen so that a search meets units that answer with faults and
-// without, silent ones, one whose device message comes before a lost link, and the generic
-// system, which the search treats as native. Numbered apart and made once whatever the
+// cable, their vehicles chosen so that a search meets units that answer with faults, silent
+// ones, one whose device message comes before a lost link, and the generic system, which the
+// search treats as native. Numbered apart and made once whatever the
 // scale, so that nothing else in the catalogue moves.
 inline constexpr int ModeloBusca = 1900;
 inline constexpr int PrimeiroSistemaBusca = 801;
