@@ -94,7 +94,9 @@ void TfrmBuscaAutomatica::AplicaEstilo() {
                                  "#imgBack { background: transparent; border: none; color: %4; "
                                  "font-size: %5px; }"
                                  "#ltvBuscaAutomatica { background: %1; border: none; }"
-                                 "#ltvBuscaAutomatica::item { border-bottom: 1px solid %6; }"
+                                 // The rows place their own texts.
+                                 "#ltvBuscaAutomatica::item { border-bottom: 1px solid %6; "
+                                 "padding: 0; margin: 0; }"
                                  "#ltvBuscaAutomatica::item:selected { background: %7; }")
                       .arg(CorCss(CorFundo), CorCss(Tema::CorBarraTitulo),
                            CorCss(Tema::CorPrimariaEscura), CorCss(Tema::CorTextoClaro))
@@ -120,7 +122,9 @@ void TfrmBuscaAutomatica::resizeEvent(QResizeEvent*) {
     const int info = e(AlturaInfo);
     retInfo->setGeometry(0, titulo, w, info);
     const int margem = e(MargemInfo);
-    const int legenda = e(LarguraLegenda);
+    // The captions take what their bold text needs at this scale.
+    const int legenda = std::max({e(LarguraLegenda), lblMontadora->sizeHint().width() + margem,
+                                  lblModelo->sizeHint().width() + margem});
     const int meia = info / 2;
     const int valor = std::max(0, w - 2 * margem - legenda);
     lblMontadora->setGeometry(margem, 0, legenda, meia);

@@ -69,14 +69,15 @@ void TLinhaBuscaAutomatica::Escala() {
         SetImagem(FImagem);
 }
 
-// The text on the first half, the status on the second, the picture at the end.
+// The text on the first half, the status on the second (the list may give the row less than
+// it asked for), the picture at the end.
 void TLinhaBuscaAutomatica::resizeEvent(QResizeEvent*) {
     const TEscala e(Contexto().FatorEscala);
     const int margem = e(Margem);
     const int lado = e(LadoImagem);
-    const int texto = e(AlturaTexto);
+    const int texto = std::min(e(AlturaTexto), height() / 2);
     const int largura = std::max(0, width() - 3 * margem - lado);
-    const int topo = std::max(0, (height() - 2 * texto) / 2);
+    const int topo = (height() - 2 * texto) / 2;
     ItemSelecao->setGeometry(margem, topo, largura, texto);
     ItemStatus->setGeometry(margem, topo + texto, largura, texto);
     ItemImage->setGeometry(width() - margem - lado, (height() - lado) / 2, lado, lado);
