@@ -13,7 +13,8 @@ public:
 
     // The information bar: the make, and the group with the model.
     virtual void Cabecalho(const QString& AMontadora, const QString& AModelo) = 0;
-    // Clears the result list and holds its repainting until Rodape.
+    // Clears the result list (its rows stay painted while probing: each shows how far its
+    // system got).
     virtual void LimpaLista() = 0;
     virtual void ListaHabilitada(bool AHabilitada) = 0;
     // Appends a row for the system and selects it.
@@ -24,7 +25,7 @@ public:
     virtual void ImagemLinha(int ASistemaID, const QString& AImagem) = 0;
     // Takes the system's row away (no row of that tag: nothing happens).
     virtual void RemoveLinha(int ASistemaID) = 0;
-    // Appends the footer row, selects it and lets the list repaint again.
+    // Appends the footer row and selects it.
     virtual void Rodape(const QString& ATexto) = 0;
     // The floating stop button over the list; its click reaches PararBusca.
     virtual void BotaoParar(bool AVisivel) = 0;

@@ -10,6 +10,7 @@
 #include "launch/verificacao_pre_carga.h"
 #include "launch/vista_acao_diagnostico.h"
 #include "selection/selecao_atual.h"
+#include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "trace/execucao_protegida.h"
 
@@ -55,10 +56,7 @@ void TAcaoDiagnostico::Executa(TOrigemConexao AOrigem) {
     FOrigem = AOrigem;
     FDadosScript.reset();
     DebugText(QStringLiteral("acnDiagnostico.Execute"));
-    if (FSessao)
-        DebugText(QStringLiteral("Obj Diag já existia"));
-    else
-        CriaSessao();
+    CriaSessaoSeFalta();
     FVista.Status(QStringLiteral("LocalizandoEquipamento"));
     Protegido(QStringLiteral("acnDiagnostico"),
               [this] { FBusca->Executa(static_cast<quint32>(FSelecao.SistemaID)); });
@@ -73,14 +71,7 @@ void TAcaoDiagnostico::CriaSessao() {
         return FSessao.get() == sessao;
     };
     TClass_Tarvik& tarvik = sessao->Tarvik();
-    tarvik.SetEvent_Conectado([this, atual] {
-        if (atual())
-            OnConectado();
-    });
-    tarvik.SetEvent_PerdaComunicacao([this, atual] {
-        if (atual())
-            ErroFatal();
-    });
+    RetomaEventosSessao();
     tarvik.SetEvent_ListaLida([this, atual] {
         if (atual())
             Protegido(QStringLiteral("OnListasLidas"), [this] { FBusca->OnListasLidas(); });
@@ -97,6 +88,47 @@ void TAcaoDiagnostico::CriaSessao() {
     FVerificacao->SetEvent_FalhaComunicacao([this] { FalhaComunicacao(); });
     FVerificacao->SetEvent_DescartaSessao([this] { DescartaSessao(); });
     FVerificacao->SetEvent_Pronto([this] { ContinuaPorOrigem(); });
+}
+
+// The session may be discarded and its successor connected before the event arrives; only
+// the current one is heard.
+void TAcaoDiagnostico::RetomaEventosSessao() {
+    if (!FSessao)
+        return;
+    TClassDiagTarvik* sessao = FSessao.get();
+    auto atual = [this, sessao] {
+        return FSessao.get() == sessao;
+    };
+    TClass_Tarvik& tarvik = sessao->Tarvik();
+    tarvik.SetEvent_Conectado([this, atual] {
+        if (atual())
+            OnConectado();
+    });
+    tarvik.SetEvent_PerdaComunicacao([this, atual] {
+        if (atual())
+            ErroFatal();
+    });
+}
+
+void TAcaoDiagnostico::CriaSessaoSeFalta() {
+    if (FSessao)
+        DebugText(QStringLiteral("Obj Diag já existia"));
+    else
+        CriaSessao();
+}
+
+void TAcaoDiagnostico::LocalizaNaPortaSalva() {
+    DebugText(QStringLiteral("TfrmSelecao.IniciaComunicacaoUSB"));
+    if (!FSessao)
+        return;
+    const QString porta = ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("PORTA_USB"));
+    DebugText(QStringLiteral("Localizar equip na porta: ") + porta);
+    Protegido(QStringLiteral("IniciaComunicacaoUSB"), [&] {
+        const bool achou = FSessao->Tarvik().LocalizarUSBTarvik(porta);
+        DebugText((achou ? QStringLiteral("Encontrou equipamento na porta: ")
+                         : QStringLiteral("Não encontrou equipamento na porta: ")) +
+                  porta);
+    });
 }
 
 void TAcaoDiagnostico::DescartaSessao() {

@@ -70,14 +70,22 @@ public:
     // A screen found the device silent: the session goes and the user is told.
     void FalhaComunicacao();
 
+    // The automatic search's requests: a session when none exists (the action's first step),
+    // the device on the saved serial port (its connected event goes to whoever holds it), and
+    // the session discarded.
+    void CriaSessaoSeFalta();
+    void LocalizaNaPortaSalva();
+    // The session is freed on the next timer turn: discarding may be asked from inside one of
+    // its own calls.
+    void DescartaSessao();
+    // The search let go of the session's events: connected and lost come back here.
+    void RetomaEventosSessao();
+
     TClassDiagTarvik* Sessao() const { return FSessao.get(); }
     TOrigemConexao Origem() const { return FOrigem; }
 
 private:
     void CriaSessao();
-    // The session is freed on the next timer turn: discarding may be asked from inside one of
-    // its own calls.
-    void DescartaSessao();
     void ContinuaPorOrigem();
     bool PreCarga();
     void EscolheAdaptador();

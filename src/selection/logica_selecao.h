@@ -76,6 +76,10 @@ public:
     TListaDiagnosticos* ListaBuscaAutomaticaSistemas() const {
         return FListaBuscaAutomaticaSistemas.get();
     }
+    // The stored search read back by the start list's last-search entry.
+    TListaDiagnosticos* ListaBuscaAutomaticaUltima() const {
+        return FListaBuscaAutomaticaUltima.get();
+    }
     TListaDiagnosticos* UltimosTestados() const { return FUltimosTestados.get(); }
 
     // The catalogue options of the current choice (test mode, vehicle kind).

@@ -67,6 +67,7 @@ TCatalogoDemo::TCatalogoDemo(const TTextosDemo& textos, int escala) : FTextos(te
     for (int copia = 0; copia < escala; ++copia)
         for (const auto& montadora : textos.Montadoras)
             GeraMontadora(montadora, copia);
+    GeraVeiculoBusca();
 }
 
 void TCatalogoDemo::GeraTitulos() {
@@ -84,13 +85,14 @@ void TCatalogoDemo::GeraTitulos() {
     }
 }
 
-TSistemaGerado TCatalogoDemo::NovoSistema(const QString& sigla, const QString& nome, bool pesado) {
+TSistemaGerado TCatalogoDemo::NovoSistema(const QString& sigla, const QString& nome, bool pesado,
+                                          int variante) {
     TSistemaGerado sistema;
     sistema.ID = FProximoSistema++;
     sistema.Nome = nome;
     sistema.Sigla = sigla;
     sistema.Pesado = pesado;
-    sistema.Variante = static_cast<int>(FSistemas.size());
+    sistema.Variante = variante >= 0 ? variante : FProximaVariante++;
     const int v = sistema.Variante;
     sistema.GrupoFalhas = sistema.ID;
     sistema.GrupoFalhasGen = sigla == QStringLiteral("IJ") ? GrupoFalhasSae : 0;
@@ -136,6 +138,45 @@ void TCatalogoDemo::GeraSistemaGenerico() {
     FAssociacoes.push_back({static_cast<int>(FAssociacoes.size()) + 1, ModeloGenerico,
                             SistemaGenerico, QStringLiteral("--"), QStringLiteral("--"), 0, 1,
                             AdaptadorObdII, FTextos.Locais.value(0)});
+}
+
+void TCatalogoDemo::GeraVeiculoBusca() {
+    // Category and the variant of its vehicle (see PacoteDemo): 5 and 12 silent, 7 a device
+    // message and the link lost when the faults are read, the others faults after a question
+    // or none. None answers without faults: the search would wait forty seconds for them.
+    static const std::pair<const char*, int> sistemas[SistemasBusca] = {
+        {"IJ", 9}, {"IJ", 5}, {"AB", 7}, {"PA", 24}, {"IM", 12}, {"TA", 14}, {"AC", 20}, {"CC", 6}};
+    const auto montadora = std::find_if(FMontadoras.begin(), FMontadoras.end(), [](const auto& m) {
+        return m.Nome == QStringLiteral("FIAT");
+    });
+    const auto grupo = std::find_if(FGrupos.begin(), FGrupos.end(), [&](const TGrupoGerado& g) {
+        return montadora != FMontadoras.end() && g.Montadora == montadora->ID &&
+               g.Nome == QStringLiteral("UNO");
+    });
+    if (grupo == FGrupos.end())
+        return;
+    FModelos.push_back({ModeloBusca, grupo->ID, QStringLiteral("1.0 WAY")});
+    const int proximo = std::exchange(FProximoSistema, PrimeiroSistemaBusca);
+    auto associa = [&](int sistema, int k) {
+        FAssociacoes.push_back(
+            {static_cast<int>(FAssociacoes.size()) + 1, ModeloBusca, sistema,
+             QStringLiteral("2015"), QStringLiteral("2019"), 20 + k, 1, 1,
+             FTextos.Locais.value(k % std::max<qsizetype>(1, FTextos.Locais.size()))});
+    };
+    int k = 0;
+    for (const auto& [sigla, variante] : sistemas) {
+        const auto& categoria = FTextos.Categoria(QString::fromLatin1(sigla));
+        // The two injection units take different names.
+        const int repetidas = static_cast<int>(std::count_if(
+            sistemas, sistemas + k, [&](const auto& s) { return qstrcmp(s.first, sigla) == 0; }));
+        TSistemaGerado sistema = NovoSistema(
+            categoria.Sigla, categoria.Leves[repetidas % categoria.Leves.size()], false, variante);
+        sistema.ModelosFlx = {1};
+        associa(sistema.ID, k++);
+        FSistemas.push_back(sistema);
+    }
+    FProximoSistema = proximo;
+    associa(SistemaGenerico, k);
 }
 
 void TCatalogoDemo::GeraMontadora(const TMontadoraDemo& modelo, int copia) {

@@ -83,6 +83,15 @@ inline constexpr int SistemaGenerico = 700;
 inline constexpr int AdaptadorObdII = 76;
 inline constexpr int GrupoFalhasSae = 1;
 
+// The automatic search's demo vehicle, FIAT UNO "1.0 WAY": every system on the plain OBD
+// cable, their vehicles chosen so that a search meets units that answer with faults, silent
+// ones, one whose device message comes before a lost link, and the generic system, which the
+// search treats as native. Numbered apart and made once whatever the
+// scale, so that nothing else in the catalogue moves.
+inline constexpr int ModeloBusca = 1900;
+inline constexpr int PrimeiroSistemaBusca = 801;
+inline constexpr int SistemasBusca = 8;
+
 class TCatalogoDemo {
 public:
     TCatalogoDemo(const TTextosDemo& textos, int escala);
@@ -110,8 +119,11 @@ public:
 
 private:
     void GeraMontadora(const TMontadoraDemo& modelo, int copia);
-    TSistemaGerado NovoSistema(const QString& sigla, const QString& nome, bool pesado);
+    // The variant picks how its vehicle behaves; by default the next one in the catalogue.
+    TSistemaGerado NovoSistema(const QString& sigla, const QString& nome, bool pesado,
+                               int variante = -1);
     void GeraSistemaGenerico();
+    void GeraVeiculoBusca();
     void GeraTitulos();
 
     const TTextosDemo& FTextos;
@@ -125,6 +137,8 @@ private:
     // First title id of each category's "component - defect" titles.
     QHash<QString, int> FPrimeiroTituloCategoria;
     int FProximaMontadora = 1, FProximoGrupo = 500, FProximoModelo = 2000, FProximoSistema = 1000;
+    // Variants handed out in order; the search's vehicle picks its own and takes none.
+    int FProximaVariante = 0;
 };
 
 // Faults in a system's own group.

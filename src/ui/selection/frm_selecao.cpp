@@ -745,18 +745,12 @@ TVistaAcaoSelecao& TfrmSelecao::AcaoDiagnostico() {
 }
 
 void TfrmSelecao::Diagnostico() {
-    const TOrigemConexao origem = FLogica.OrigemConexao();
-    // Until the search screen is in the program, no device is sought for it.
-    if (origem == TOrigemConexao::ocBuscaAutomCateg ||
-        origem == TOrigemConexao::ocBuscaAutomSistemas) {
-        FuncaoIndisponivel(QStringLiteral("Busca automática"));
-        return;
-    }
-    AcaoDiagnostico().Acao().Executa(origem);
+    AcaoDiagnostico().Acao().Executa(FLogica.OrigemConexao());
 }
 
 void TfrmSelecao::BuscaAutomaticaUltima() {
-    FuncaoIndisponivel(QStringLiteral("Busca automática"));
+    if (TListaDiagnosticos* lista = FLogica.ListaBuscaAutomaticaUltima())
+        AcaoDiagnostico().AbreUltimaBusca(*lista);
 }
 
 void TfrmSelecao::RelatorioNorvia(const QString& diagID) {

@@ -107,7 +107,7 @@ private:
     void CorrigeScale() override;
     void MostraVersao() override;
     // The steps that hand over to the device connection, the automatic search and the cloud
-    // service. Until the last two are in the program each tells the user so.
+    // service. Until the cloud service is in the program its steps tell the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;

@@ -4,10 +4,12 @@
 #include "database/banco_programa.h"
 #include "device/transport/bluetooth_lib.h"
 #include "device/transport/tarvik_conexao.h"
+#include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
 #include "selection/ultimos_sistemas.h"
 #include "trace/debug.h"
 #include "trace/execucao_protegida.h"
+#include "ui/autosearch/frm_busca_automatica.h"
 #include "ui/diagnosis/frm_diagnostico.h"
 #include "ui/diagnosis/frm_info_equipamento.h"
 #include "ui/selection/frm_selecao.h"
@@ -21,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QThread>
 
 namespace travenix {
 
@@ -48,6 +51,10 @@ TVistaAcaoSelecao::TVistaAcaoSelecao(TfrmSelecao& frm) : FFrm(frm), FPacotes(Con
 
 TVistaAcaoSelecao::~TVistaAcaoSelecao() {
     // The screens talk to the session the action owns: they go first.
+    if (FBuscaAutom) {
+        FBuscaAutom->FormClose();
+        delete FBuscaAutom.data();
+    }
     if (FHub) {
         FHub->FormClose();
         delete FHub.data();
@@ -185,7 +192,8 @@ void TVistaAcaoSelecao::FechaTelas() {
 }
 
 void TVistaAcaoSelecao::Redimensiona() {
-    for (QWidget* tela : {static_cast<QWidget*>(FHub.data()), static_cast<QWidget*>(FInfo.data())})
+    for (QWidget* tela : {static_cast<QWidget*>(FHub.data()), static_cast<QWidget*>(FInfo.data()),
+                          static_cast<QWidget*>(FBuscaAutom.data())})
         if (tela)
             tela->setGeometry(FFrm.rect());
 }
@@ -208,8 +216,55 @@ void TVistaAcaoSelecao::AtualizaPacotes(std::function<void()> aoTerminar) {
     aoTerminar();
 }
 
-void TVistaAcaoSelecao::AbreBuscaAutomatica(bool /*APorCategoria*/) {
-    FFrm.FuncaoIndisponivel(QStringLiteral("Busca automática"));
+void TVistaAcaoSelecao::AbreBuscaAutomatica(bool APorCategoria) {
+    TListaDiagnosticos* lista =
+        APorCategoria ? FFrm.ListaBuscaAutomaticaCategorias() : FFrm.ListaBuscaAutomaticaSistemas();
+    TfrmBuscaAutomatica* busca = lista ? NovaBusca() : nullptr;
+    if (!busca)
+        return;
+    busca->AbreBuscaAutomatica(*lista, [this](TOrigemConexao origem) { FAcao->Executa(origem); });
+}
+
+void TVistaAcaoSelecao::AbreUltimaBusca(TListaDiagnosticos& ALista) {
+    if (TfrmBuscaAutomatica* busca = NovaBusca())
+        busca->ChamaUltimaBusca(ALista, [this](TOrigemConexao origem) { FAcao->Executa(origem); });
+}
+
+TfrmBuscaAutomatica* TVistaAcaoSelecao::NovaBusca() {
+    if (FBuscaAutom)
+        return nullptr;
+    TAmbienteBuscaAutomatica ambiente{
+        [this] { return FAcao->Sessao(); }, [this] { FAcao->DescartaSessao(); }, *DmTravenix(),
+        FFrm.FLogica.Opcoes(), SelecaoAtual(), [this] { return FPacotes.Dados(); },
+        Contexto().PastaDados + ArquivoBuscaAutomatica, FabricaTemporizadorQt(),
+        // The search's pauses are short: its rows repaint themselves when their status changes.
+        [](int ms) { QThread::msleep(static_cast<unsigned>(ms)); }, RelogioMonotonico()};
+    FBuscaAutom = new TfrmBuscaAutomatica(std::move(ambiente), &FFrm);
+    FBuscaAutom->SetEventClose([this] {
+        FechaBusca();
+        TrazParaFrente();
+    });
+    FBuscaAutom->SetEventErroBusca([this](const QString& chave) {
+        FechaBusca();
+        TrazParaFrente();
+        ControllerMensagemShow(QStringLiteral("Atencao"), chave);
+    });
+    FBuscaAutom->SetEventCriaDiag([this](int) { FAcao->CriaSessaoSeFalta(); });
+    FBuscaAutom->SetEventLocalizarUSB([this] { FAcao->LocalizaNaPortaSalva(); });
+    Redimensiona();
+    return FBuscaAutom;
+}
+
+// Freed once its own call returns: its events come from inside it. The session's connected
+// and lost events, which the search held, come back to the action.
+void TVistaAcaoSelecao::FechaBusca() {
+    if (!FBuscaAutom)
+        return;
+    FBuscaAutom->FormClose();
+    FBuscaAutom->hide();
+    FBuscaAutom->deleteLater();
+    FBuscaAutom = nullptr;
+    FAcao->RetomaEventosSessao();
 }
 
 void TVistaAcaoSelecao::InformacoesEquipamento() {

@@ -9,6 +9,7 @@
 
 namespace travenix {
 
+class TfrmBuscaAutomatica;
 class TfrmDiagnostico;
 class TfrmInfoEquipamento;
 class TfrmSelecao;
@@ -50,6 +51,8 @@ public:
     void AtualizaPacotes(std::function<void()> aoTerminar) override;
     void VoltaDaListaDispositivos() override;
     void AbreBuscaAutomatica(bool APorCategoria) override;
+    // The start list's last search, shown again without probing.
+    void AbreUltimaBusca(TListaDiagnosticos& ALista);
     void MostraUltimosTestados() override;
     void MostraInicio() override;
     void InformacoesEquipamento() override;
@@ -57,12 +60,17 @@ public:
 
 private:
     void FechaInfo();
+    // The search screen with its events wired; nullptr when one is open already (it frees
+    // itself when it closes).
+    TfrmBuscaAutomatica* NovaBusca();
+    void FechaBusca();
 
     TfrmSelecao& FFrm;
     TPacotesInstalados FPacotes;
     std::unique_ptr<TAcaoDiagnostico> FAcao;
     QPointer<TfrmDiagnostico> FHub;
     QPointer<TfrmInfoEquipamento> FInfo;
+    QPointer<TfrmBuscaAutomatica> FBuscaAutom;
 };
 
 } // namespace travenix

@@ -26,11 +26,14 @@ const TTextosDemo& Textos() {
 TEST(CatalogoDemoTest, ScaleMultipliesMakesModelsAndFaultGroups) {
     const TCatalogoDemo um(Textos(), 1);
     const TCatalogoDemo tres(Textos(), 3);
-    // The generic entry stands once whatever the scale.
+    // The generic entry and the automatic search's vehicle (its systems and the generic one
+    // on it) stand once whatever the scale.
     EXPECT_EQ(tres.Montadoras().size() - 1, 3 * (um.Montadoras().size() - 1));
-    EXPECT_EQ(tres.Modelos().size() - 1, 3 * (um.Modelos().size() - 1));
-    EXPECT_EQ(tres.Sistemas().size() - 1, 3 * (um.Sistemas().size() - 1));
-    EXPECT_EQ(tres.Associacoes().size() - 1, 3 * (um.Associacoes().size() - 1));
+    EXPECT_EQ(tres.Modelos().size() - 2, 3 * (um.Modelos().size() - 2));
+    const size_t sistemas = 1 + SistemasBusca;
+    EXPECT_EQ(tres.Sistemas().size() - sistemas, 3 * (um.Sistemas().size() - sistemas));
+    const size_t associacoes = 1 + SistemasBusca + 1;
+    EXPECT_EQ(tres.Associacoes().size() - associacoes, 3 * (um.Associacoes().size() - associacoes));
 
     // Scale 50 is the benchmark's catalogue: about a million fault rows.
     const TCatalogoDemo cinquenta(Textos(), 50);

@@ -323,7 +323,8 @@ TEST_F(FrmSelecaoTest, AutomaticSearchEntryOnlyWithTwoOrMoreObdSystems) {
     EXPECT_EQ(frm->ListaBuscaAutomaticaCategorias()->QtdSistemasComAdaptadorOBD(), 2);
     Clica(categorias, "BUSCAAUTOMATICA");
     EXPECT_EQ(frm->OrigemConexao(), TOrigemConexao::ocBuscaAutomCateg);
-    EXPECT_TRUE(Mensagem().contains("não disponível")) << Mensagem();
+    // The search needs the device first: none is on the serial ports here.
+    EXPECT_EQ(Mensagem(), Traduz("TentarBluetooth"));
     ControllerHideMensagens();
 
     Filho<QPushButton>("btnHome")->click();
