@@ -10,10 +10,14 @@ function(travenix_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
 endfunction()
 
-# travenix_test(<name> SOURCES ... LIBS ... [GUI])
-# A GoogleTest program registered with CTest; GUI tests run on the offscreen platform.
+# travenix_test(<name> SOURCES ... LIBS ... [GUI] [TIMEOUT seconds])
+# A GoogleTest program registered with CTest; GUI tests run on the offscreen platform. Each
+# test may take 120 s unless TIMEOUT says otherwise (road tests that wait on real devices).
 function(travenix_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_GUI)
         set(main travenix_test_main_gui)
@@ -25,5 +29,5 @@ function(travenix_test name)
         TRAVENIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAVENIX_BLUETOOTH=sim;TRAVENIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAVENIX_BLUETOOTH=sim;TRAVENIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
