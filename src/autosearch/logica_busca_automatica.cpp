@@ -26,6 +26,9 @@ constexpr int IntervaloEspera = 1000;
 constexpr int PausaLinkAtivoMs = 2000;
 constexpr int LeituraLinkAtivoMs = 2000;
 constexpr int MaxRecusasCarga = 2;
+// A device rebooting after its hard reset may miss the first search on its port: the search
+// is tried again this often until the reconnection's limit.
+constexpr int IntervaloNovaProcuraMs = 3000;
 
 const QString IconOk = QStringLiteral("icon_ok");
 const QString IconNok = QStringLiteral("icon_nok");
@@ -56,6 +59,8 @@ TLogicaBuscaAutomatica::TLogicaBuscaAutomatica(TAmbienteBuscaAutomatica AAmbient
       tmrReconecta(Temporizador(1000, &TLogicaBuscaAutomatica::ReconectaTick)),
       tmrDesisteReconexao(
           Temporizador(LimiteReconexaoMs, &TLogicaBuscaAutomatica::DesisteReconexaoTick)),
+      tmrProcuraNovamente(
+          Temporizador(IntervaloNovaProcuraMs, &TLogicaBuscaAutomatica::ProcuraNovamenteTick)),
       tmrRespostaMsg(Temporizador(0, &TLogicaBuscaAutomatica::RespostaMsgTick)),
       tmrErro(Temporizador(0, &TLogicaBuscaAutomatica::ErroTick)) {}
 
@@ -72,7 +77,8 @@ TLogicaBuscaAutomatica::Temporizador(int AIntervalo, void (TLogicaBuscaAutomatic
 void TLogicaBuscaAutomatica::PararTimers() {
     for (ITemporizador* tmr :
          {tmrEtapas.get(), tmrEtapasLongo.get(), tmrFinalizaDiagnosticoNovo.get(),
-          tmrReconecta.get(), tmrDesisteReconexao.get(), tmrRespostaMsg.get(), tmrErro.get()})
+          tmrReconecta.get(), tmrDesisteReconexao.get(), tmrProcuraNovamente.get(),
+          tmrRespostaMsg.get(), tmrErro.get()})
         tmr->Desliga();
 }
 
@@ -202,6 +208,7 @@ void TLogicaBuscaAutomatica::OnConectado() {
     if (!FBuscando)
         return;
     tmrDesisteReconexao->Desliga();
+    tmrProcuraNovamente->Desliga();
     LigaEventos();
     IrPara(ebaConfereCRC, QStringLiteral("ResetInicial"));
 }
@@ -798,14 +805,22 @@ void TLogicaBuscaAutomatica::ReconectaTick() {
     if (FEventCriaDiag)
         FEventCriaDiag(FContaReconecta);
     LigaEventos();
-    // Switched on before the search for the device, whose connected event switches it off.
+    // Switched on before the search for the device, whose connected event switches them off.
     tmrDesisteReconexao->Liga();
+    tmrProcuraNovamente->Liga();
+    if (FEventLocalizarUSB)
+        FEventLocalizarUSB();
+}
+
+void TLogicaBuscaAutomatica::ProcuraNovamenteTick() {
+    DebugText(QStringLiteral("tmrReconecta - procurando o dispositivo novamente"));
     if (FEventLocalizarUSB)
         FEventLocalizarUSB();
 }
 
 void TLogicaBuscaAutomatica::DesisteReconexaoTick() {
     tmrDesisteReconexao->Desliga();
+    tmrProcuraNovamente->Desliga();
     DebugText(QStringLiteral("tmrReconecta - o dispositivo não voltou após o sistema nativo"));
     StatusAtual(QStringLiteral("NaoComunicou"));
     ImagemAtual(IconNok);

@@ -169,6 +169,7 @@ private:
     void FinalizaDiagnosticoNovoTick();
     void ReconectaTick();
     void DesisteReconexaoTick();
+    void ProcuraNovamenteTick();
 
     // Ends the search with an error key; the event is raised on the next timer turn, so
     // that it may close (and free) this screen without a step still running in it.
@@ -206,6 +207,7 @@ private:
     std::unique_ptr<ITemporizador> tmrFinalizaDiagnosticoNovo;
     std::unique_ptr<ITemporizador> tmrReconecta;
     std::unique_ptr<ITemporizador> tmrDesisteReconexao;
+    std::unique_ptr<ITemporizador> tmrProcuraNovamente;
     std::unique_ptr<ITemporizador> tmrRespostaMsg;
     std::unique_ptr<ITemporizador> tmrErro;
 

@@ -178,8 +178,11 @@ TEST_F(BuscaAutomaticaTest, NoSystemAnsweringIsReportedAfterTheFileIsWritten) {
 
 TEST_F(BuscaAutomaticaTest, ANativeSystemWhoseDeviceNeverComesBackIsGivenUp) {
     Prepara({{700, Cenario(700)}, {102, Cenario(102)}});
-    // The device is back on its port, but its connected event never arrives.
+    // The device is back on its port, but its connected event never arrives: it is sought
+    // again every few seconds until the limit.
+    int procuras = 0;
     AoLocalizar = [&] {
+        ++procuras;
         Diag->Tarvik().Conectar(QStringLiteral("/dev/ttyUSB0"), tcUSB);
     };
     Inicia();
@@ -187,11 +190,27 @@ TEST_F(BuscaAutomaticaTest, ANativeSystemWhoseDeviceNeverComesBackIsGivenUp) {
         [&] { return Vista.Statuses.value(700).contains(QStringLiteral("NaoComunicou")); }));
     // The limit, then the pause of any move to a step.
     EXPECT_EQ(Sim->Agora() - CriadaEm, TLogicaBuscaAutomatica::LimiteReconexaoMs + 200);
+    EXPECT_EQ(procuras, 10);
     ASSERT_TRUE(RodaAte([&] { return Vista.Statuses.contains(102); }));
     EXPECT_EQ(Vista.Linha(700)->Imagem, Nok);
     ASSERT_TRUE(Termina());
     EXPECT_EQ(Rows(), (QList<TLinhaBusca>{{102, "SISTEMA 102", SemFalhas, Ok}}));
     EXPECT_FALSE(Lista.Items(0)->Comunicou());
+}
+
+TEST_F(BuscaAutomaticaTest, ADeviceMissedByItsFirstSearchAfterTheNativeSystemIsSoughtAgain) {
+    Prepara({{700, Cenario(700)}, {102, Cenario(102)}});
+    // Still rebooting after its hard reset, the device misses the first search on its port.
+    int procuras = 0;
+    AoLocalizar = [&] {
+        if (++procuras > 1)
+            Diag->Tarvik().LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0"));
+    };
+    Inicia();
+    ASSERT_TRUE(Termina());
+    EXPECT_EQ(procuras, 2);
+    EXPECT_EQ(Rows(), (QList<TLinhaBusca>{{700, "SISTEMA 700", SemFalhas, Ok},
+                                          {102, "SISTEMA 102", SemFalhas, Ok}}));
 }
 
 TEST_F(BuscaAutomaticaTest, OverBluetoothTheSessionStaysAndANativeSystemWaitsAfterItsReset) {
