@@ -4,6 +4,8 @@
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
+#include "opcoes_cli.h"
+#include "selection/opcoes_catalogo.h"
 #include "settings/conf_locais.h"
 
 #include <QFileInfo>
@@ -34,6 +36,24 @@ void EscreveFalhaCli(QTextStream& erros, const QString& falha) {
     if (texto != falha && !texto.isEmpty())
         erros << ": " << texto;
     erros << '\n';
+}
+
+int ExecutaNoCatalogoCli(const QString& base, QTextStream& saida, QTextStream& erros,
+                         const TRoteiroCatalogoCli& roteiro) {
+    int codigo = SaidaFalhaComando;
+    QString falha;
+    try {
+        PreparaBaseCli(base);
+        TDmTravenix& dm = AbreCatalogoCli();
+        codigo = roteiro(dm, OpcoesCatalogo(Contexto(), false, QString()), falha);
+    } catch (const Falha& erro) {
+        falha = erro.Texto();
+    }
+    if (codigo != SaidaOk && !falha.isEmpty())
+        EscreveFalhaCli(erros, falha);
+    saida.flush();
+    erros.flush();
+    return codigo;
 }
 
 } // namespace travenix

@@ -169,29 +169,19 @@ std::optional<QString> CandidatosBuscaCli(TDmTravenix& dm, const TOpcoesCatalogo
 }
 
 int ExecutaBuscaCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
-    int codigo = SaidaFalhaComando;
-    QString falha;
-    try {
-        PreparaBaseCli(opcoes.Base);
-        TDmTravenix& dm = AbreCatalogoCli();
-        const TOpcoesCatalogo catalogo = OpcoesCatalogo(Contexto(), false, QString());
-        TSelecaoAtual selecao;
-        std::unique_ptr<TListaDiagnosticos> candidatos;
-        if (const auto erro = CandidatosBuscaCli(dm, catalogo, *opcoes.Modelo, opcoes.Categoria,
-                                                 selecao, candidatos)) {
-            erros << "travenix-cli: " << *erro << '\n';
-            erros.flush();
-            return SaidaUso;
-        }
-        codigo = TBuscaCli(opcoes, dm, catalogo, selecao, saida, erros).Executa(*candidatos, falha);
-    } catch (const Falha& erro) {
-        falha = erro.Texto();
-    }
-    if (codigo != SaidaOk && !falha.isEmpty())
-        EscreveFalhaCli(erros, falha);
-    saida.flush();
-    erros.flush();
-    return codigo;
+    return ExecutaNoCatalogoCli(
+        opcoes.Base, saida, erros,
+        [&](TDmTravenix& dm, const TOpcoesCatalogo& catalogo, QString& falha) {
+            TSelecaoAtual selecao;
+            std::unique_ptr<TListaDiagnosticos> candidatos;
+            if (const auto erro = CandidatosBuscaCli(dm, catalogo, *opcoes.Modelo, opcoes.Categoria,
+                                                     selecao, candidatos)) {
+                erros << "travenix-cli: " << *erro << '\n';
+                return static_cast<int>(SaidaUso);
+            }
+            return TBuscaCli(opcoes, dm, catalogo, selecao, saida, erros)
+                .Executa(*candidatos, falha);
+        });
 }
 
 } // namespace travenix

@@ -421,32 +421,21 @@ private:
 
 int ExecutaDiagnosticoCli(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros,
                           QTextStream& entrada, TAmbienteDiagnosticoCli ambiente) {
-    int codigo = SaidaFalhaComando;
-    QString falha;
-    try {
-        PreparaBaseCli(opcoes.Base);
-        TDmTravenix& dm = AbreCatalogoCli();
-        const TOpcoesCatalogo catalogo = OpcoesCatalogo(Contexto(), false, QString());
-        InstalaConsultaStatusParametro(dm, catalogo);
-        TSelecaoAtual selecao;
-        TSistemaCli sistema;
-        if (const auto erro = SelecionaSistemaCli(dm, catalogo, *opcoes.Modelo, *opcoes.Sistema,
-                                                  opcoes.Adaptador, selecao, sistema)) {
-            erros << "travenix-cli: " << *erro << '\n';
-            erros.flush();
-            return SaidaUso;
-        }
-        codigo =
-            TRoteiroCli(opcoes, dm, catalogo, selecao, sistema, std::move(ambiente), saida, entrada)
+    return ExecutaNoCatalogoCli(
+        opcoes.Base, saida, erros,
+        [&](TDmTravenix& dm, const TOpcoesCatalogo& catalogo, QString& falha) {
+            InstalaConsultaStatusParametro(dm, catalogo);
+            TSelecaoAtual selecao;
+            TSistemaCli sistema;
+            if (const auto erro = SelecionaSistemaCli(dm, catalogo, *opcoes.Modelo, *opcoes.Sistema,
+                                                      opcoes.Adaptador, selecao, sistema)) {
+                erros << "travenix-cli: " << *erro << '\n';
+                return static_cast<int>(SaidaUso);
+            }
+            return TRoteiroCli(opcoes, dm, catalogo, selecao, sistema, std::move(ambiente), saida,
+                               entrada)
                 .Executa(erros, falha);
-    } catch (const Falha& erro) {
-        falha = erro.Texto();
-    }
-    if (codigo != SaidaOk && !falha.isEmpty())
-        EscreveFalhaCli(erros, falha);
-    saida.flush();
-    erros.flush();
-    return codigo;
+        });
 }
 
 } // namespace travenix
