@@ -37,10 +37,8 @@ public:
     // After the given wait for painting (a blinking line is caught with none).
     void Foto(const char* nome, int esperaMs = 300) const {
         FotoVitrine(*FAmb.Janela,
-                    FPasta + QStringLiteral("/atuador_%1_%2x%3.png")
-                                 .arg(QString::fromLatin1(nome))
-                                 .arg(FLargura)
-                                 .arg(FAltura),
+                    ArquivoVitrine(FPasta, QStringLiteral("atuador"), QString::fromLatin1(nome),
+                                   FLargura, FAltura),
                     esperaMs);
     }
     // The test's line selected on its tab and started: the screen is up and running.

@@ -53,10 +53,8 @@ int main(int argc, char** argv) {
         if (auto erro = ambiente.ClicaEntrada(lista, chave))
             return FalhouVitrine(*erro);
     const auto foto = [&](const char* nome) {
-        FotoVitrine(*ambiente.Janela, pasta + QStringLiteral("/busca_%1_%2x%3.png")
-                                                  .arg(QString::fromLatin1(nome))
-                                                  .arg(largura)
-                                                  .arg(altura));
+        FotoVitrine(*ambiente.Janela, ArquivoVitrine(pasta, QStringLiteral("busca"),
+                                                     QString::fromLatin1(nome), largura, altura));
     };
     // Two systems done (one answered, one silent), the third being probed.
     if (!EsperaAte([&] { return Linhas(ambiente) == 3; }, 60000))

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     const int altura = atoi(argv[3]);
     const QString tamanho = QStringLiteral("%1x%2").arg(largura).arg(altura);
     const auto arquivo = [&](const char* nome) {
-        return pasta + QStringLiteral("/falhas_") + QString::fromLatin1(nome) + u'_' + tamanho +
-               QStringLiteral(".png");
+        return ArquivoVitrine(pasta, QStringLiteral("falhas"), QString::fromLatin1(nome), largura,
+                              altura);
     };
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());

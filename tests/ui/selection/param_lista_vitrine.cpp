@@ -29,10 +29,8 @@ int main(int argc, char** argv) {
     const int largura = atoi(argv[2]);
     const int altura = atoi(argv[3]);
     const auto arquivo = [&](const char* nome) {
-        return pasta + QStringLiteral("/paramlista_%1_%2x%3.png")
-                           .arg(QString::fromLatin1(nome))
-                           .arg(largura)
-                           .arg(altura);
+        return ArquivoVitrine(pasta, QStringLiteral("paramlista"), QString::fromLatin1(nome),
+                              largura, altura);
     };
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());

@@ -16,6 +16,12 @@ inline int FalhouVitrine(const QString& passo) {
     return 1;
 }
 
+// Where a picture goes: FOLDER/PREFIX_NAME_WIDTHxHEIGHT.png.
+inline QString ArquivoVitrine(const QString& pasta, const QString& prefixo, const QString& nome,
+                              int largura, int altura) {
+    return QStringLiteral("%1/%2_%3_%4x%5.png").arg(pasta, prefixo, nome).arg(largura).arg(altura);
+}
+
 // The window as it is after the given wait for painting (a blinking line is caught with none).
 inline void FotoVitrine(QWidget& janela, const QString& arquivo, int esperaMs = 300) {
     ProcessaEventos(esperaMs);
