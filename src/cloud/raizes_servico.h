@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace travenix {
+
+// The path of each of the five service roots below its host. The deployed services and the
+// local one (tools/cloud-service) share them, so one host setting moves all five.
+inline const QString PrefixoPortalCore = QStringLiteral("/portal/api/");
+inline const QString PrefixoServicoCore = QStringLiteral("/norvia/api/");
+inline const QString PrefixoServico = QStringLiteral("/norvia/metodos/");
+inline const QString PrefixoPortalServico = QStringLiteral("/portal/metodos/");
+inline const QString PrefixoHistorico = QStringLiteral("/historico/");
+
+} // namespace travenix
