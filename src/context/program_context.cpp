@@ -46,13 +46,17 @@ QString CalculaPastaComum() {
            QStringLiteral("Travenix/");
 }
 
-QString ServidorArquivos() {
-    QString host = Ambiente("TRAVENIX_FILE_SERVER");
+QString HostServidor(const char* variavel, const QString& padrao) {
+    QString host = Ambiente(variavel);
     if (host.isEmpty())
-        host = ServidorArquivosPadrao;
+        host = padrao;
     while (host.endsWith(u'/'))
         host.chop(1);
     return host;
+}
+
+QString ServidorArquivos() {
+    return HostServidor("TRAVENIX_FILE_SERVER", ServidorArquivosPadrao);
 }
 
 void CalculaPastasPrincipais(TContextoPrograma& ctx) {

@@ -44,6 +44,8 @@ QString CalculaPastaBase();
 QString CalculaPastaComum();
 // The file server host: TRAVENIX_FILE_SERVER when set, otherwise the maker's server.
 QString ServidorArquivos();
+// A server host: the environment variable when set, otherwise padrao; without a trailing "/".
+QString HostServidor(const char* variavel, const QString& padrao);
 
 // Base and logs folders, test mode, data and test-script folders and the two server addresses.
 void CalculaPastasPrincipais(TContextoPrograma& ctx);
