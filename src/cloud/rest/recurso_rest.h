@@ -10,9 +10,8 @@ namespace travenix {
 // shown: the trace form has "***" in its place.
 class TRecursoRest {
 public:
-    TRecursoRest() = default;
-    // A fixed path ("ReverseString/ServidorOnline").
-    TRecursoRest(const QString& fixo); // NOLINT(google-explicit-constructor): paths read as text
+    // A fixed path ("ReverseString/ServidorOnline"); implicit, so a plain path reads as text.
+    TRecursoRest(const QString& fixo);
 
     TRecursoRest& Fixo(const QString& texto);
     TRecursoRest& Parametro(const QString& valor);
