@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace travenix {
+
+// The service's e-mail: nothing leaves the machine. Each message is one file in the outbox
+// folder, named "yyyyMMdd-hhmmsszzz-NNNN.txt" so that the names sort by time.
+class TCaixaSaida {
+public:
+    explicit TCaixaSaida(const QString& pasta);
+
+    // Writes the message (html, when given, follows the body); returns the file's path.
+    // Throws Falha.
+    QString Envia(const QString& para, const QString& assunto, const QString& corpo,
+                  const QString& html = {});
+    const QString& Pasta() const { return FPasta; }
+
+private:
+    QString FPasta;
+    int FSequencia = 0;
+};
+
+} // namespace travenix
