@@ -103,7 +103,7 @@ void GravaEmpresa(TBancoNuvem& banco, const QJsonObject& registro) {
             id = EmpresaDoEmail(banco, TextoMembro(registro, QStringLiteral("FEmail")));
     }
     QJsonObject valores = registro;
-    valores.insert(NomeMembroJson(u"FUlt_Alteracao"), Hoje());
+    PoeMembro(valores, QStringLiteral("FUlt_Alteracao"), Hoje());
     if (id > 0) {
         banco.Consulta(QStringLiteral("UPDATE empresas SET %1 WHERE id = %2")
                            .arg(AtribuicoesSql(CamposEmpresa, valores))
@@ -141,8 +141,8 @@ TRespostaNuvem Operador(TBancoNuvem& banco, const QString& email) {
 void GravaOperador(TBancoNuvem& banco, const QJsonObject& registro) {
     QJsonObject valores = registro;
     const QString email = TextoMembro(registro, QStringLiteral("FEmail")).trimmed().toLower();
-    valores.insert(NomeMembroJson(u"FEmail"), email);
-    valores.insert(NomeMembroJson(u"FUltAlteracao"), Hoje());
+    PoeMembro(valores, QStringLiteral("FEmail"), email);
+    PoeMembro(valores, QStringLiteral("FUltAlteracao"), Hoje());
     const qint64 id = Celula(banco.Consulta(
                                  QStringLiteral("SELECT id FROM operadores WHERE email = %1")
                                      .arg(Sql(email))))

@@ -25,6 +25,14 @@ qint64 InteiroMembro(const QJsonObject& objeto, const QString& campo) {
     return valor.isString() ? valor.toString().toLongLong() : valor.toInteger();
 }
 
+void PoeMembro(QJsonObject& objeto, const QString& campo, const QJsonValue& valor) {
+    const QString nome = campo.mid(1);
+    for (auto membro = objeto.begin(); membro != objeto.end();)
+        membro = membro.key().compare(nome, Qt::CaseInsensitive) == 0 ? objeto.erase(membro)
+                                                                      : membro + 1;
+    objeto.insert(NomeMembroJson(campo), valor);
+}
+
 QJsonObject RegistroDaLinha(const TCamposNuvem& campos, const TResultadoSqlite& resultado,
                             size_t linha) {
     TEscritorJson escritor;

@@ -22,6 +22,8 @@ using TCamposNuvem = std::vector<TCampoNuvem>;
 QJsonValue MembroJson(const QJsonObject& objeto, const QString& campo);
 QString TextoMembro(const QJsonObject& objeto, const QString& campo);
 qint64 InteiroMembro(const QJsonObject& objeto, const QString& campo);
+// Sets a field, dropping the members that spell its name in another case.
+void PoeMembro(QJsonObject& objeto, const QString& campo, const QJsonValue& valor);
 
 // The record of the first row of a result whose columns are named as the fields' columns.
 QJsonObject RegistroDaLinha(const TCamposNuvem& campos, const TResultadoSqlite& resultado,

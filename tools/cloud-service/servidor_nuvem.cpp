@@ -4,6 +4,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
 #include <QTimer>
 #include <memory>
 
@@ -48,8 +49,12 @@ QString TServidorNuvem::Endereco() const {
 void TServidorNuvem::SetOffline(bool offline) {
     if (!FTcp || offline == FOffline)
         return;
-    if (offline)
+    if (offline) {
         FTcp->close();
+        // Kept-alive connections go too: an offline service answers nobody.
+        for (QTcpSocket* conexao : FTcp->findChildren<QTcpSocket*>())
+            conexao->abort();
+    }
     else if (!FTcp->listen(QHostAddress::LocalHost, FPorta))
         throw Falha(QStringLiteral("Não foi possível voltar à porta ") + QString::number(FPorta) +
                     QStringLiteral(": ") + FTcp->errorString());
