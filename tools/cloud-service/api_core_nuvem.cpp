@@ -2,10 +2,10 @@
 
 #include "banco_nuvem.h"
 #include "cloud/raizes_servico.h"
-#include "json/json_form.h"
 #include "registro_nuvem.h"
 #include "rotas_nuvem.h"
 
+#include "json/json_form.h"
 #include <QDateTime>
 #include <QJsonArray>
 
@@ -38,8 +38,9 @@ TRespostaNuvem Termo(TBancoNuvem& banco, qint64 empresa, const QString& termo,
 }
 
 qint64 Likes(TBancoNuvem& banco, qint64 solucao) {
-    return Celula(banco.Consulta(
-                      QStringLiteral("SELECT count(*) FROM likes WHERE solucao_id = %1").arg(solucao)))
+    return Celula(
+               banco.Consulta(
+                   QStringLiteral("SELECT count(*) FROM likes WHERE solucao_id = %1").arg(solucao)))
         .toLongLong();
 }
 
@@ -121,12 +122,12 @@ TRespostaNuvem QtdSolucoes(TBancoNuvem& banco, const QJsonValue& corpo) {
         const QString codigo = TextoMembro(falha, QStringLiteral("FFALHA_PC")).trimmed();
         if (codigo.isEmpty())
             continue;
-        banco.Consulta(
-            QStringLiteral("INSERT OR IGNORE INTO falhas (codigo, sistema_id, sistema, "
-                           "descricao) VALUES (%1, %2, %3, %4)")
-                .arg(Sql(codigo), Sql(InteiroMembro(falha, QStringLiteral("FSISTEMA_ID"))),
-                     Sql(TextoMembro(falha, QStringLiteral("FSISTEMA_STR"))),
-                     Sql(TextoMembro(falha, QStringLiteral("FFALHA_DESC")))));
+        banco.Consulta(QStringLiteral("INSERT OR IGNORE INTO falhas (codigo, sistema_id, sistema, "
+                                      "descricao) VALUES (%1, %2, %3, %4)")
+                           .arg(Sql(codigo),
+                                Sql(InteiroMembro(falha, QStringLiteral("FSISTEMA_ID"))),
+                                Sql(TextoMembro(falha, QStringLiteral("FSISTEMA_STR"))),
+                                Sql(TextoMembro(falha, QStringLiteral("FFALHA_DESC")))));
         banco.Consulta(QStringLiteral("UPDATE falhas SET qtd_travenix = qtd_travenix + 1 "
                                       "WHERE codigo = %1")
                            .arg(Sql(codigo)));
@@ -195,7 +196,7 @@ void RegistraPortalEHistorico(TRotasNuvem& rotas, TBancoNuvem& banco) {
                            Celula(banco.Consulta(QStringLiteral("SELECT log_habilitado FROM "
                                                                 "equipamentos WHERE serie = %1")
                                                      .arg(pedido.Parte(2).toLongLong())))
-                               .toInt() == 1 &&
+                                   .toInt() == 1 &&
                            pedido.Parte(3) == QLatin1String("LogHabilitado"));
                    });
     rotas.Adiciona(PrefixoPortalCore, "GET", QStringLiteral("JsonConverter"),
@@ -208,20 +209,19 @@ void RegistraPortalEHistorico(TRotasNuvem& rotas, TBancoNuvem& banco) {
                                .toString()
                                .toUtf8());
                    });
-    rotas.Adiciona(PrefixoHistorico, "GET", QStringLiteral("hist_sw"),
-                   [&banco](const TPedidoNuvem& pedido) {
-                       const auto valor = [&pedido](const char* nome) {
-                           return Sql(pedido.Consulta.queryItemValue(
-                               QString::fromLatin1(nome), QUrl::FullyDecoded));
-                       };
-                       banco.Consulta(QStringLiteral("INSERT INTO uso (sw, serie, service_pack, "
-                                                     "firmware, versao, qtd, momento) VALUES "
-                                                     "(%1, %2, %3, %4, %5, %6, %7)")
-                                          .arg(valor("sw"), valor("nrserie"),
-                                               valor("servicepack"), valor("fw"), valor("vsw"),
-                                               valor("qtd"), Sql(Agora())));
-                       return Envelope(QStringLiteral("OK"));
-                   });
+    rotas.Adiciona(
+        PrefixoHistorico, "GET", QStringLiteral("hist_sw"), [&banco](const TPedidoNuvem& pedido) {
+            const auto valor = [&pedido](const char* nome) {
+                return Sql(
+                    pedido.Consulta.queryItemValue(QString::fromLatin1(nome), QUrl::FullyDecoded));
+            };
+            banco.Consulta(QStringLiteral("INSERT INTO uso (sw, serie, service_pack, "
+                                          "firmware, versao, qtd, momento) VALUES "
+                                          "(%1, %2, %3, %4, %5, %6, %7)")
+                               .arg(valor("sw"), valor("nrserie"), valor("servicepack"),
+                                    valor("fw"), valor("vsw"), valor("qtd"), Sql(Agora())));
+            return Envelope(QStringLiteral("OK"));
+        });
     rotas.Adiciona(PrefixoHistorico, "GET", QStringLiteral("dthora"), [](const TPedidoNuvem&) {
         return TextoPuro(
             QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmss")).toUtf8());

@@ -49,8 +49,8 @@ QString TComandosServicoNuvem::Aplica(const QString& nome, const QString& valor)
         falhas.LigaJsonQuebrado(Alvo(nome, valor));
     } else if (nome == QLatin1String("lento")) {
         const QString alvo = Alvo(nome, valor.section(QLatin1Char(' '), 0, 0));
-        falhas.LigaLento(alvo, static_cast<int>(LeInteiro(
-                                   nome, valor.section(QLatin1Char(' '), 1), 1, LentoMaximoMs)));
+        falhas.LigaLento(alvo, static_cast<int>(LeInteiro(nome, valor.section(QLatin1Char(' '), 1),
+                                                          1, LentoMaximoMs)));
     } else {
         throw Falha(QStringLiteral("comando desconhecido: ") + nome);
     }

@@ -2,11 +2,11 @@
 
 #include "banco_nuvem.h"
 #include "cloud/raizes_servico.h"
-#include "json/json_form.h"
 #include "registro_nuvem.h"
 #include "rotas_nuvem.h"
 #include "senha_nuvem.h"
 
+#include "json/json_form.h"
 #include <QDate>
 #include <QJsonArray>
 
@@ -39,16 +39,24 @@ const TCamposNuvem CamposEmpresa = {
     {"FAtivo", "ativo"},
 };
 const TCamposNuvem CamposTelefone = {
-    {"FID", "id", true},           {"FDDI", "ddi"},
-    {"FDDD", "ddd"},               {"FTelefone", "telefone"},
-    {"FUlt_Alteracao", "ult_alteracao"}, {"FNum_Lig_OK", "num_lig_ok", true},
-    {"FInfo_Extra", "info_extra"}, {"FOrigem", "origem"},
+    {"FID", "id", true},
+    {"FDDI", "ddi"},
+    {"FDDD", "ddd"},
+    {"FTelefone", "telefone"},
+    {"FUlt_Alteracao", "ult_alteracao"},
+    {"FNum_Lig_OK", "num_lig_ok", true},
+    {"FInfo_Extra", "info_extra"},
+    {"FOrigem", "origem"},
 };
 // Without the id and the password, which are handled apart.
 const TCamposNuvem CamposOperador = {
-    {"FCPF", "cpf"},     {"FNome", "nome"},   {"FEmail", "email"},
-    {"FEnderecoID", "endereco_id", true},     {"FAdmin", "admin"},
-    {"FAtivo", "ativo"}, {"FUltAlteracao", "ult_alteracao"},
+    {"FCPF", "cpf"},
+    {"FNome", "nome"},
+    {"FEmail", "email"},
+    {"FEnderecoID", "endereco_id", true},
+    {"FAdmin", "admin"},
+    {"FAtivo", "ativo"},
+    {"FUltAlteracao", "ult_alteracao"},
 };
 const TCamposNuvem CamposScanner = {
     {"FSerieReduzido", "serie", true},
@@ -72,8 +80,10 @@ qint64 EmpresaDoEmail(TBancoNuvem& banco, const QString& email) {
 }
 
 QJsonObject Empresa(TBancoNuvem& banco, qint64 id) {
-    const TResultadoSqlite linha = banco.Consulta(
-        QStringLiteral("SELECT %1 FROM empresas WHERE id = %2").arg(ColunasSql(CamposEmpresa)).arg(id));
+    const TResultadoSqlite linha =
+        banco.Consulta(QStringLiteral("SELECT %1 FROM empresas WHERE id = %2")
+                           .arg(ColunasSql(CamposEmpresa))
+                           .arg(id));
     QJsonObject empresa = RegistroDaLinha(CamposEmpresa, linha);
     empresa.insert(NomeMembroJson(u"FID"), id);
     const TResultadoSqlite telefones =
@@ -94,11 +104,13 @@ void GravaEmpresa(TBancoNuvem& banco, const QJsonObject& registro) {
     if (id <= 0 || banco.Consulta(QStringLiteral("SELECT 1 FROM empresas WHERE id = %1").arg(id))
                        .Linhas.empty()) {
         const QString cnpj = TextoMembro(registro, QStringLiteral("FCNPJ"));
-        id = cnpj.isEmpty() ? 0
-                            : Celula(banco.Consulta(
-                                         QStringLiteral("SELECT id FROM empresas WHERE cnpj = %1")
-                                             .arg(Sql(cnpj))))
-                                  .toLongLong();
+        id =
+            cnpj.isEmpty()
+                ? 0
+                : Celula(
+                      banco.Consulta(
+                          QStringLiteral("SELECT id FROM empresas WHERE cnpj = %1").arg(Sql(cnpj))))
+                      .toLongLong();
         if (id == 0)
             id = EmpresaDoEmail(banco, TextoMembro(registro, QStringLiteral("FEmail")));
     }
@@ -143,10 +155,10 @@ void GravaOperador(TBancoNuvem& banco, const QJsonObject& registro) {
     const QString email = TextoMembro(registro, QStringLiteral("FEmail")).trimmed().toLower();
     PoeMembro(valores, QStringLiteral("FEmail"), email);
     PoeMembro(valores, QStringLiteral("FUltAlteracao"), Hoje());
-    const qint64 id = Celula(banco.Consulta(
-                                 QStringLiteral("SELECT id FROM operadores WHERE email = %1")
-                                     .arg(Sql(email))))
-                          .toLongLong();
+    const qint64 id =
+        Celula(banco.Consulta(
+                   QStringLiteral("SELECT id FROM operadores WHERE email = %1").arg(Sql(email))))
+            .toLongLong();
     if (id > 0) {
         banco.Consulta(QStringLiteral("UPDATE operadores SET %1 WHERE id = %2")
                            .arg(AtribuicoesSql(CamposOperador, valores))
@@ -159,10 +171,10 @@ void GravaOperador(TBancoNuvem& banco, const QJsonObject& registro) {
     }
     const QString senha64 = TextoMembro(registro, QStringLiteral("FPW"));
     if (!senha64.isEmpty())
-        banco.Consulta(
-            QStringLiteral("UPDATE operadores SET senha = %1 WHERE email = %2")
-                .arg(Sql(ResumoSenha(QString::fromUtf8(QByteArray::fromBase64(senha64.toLatin1())))),
-                     Sql(email)));
+        banco.Consulta(QStringLiteral("UPDATE operadores SET senha = %1 WHERE email = %2")
+                           .arg(Sql(ResumoSenha(
+                                    QString::fromUtf8(QByteArray::fromBase64(senha64.toLatin1())))),
+                                Sql(email)));
 }
 
 TRespostaNuvem Scanners(TBancoNuvem& banco, qint64 empresa) {
@@ -207,19 +219,19 @@ TRespostaNuvem Ok(bool ok) {
 } // namespace
 
 void RegistraEmpresa(TRotasNuvem& rotas, TBancoNuvem& banco) {
-    rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("Empresa"),
-                   [&banco](const TPedidoNuvem& pedido) {
-                       const qint64 id = EmpresaDoEmail(banco, pedido.Parte(1));
-                       return id > 0 ? Envelope(Empresa(banco, id))
-                                     : Envelope(QStringLiteral("VAZIO"));
-                   });
+    rotas.Adiciona(
+        PrefixoServico, "GET", QStringLiteral("Empresa"), [&banco](const TPedidoNuvem& pedido) {
+            const qint64 id = EmpresaDoEmail(banco, pedido.Parte(1));
+            return id > 0 ? Envelope(Empresa(banco, id)) : Envelope(QStringLiteral("VAZIO"));
+        });
     rotas.Adiciona(PrefixoServico, "POST", QStringLiteral("Empresa"),
                    [&banco](const TPedidoNuvem& pedido) {
                        GravaEmpresa(banco, ObjetoJson(pedido.CorpoJson()));
                        return Ok(true);
                    });
-    rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("Usuario"),
-                   [&banco](const TPedidoNuvem& pedido) { return Operador(banco, pedido.Parte(1)); });
+    rotas.Adiciona(
+        PrefixoServico, "GET", QStringLiteral("Usuario"),
+        [&banco](const TPedidoNuvem& pedido) { return Operador(banco, pedido.Parte(1)); });
     rotas.Adiciona(PrefixoServico, "POST", QStringLiteral("Usuario"),
                    [&banco](const TPedidoNuvem& pedido) {
                        const QJsonObject registro = ObjetoJson(pedido.CorpoJson());
@@ -236,16 +248,16 @@ void RegistraEmpresa(TRotasNuvem& rotas, TBancoNuvem& banco) {
                    [&banco](const TPedidoNuvem& pedido) {
                        return GravaScanner(banco, ObjetoJson(pedido.CorpoJson()));
                    });
-    rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("GETEmailPorNrSerie"),
-                   [&banco](const TPedidoNuvem& pedido) {
-                       return Envelope(
-                           Celula(banco.Consulta(
-                                      QStringLiteral("SELECT e.email FROM equipamentos q JOIN "
+    rotas.Adiciona(
+        PrefixoServico, "GET", QStringLiteral("GETEmailPorNrSerie"),
+        [&banco](const TPedidoNuvem& pedido) {
+            return Envelope(
+                Celula(banco.Consulta(QStringLiteral("SELECT e.email FROM equipamentos q JOIN "
                                                      "empresas e ON e.id = q.empresa_id WHERE "
                                                      "q.serie = %1 AND q.ativo = 'S'")
                                           .arg(pedido.Parte(1).toLongLong())))
-                               .toString());
-                   });
+                    .toString());
+        });
     // The maker's portal learns the device and the phones; ours only checks that both exist.
     rotas.Adiciona(PrefixoPortalServico, "GET", QStringLiteral("SincronizaNrSerie"),
                    [&banco](const TPedidoNuvem& pedido) {

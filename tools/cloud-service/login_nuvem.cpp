@@ -90,16 +90,15 @@ void RegistraLogin(TRotasNuvem& rotas, TBancoNuvem& banco, TCaixaSaida& caixa) {
                        return SimNao(Celula(Operador(banco, pedido.Parte(1)), 0, 2).toString() ==
                                      QLatin1String("S"));
                    });
-    rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("AtivarLogin"),
-                   [&banco](const TPedidoNuvem& pedido) {
-                       const TResultadoSqlite operador = Operador(banco, pedido.Parte(1));
-                       if (operador.Linhas.empty())
-                           return SimNao(false);
-                       banco.Consulta(
-                           QStringLiteral("UPDATE operadores SET login_ativo = 'S' WHERE id = %1")
+    rotas.Adiciona(
+        PrefixoServico, "GET", QStringLiteral("AtivarLogin"), [&banco](const TPedidoNuvem& pedido) {
+            const TResultadoSqlite operador = Operador(banco, pedido.Parte(1));
+            if (operador.Linhas.empty())
+                return SimNao(false);
+            banco.Consulta(QStringLiteral("UPDATE operadores SET login_ativo = 'S' WHERE id = %1")
                                .arg(Celula(operador).toLongLong()));
-                       return SimNao(true);
-                   });
+            return SimNao(true);
+        });
     // Only digests are kept, so a forgotten password is replaced by a new one.
     rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("getPassUsuario"),
                    [&banco, &caixa](const TPedidoNuvem& pedido) {

@@ -26,7 +26,8 @@ TOpcoesServicoNuvem LeOpcoesServicoNuvem(const QStringList& argumentos) {
         {porta, QStringLiteral("Porta; 0 ou nenhuma: uma livre."), QStringLiteral("n")});
     leitor.addOption({controle, QStringLiteral("Socket local de comandos de injeção de falhas."),
                       QStringLiteral("caminho")});
-    leitor.addOption({offline, QStringLiteral("Começa sem aceitar conexões (a porta é reservada).")});
+    leitor.addOption(
+        {offline, QStringLiteral("Começa sem aceitar conexões (a porta é reservada).")});
     for (const QString& alvo : alvos)
         leitor.addOption({alvo, QStringLiteral("Falha para esta chamada, ou * (repetível)."),
                           QStringLiteral("nome")});

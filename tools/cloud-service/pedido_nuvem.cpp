@@ -15,8 +15,7 @@ QString TPedidoNuvem::Nome() const {
 QJsonValue TPedidoNuvem::CorpoJson() const {
     QJsonParseError erro{};
     // Wrapped, so a bare array or a scalar body parses too.
-    const QJsonDocument documento =
-        QJsonDocument::fromJson("[" + Corpo + "]", &erro);
+    const QJsonDocument documento = QJsonDocument::fromJson("[" + Corpo + "]", &erro);
     if (erro.error != QJsonParseError::NoError || documento.array().size() != 1)
         throw Falha(QStringLiteral("Corpo JSON inválido"));
     return documento.array().first();

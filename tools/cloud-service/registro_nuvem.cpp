@@ -1,8 +1,8 @@
 #include "registro_nuvem.h"
 
 #include "database/sql_literal.h"
-#include "json/json_form.h"
 
+#include "json/json_form.h"
 #include <QStringList>
 
 namespace travenix {
@@ -39,9 +39,9 @@ QJsonObject RegistroDaLinha(const TCamposNuvem& campos, const TResultadoSqlite& 
     for (const TCampoNuvem& campo : campos) {
         const QVariant valor =
             Celula(resultado, linha, static_cast<int>(resultado.Colunas.indexOf(campo.Coluna)));
-        escritor.Campo(QString::fromLatin1(campo.Campo),
-                       campo.Inteiro ? QJsonValue(valor.toLongLong())
-                                     : QJsonValue(valor.toString()));
+        escritor.Campo(QString::fromLatin1(campo.Campo), campo.Inteiro
+                                                             ? QJsonValue(valor.toLongLong())
+                                                             : QJsonValue(valor.toString()));
     }
     return escritor.Objeto();
 }

@@ -3,10 +3,10 @@
 #include "banco_nuvem.h"
 #include "caixa_saida.h"
 #include "cloud/raizes_servico.h"
-#include "json/json_form.h"
 #include "registro_nuvem.h"
 #include "rotas_nuvem.h"
 
+#include "json/json_form.h"
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,9 +38,8 @@ QJsonObject VeiculoDoRelatorio(const QJsonObject& relatorio) {
 QString TextoVeiculo(const QJsonObject& relatorio) {
     QJsonObject origem = VeiculoDoRelatorio(relatorio);
     if (Texto(origem, "FMONTADORA_STR").isEmpty())
-        origem = ItensListaJson(MembroJson(relatorio, QStringLiteral("FListaLogs")))
-                     .first()
-                     .toObject();
+        origem =
+            ItensListaJson(MembroJson(relatorio, QStringLiteral("FListaLogs"))).first().toObject();
     return QStringList{Texto(origem, "FMONTADORA_STR"), Texto(origem, "FGRUPO_MODELO_STR"),
                        Texto(origem, "FMODELO_STR")}
         .join(QLatin1Char(' '))
@@ -56,11 +55,12 @@ void GravaCliente(TBancoNuvem& banco, const QJsonObject& cliente) {
                                   "ON CONFLICT (email) DO UPDATE SET cpf = excluded.cpf, "
                                   "nome = excluded.nome")
                        .arg(Sql(email), Sql(Texto(cliente, "FCPF")), Sql(Texto(cliente, "FNOME"))));
-    const qint64 id = Celula(banco.Consulta(
-                                 QStringLiteral("SELECT id FROM clientes WHERE email = %1")
-                                     .arg(Sql(email))))
-                          .toLongLong();
-    for (const QJsonValue& item : ItensListaJson(MembroJson(cliente, QStringLiteral("FListaVeiculos")))) {
+    const qint64 id =
+        Celula(banco.Consulta(
+                   QStringLiteral("SELECT id FROM clientes WHERE email = %1").arg(Sql(email))))
+            .toLongLong();
+    for (const QJsonValue& item :
+         ItensListaJson(MembroJson(cliente, QStringLiteral("FListaVeiculos")))) {
         const QJsonObject v = item.toObject();
         if (Texto(v, "FPLACA").isEmpty())
             continue;
@@ -102,14 +102,13 @@ QJsonObject LeRelatorio(TBancoNuvem& banco, const QString& id) {
 }
 
 // The reports of a company matching a condition, newest first, as a list in the envelope.
-TRespostaNuvem Lista(TBancoNuvem& banco, qint64 empresa, const QString& condicao,
-                     int limite = -1) {
-    const TResultadoSqlite linhas = banco.Consulta(
-        QStringLiteral("SELECT json FROM relatorios WHERE empresa_id = %1 AND (%2) "
-                       "ORDER BY data DESC, gravado DESC LIMIT %3")
-            .arg(empresa)
-            .arg(condicao)
-            .arg(limite));
+TRespostaNuvem Lista(TBancoNuvem& banco, qint64 empresa, const QString& condicao, int limite = -1) {
+    const TResultadoSqlite linhas =
+        banco.Consulta(QStringLiteral("SELECT json FROM relatorios WHERE empresa_id = %1 AND (%2) "
+                                      "ORDER BY data DESC, gravado DESC LIMIT %3")
+                           .arg(empresa)
+                           .arg(condicao)
+                           .arg(limite));
     if (linhas.Linhas.empty())
         return Envelope(QStringLiteral("VAZIO"));
     QJsonArray itens;
@@ -135,7 +134,9 @@ TRespostaNuvem Ok(bool ok) {
 } // namespace
 
 QString RelatorioHtml(const QJsonObject& relatorio) {
-    const auto e = [](const QString& texto) { return texto.toHtmlEscaped(); };
+    const auto e = [](const QString& texto) {
+        return texto.toHtmlEscaped();
+    };
     const QJsonObject empresa = Sub(relatorio, "FEmpresa");
     QString html = QStringLiteral("<html><body><h1>") + e(Texto(empresa, "FNome_Fantasia")) +
                    QStringLiteral("</h1><p>Relatório ") + e(Texto(relatorio, "FID")) +
@@ -144,7 +145,8 @@ QString RelatorioHtml(const QJsonObject& relatorio) {
                    e(Texto(Sub(relatorio, "FCliente"), "FNOME")) + QStringLiteral(" - ") +
                    e(TextoVeiculo(relatorio)) + QLatin1Char(' ') +
                    e(Texto(VeiculoDoRelatorio(relatorio), "FPLACA")) + QStringLiteral("</p>");
-    for (const QJsonValue& secao : ItensListaJson(MembroJson(relatorio, QStringLiteral("FListaLogs")))) {
+    for (const QJsonValue& secao :
+         ItensListaJson(MembroJson(relatorio, QStringLiteral("FListaLogs")))) {
         html += QStringLiteral("<h2>") + e(Texto(secao.toObject(), "FSISTEMA_STR")) +
                 QStringLiteral("</h2><ul>");
         for (const QJsonValue& falha :
@@ -175,12 +177,11 @@ void RegistraRelatorios(TRotasNuvem& rotas, TBancoNuvem& banco, TCaixaSaida& cai
                        EnviaRelatorio(caixa, relatorio, email.toLower());
                        return Ok(true);
                    });
-    rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("Relatorio"),
-                   [&banco](const TPedidoNuvem& pedido) {
-                       const QJsonObject relatorio = LeRelatorio(banco, pedido.Parte(1));
-                       return relatorio.isEmpty() ? Envelope(QStringLiteral("VAZIO"))
-                                                  : Envelope(relatorio);
-                   });
+    rotas.Adiciona(
+        PrefixoServico, "GET", QStringLiteral("Relatorio"), [&banco](const TPedidoNuvem& pedido) {
+            const QJsonObject relatorio = LeRelatorio(banco, pedido.Parte(1));
+            return relatorio.isEmpty() ? Envelope(QStringLiteral("VAZIO")) : Envelope(relatorio);
+        });
     rotas.Adiciona(PrefixoServico, "GET", QStringLiteral("RelatorioPorEmail"),
                    [&banco, &caixa](const TPedidoNuvem& pedido) {
                        const QJsonObject relatorio = LeRelatorio(banco, pedido.Parte(1));

@@ -56,8 +56,7 @@ void SemeiaDemo(TBancoNuvem& banco) {
                                   "admin, login_ativo, ult_alteracao) VALUES (%1, '52998224725', "
                                   "'Mecânico Demonstração', 'mecanico@demo.travenix', %2, 'S', "
                                   "'S', %3)")
-                       .arg(Sql(empresa), Sql(ResumoSenha(QStringLiteral("demo1234"))),
-                            Sql(hoje)));
+                       .arg(Sql(empresa), Sql(ResumoSenha(QStringLiteral("demo1234"))), Sql(hoje)));
     for (const TFalhaSemente& falha : FalhasSemente) {
         banco.Consulta(QStringLiteral("INSERT INTO falhas (codigo, descricao) VALUES (%1, %2)")
                            .arg(Sql(QString::fromLatin1(falha.Codigo)),
@@ -70,9 +69,8 @@ void SemeiaDemo(TBancoNuvem& banco) {
             const qint64 solucao = banco.UltimoId();
             // Likes of other workshops of the community: ids no company of ours has.
             for (int i = 0; i < likes; ++i)
-                banco.Consulta(QStringLiteral("INSERT INTO likes VALUES (%1, %2)")
-                                   .arg(solucao)
-                                   .arg(-1 - i));
+                banco.Consulta(
+                    QStringLiteral("INSERT INTO likes VALUES (%1, %2)").arg(solucao).arg(-1 - i));
         }
     }
     banco.Consulta(QStringLiteral("INSERT INTO info VALUES ('semeado', %1), ('data_base', %1)")

@@ -21,7 +21,7 @@ TServicoNuvem::TServicoNuvem(const QString& pasta)
 }
 
 std::optional<TPedidoNuvem> TServicoNuvem::Pedido(const QByteArray& metodo, const QUrl& url,
-                                                 const QByteArray& corpo) {
+                                                  const QByteArray& corpo) {
     // Still encoded: a Base64 parameter may hold "/" (%2F), which must not split it.
     const QString caminho = url.path(QUrl::FullyEncoded);
     for (const QString& raiz : {PrefixoPortalCore, PrefixoServicoCore, PrefixoServico,

@@ -54,8 +54,7 @@ void TServidorNuvem::SetOffline(bool offline) {
         // Kept-alive connections go too: an offline service answers nobody.
         for (QTcpSocket* conexao : FTcp->findChildren<QTcpSocket*>())
             conexao->abort();
-    }
-    else if (!FTcp->listen(QHostAddress::LocalHost, FPorta))
+    } else if (!FTcp->listen(QHostAddress::LocalHost, FPorta))
         throw Falha(QStringLiteral("Não foi possível voltar à porta ") + QString::number(FPorta) +
                     QStringLiteral(": ") + FTcp->errorString());
     FOffline = offline;
@@ -96,8 +95,8 @@ bool TServidorNuvem::handleRequest(const QHttpServerRequest& request, QTcpSocket
 
 void TServidorNuvem::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
     const TRespostaNuvem resposta = NaoEncontrado();
-    makeResponder(request, socket).write(resposta.Corpo, resposta.Tipo,
-                                         QHttpServerResponder::StatusCode::NotFound);
+    makeResponder(request, socket)
+        .write(resposta.Corpo, resposta.Tipo, QHttpServerResponder::StatusCode::NotFound);
 }
 
 } // namespace travenix

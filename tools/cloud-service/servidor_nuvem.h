@@ -24,7 +24,8 @@ public:
     // "http://127.0.0.1:PORT".
     QString Endereco() const;
 
-    // Offline closes the port (connections refused) and the open connections; back online it opens the same port again.
+    // Offline closes the port (connections refused) and the open connections; back online
+    // it opens the same port again.
     // Throws Falha when the port cannot be had again.
     void SetOffline(bool offline);
     bool Offline() const { return FOffline; }

@@ -69,9 +69,7 @@ protected:
     }
     TRespostaHttp Get(const QString& caminho) { return Pede("GET", caminho); }
     QString Outbox() const { return QDir(FDados.path()).filePath(QStringLiteral("outbox")); }
-    QStringList Mensagens() const {
-        return QDir(Outbox()).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList Mensagens() const { return QDir(Outbox()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir FDados;
     std::unique_ptr<TServidorNuvem> FServidor;

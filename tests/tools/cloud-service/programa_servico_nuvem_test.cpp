@@ -84,6 +84,7 @@ TEST_F(ProgramaServicoNuvemTeste, OpcaoRuimSaiCom2) {
 TEST_F(ProgramaServicoNuvemTeste, MortoNoMeioDeUmaEscritaNaoDeixaNadaPelaMetade) {
     constexpr int Codigos = 3000;
     const int atrasosMs[] = {0, 30, 120, 400};
+    int mortosNoMeio = 0;
     for (int rodada = 0; rodada < 4; ++rodada) {
         const QString endereco = Inicia();
         ASSERT_FALSE(endereco.isEmpty()) << FProcesso.readAllStandardError().constData();
@@ -96,15 +97,17 @@ TEST_F(ProgramaServicoNuvemTeste, MortoNoMeioDeUmaEscritaNaoDeixaNadaPelaMetade)
         std::unique_ptr<QNetworkReply> resposta(
             FRede.post(pedido, QJsonDocument(falhas).toJson(QJsonDocument::Compact)));
         teste::ProcessaEventos(atrasosMs[rodada]);
+        mortosNoMeio += resposta->isFinished() ? 0 : 1;
         ::kill(static_cast<pid_t>(FProcesso.processId()), SIGKILL);
         ASSERT_TRUE(FProcesso.waitForFinished(5000));
         teste::EsperaAte([&] { return resposta->isFinished(); }, 3000);
     }
+    EXPECT_GT(mortosNoMeio, 0) << "no kill came before the answer";
     // Started once more, it opens the database (recovering the log) and serves.
     const QString endereco = Inicia();
     ASSERT_FALSE(endereco.isEmpty());
-    EXPECT_EQ(teste::PedidoHttp(FRede, "GET", endereco + PrefixoServico +
-                                                  "LoginAtivo/mecanico@demo.travenix")
+    EXPECT_EQ(teste::PedidoHttp(FRede, "GET",
+                                endereco + PrefixoServico + "LoginAtivo/mecanico@demo.travenix")
                   .Corpo,
               EnvelopeTexto("S"));
     ::kill(static_cast<pid_t>(FProcesso.processId()), SIGTERM);
@@ -115,9 +118,10 @@ TEST_F(ProgramaServicoNuvemTeste, MortoNoMeioDeUmaEscritaNaoDeixaNadaPelaMetade)
     EXPECT_EQ(banco.Consulta(QStringLiteral("PRAGMA integrity_check")).Linhas.at(0).at(0),
               QStringLiteral("ok"));
     for (int rodada = 0; rodada < 4; ++rodada) {
-        const int n = banco.Consulta(QStringLiteral("SELECT count(*) FROM falhas WHERE codigo "
-                                                    "LIKE 'K%1-%'")
-                                         .arg(rodada))
+        const int n = banco
+                          .Consulta(QStringLiteral("SELECT count(*) FROM falhas WHERE codigo "
+                                                   "LIKE 'K%1-%'")
+                                        .arg(rodada))
                           .Linhas.at(0)
                           .at(0)
                           .toInt();

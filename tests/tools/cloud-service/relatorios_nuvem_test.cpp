@@ -14,29 +14,30 @@ using teste::EnvelopeTexto;
 // with one fault and its solution.
 QByteArray Relatorio(const QString& id, const QString& dataSql, const QString& placa,
                      const QString& cliente, const QString& modelo) {
-    const QJsonObject veiculo{{"iD", 0},          {"pLACA", placa},
-                              {"mONTADORA_STR", "Volkar"}, {"mODELO_STR", modelo},
+    const QJsonObject veiculo{{"iD", 0},
+                              {"pLACA", placa},
+                              {"mONTADORA_STR", "Volkar"},
+                              {"mODELO_STR", modelo},
                               {"selecionado", true}};
     const QJsonObject falha{{"fALHA_PC", "P0100"},
                             {"dESCRICAO", "MAF <mau> funcionamento"},
                             {"solucao", QJsonObject{{"iD", "1"}, {"descricao", "Limpar"}}}};
-    const QJsonObject secao{
-        {"iD", id + "001"},
-        {"sISTEMA_STR", "Injeção"},
-        {"listaFalhas",
-         QJsonObject{{"ownsObjects", true}, {"listHelper", QJsonArray{1}}, {"items", QJsonArray{falha}}}}};
+    const QJsonObject secao{{"iD", id + "001"},
+                            {"sISTEMA_STR", "Injeção"},
+                            {"listaFalhas", QJsonObject{{"ownsObjects", true},
+                                                        {"listHelper", QJsonArray{1}},
+                                                        {"items", QJsonArray{falha}}}}};
     const QJsonObject relatorio{
         {"iD", id},
         {"data", "01/02/2024"},
         {"dataSQL", dataSql},
         {"nr_Serie", 100234},
         {"empresa", QJsonObject{{"iD", 1}, {"nome_Fantasia", "Oficina Demonstração"}}},
-        {"cliente",
-         QJsonObject{{"eMAIL", "Cliente@Exemplo.br"},
-                     {"nOME", cliente},
-                     {"listaVeiculos", QJsonObject{{"ownsObjects", true},
-                                                   {"listHelper", QJsonArray{1}},
-                                                   {"items", QJsonArray{veiculo}}}}}},
+        {"cliente", QJsonObject{{"eMAIL", "Cliente@Exemplo.br"},
+                                {"nOME", cliente},
+                                {"listaVeiculos", QJsonObject{{"ownsObjects", true},
+                                                              {"listHelper", QJsonArray{1}},
+                                                              {"items", QJsonArray{veiculo}}}}}},
         {"listaLogs", QJsonObject{{"ownsObjects", true},
                                   {"listHelper", QJsonArray{1}},
                                   {"items", QJsonArray{secao}}}}};
@@ -51,12 +52,12 @@ protected:
         Grava("240315001", "2024-03-15", "XYZ-9876", "Bruno Lima", "Polo");
         Grava("240410001", "2024-04-10", "ABD-1111", "Ana Souza", "Golf");
     }
-    void Grava(const QString& id, const QString& data, const QString& placa,
-               const QString& cliente, const QString& modelo) {
-        ASSERT_EQ(Pede("PUT", PrefixoServico + "Relatorio",
-                       Relatorio(id, data, placa, cliente, modelo))
-                      .Corpo,
-                  EnvelopeTexto("OK"));
+    void Grava(const QString& id, const QString& data, const QString& placa, const QString& cliente,
+               const QString& modelo) {
+        ASSERT_EQ(
+            Pede("PUT", PrefixoServico + "Relatorio", Relatorio(id, data, placa, cliente, modelo))
+                .Corpo,
+            EnvelopeTexto("OK"));
     }
     // The ids of a search's answer, in order; "VAZIO" when it says so.
     QStringList Ids(const QString& caminho) {
@@ -73,10 +74,9 @@ protected:
 TEST_F(RelatoriosNuvemTeste, LidoComoFoiGravado) {
     const QJsonValue lido =
         Get(PrefixoServico + "Relatorio/240315001").Json()[QStringLiteral("result")][0];
-    EXPECT_EQ(lido.toObject(),
-              QJsonDocument::fromJson(Relatorio("240315001", "2024-03-15", "XYZ-9876",
-                                                "Bruno Lima", "Polo"))
-                  .object());
+    EXPECT_EQ(lido.toObject(), QJsonDocument::fromJson(Relatorio("240315001", "2024-03-15",
+                                                                 "XYZ-9876", "Bruno Lima", "Polo"))
+                                   .object());
     EXPECT_EQ(Get(PrefixoServico + "Relatorio/404").Corpo, EnvelopeTexto("VAZIO"));
     EXPECT_EQ(Pede("PUT", PrefixoServico + "Relatorio", R"({"iD":"1"})").Corpo,
               EnvelopeTexto("ERRO"))
@@ -104,7 +104,8 @@ TEST_F(RelatoriosNuvemTeste, BuscasPorTextoDataEUltimos) {
 
 TEST_F(RelatoriosNuvemTeste, UltimosSaoNoMaximoVinte) {
     for (int i = 10; i < 32; ++i)
-        Grava(QStringLiteral("2405%1").arg(i) + QStringLiteral("001"), QStringLiteral("2024-05-%1").arg(i - 9, 2, 10, QLatin1Char('0')),
+        Grava(QStringLiteral("2405%1").arg(i) + QStringLiteral("001"),
+              QStringLiteral("2024-05-%1").arg(i - 9, 2, 10, QLatin1Char('0')),
               QStringLiteral("AAA-00%1").arg(i), QStringLiteral("C"), QStringLiteral("M"));
     const QStringList ids = Ids(QStringLiteral("GetUltimosRelatorios/1"));
     ASSERT_EQ(ids.size(), 20);
@@ -124,7 +125,8 @@ TEST_F(RelatoriosNuvemTeste, EnviadoPorEmailVaiParaACaixaDeSaidaComOHtml) {
     ASSERT_EQ(mensagens.size(), 2);
     const QString primeira = teste::LeArquivo(QDir(Outbox()).filePath(mensagens[0]));
     EXPECT_TRUE(primeira.startsWith(QStringLiteral("Para: dono@frota.br\n"))) << primeira;
-    EXPECT_TRUE(primeira.contains(QStringLiteral("<li>P0100 - MAF &lt;mau&gt; funcionamento"))) << primeira;
+    EXPECT_TRUE(primeira.contains(QStringLiteral("<li>P0100 - MAF &lt;mau&gt; funcionamento")))
+        << primeira;
     EXPECT_TRUE(primeira.contains(QStringLiteral("Solução: Limpar")));
     const QString segunda = teste::LeArquivo(QDir(Outbox()).filePath(mensagens[1]));
     EXPECT_TRUE(segunda.startsWith(QStringLiteral("Para: cliente@exemplo.br\n"))) << segunda;

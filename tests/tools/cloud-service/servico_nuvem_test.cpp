@@ -26,8 +26,7 @@ TEST_F(ServicoNuvemTeste, CadaRaizRespondeNoSeuFormato) {
         {PrefixoPortalServico + "ReverseString/ServidorOnline", EnvelopeTexto("enilnOrodivreS")},
         {PrefixoServico + "LoginCliente/" + Demo + "/" + SenhaDemo64, EnvelopeTexto("S")},
         {PrefixoServico + "LoginCliente/" + Demo + "/ZGVtbzEyMzU=", EnvelopeTexto("N")},
-        {PrefixoServico + "LoginCliente/ninguem@demo.travenix/" + SenhaDemo64,
-         EnvelopeTexto("N")},
+        {PrefixoServico + "LoginCliente/ninguem@demo.travenix/" + SenhaDemo64, EnvelopeTexto("N")},
         {PrefixoServico + "LoginAtivo/" + Demo, EnvelopeTexto("S")},
         {PrefixoServico + "ClienteCadastrado/oficina@demo.travenix", EnvelopeTexto("S")},
         {PrefixoServico + "ClienteCadastrado/ninguem@demo.travenix", EnvelopeTexto("N")},
@@ -66,10 +65,10 @@ TEST_F(ServicoNuvemTeste, DataEHoraDoHistoricoEDataDaBase) {
                     .match(QString::fromLatin1(dthora))
                     .hasMatch())
         << dthora.constData();
-    EXPECT_EQ(dthora.left(6),
-              QDate::currentDate().toString(QStringLiteral("yyMMdd")).toLatin1());
+    EXPECT_EQ(dthora.left(6), QDate::currentDate().toString(QStringLiteral("yyMMdd")).toLatin1());
     const QByteArray data = Get(PrefixoPortalCore + "v1/JsonConverter/localDbDate").Corpo;
-    EXPECT_TRUE(QDate::fromString(QString::fromLatin1(data), Qt::ISODate).isValid()) << data.constData();
+    EXPECT_TRUE(QDate::fromString(QString::fromLatin1(data), Qt::ISODate).isValid())
+        << data.constData();
 }
 
 TEST_F(ServicoNuvemTeste, SenhaBase64ComBarraEMaisChegaDecodificada) {
@@ -89,9 +88,9 @@ TEST_F(ServicoNuvemTeste, SenhaBase64ComBarraEMaisChegaDecodificada) {
     EXPECT_TRUE(guardada.startsWith(QStringLiteral("pbkdf2$"))) << guardada;
     EXPECT_FALSE(guardada.contains(QStringLiteral("c2E/w6c+YQ==")));
     EXPECT_FALSE(guardada.contains(QStringLiteral("sa?ç>a")));
-    EXPECT_EQ(Get(PrefixoServico + "Usuario/novo@demo.travenix").Json()[QStringLiteral("result")][0]
-                  [QStringLiteral("pW")]
-                      .toString(),
+    EXPECT_EQ(Get(PrefixoServico + "Usuario/novo@demo.travenix")
+                  .Json()[QStringLiteral("result")][0][QStringLiteral("pW")]
+                  .toString(),
               QString());
 }
 
@@ -157,7 +156,8 @@ TEST_F(ServicoNuvemTeste, EmpresaGravadaLidaSemDiferencaDeCaixaNosNomes) {
 
 TEST_F(ServicoNuvemTeste, ScannerDeOutraEmpresaERecusado) {
     const auto scanner = [](int serie, int empresa) {
-        return QStringLiteral(R"({"serieReduzido":%1,"macAddress":"AA:BB","empresaID":%2,"ativo":"S"})")
+        return QStringLiteral(
+                   R"({"serieReduzido":%1,"macAddress":"AA:BB","empresaID":%2,"ativo":"S"})")
             .arg(serie)
             .arg(empresa)
             .toUtf8();
@@ -202,16 +202,17 @@ TEST_F(ServicoNuvemTeste, SolucoesLikesPorEmpresaENovaSolucao) {
                      .toBool())
         << "liked is the asking company's";
     EXPECT_EQ(Get(base + "/" + solucao + "/RemoveLike").Corpo, "2");
-    EXPECT_EQ(Get(PrefixoServicoCore + "v1/Solucoes/1/" + QString::number(p0420) + "/" +
-                  solucao + "/AddLike")
+    EXPECT_EQ(Get(PrefixoServicoCore + "v1/Solucoes/1/" + QString::number(p0420) + "/" + solucao +
+                  "/AddLike")
                   .Corpo,
               "0")
         << "a solution of another fault";
 
-    const QJsonObject nova = Pede("POST", PrefixoServicoCore + "v1/Solucoes/" + QString::number(p0420),
-                                  R"({"DESCRICAO":"Trocar o catalisador","eMPRESA_ID":1})")
-                                 .Json()
-                                 .toObject();
+    const QJsonObject nova =
+        Pede("POST", PrefixoServicoCore + "v1/Solucoes/" + QString::number(p0420),
+             R"({"DESCRICAO":"Trocar o catalisador","eMPRESA_ID":1})")
+            .Json()
+            .toObject();
     EXPECT_GT(nova[QStringLiteral("iD")].toInt(), 0);
     EXPECT_EQ(nova[QStringLiteral("dESCRICAO")].toString(), QStringLiteral("Trocar o catalisador"));
     EXPECT_EQ(nova[QStringLiteral("eMPRESA_ID")].toInt(), 1);
@@ -227,10 +228,9 @@ TEST_F(ServicoNuvemTeste, DadosSobrevivemAoReinicioSemSemearDeNovo) {
     ASSERT_EQ(Get(PrefixoServico + "CadastrarCliente/outra@oficina.br").Corpo, EnvelopeTexto("S"));
     FServidor.reset();
     Inicia();
-    EXPECT_EQ(Get(PrefixoServico + "ClienteCadastrado/outra@oficina.br").Corpo,
-              EnvelopeTexto("S"));
-    const auto empresas = FServidor->Servico().Banco().Consulta(
-        QStringLiteral("SELECT count(*) FROM empresas WHERE nome_fantasia = 'Oficina Demonstração'"));
+    EXPECT_EQ(Get(PrefixoServico + "ClienteCadastrado/outra@oficina.br").Corpo, EnvelopeTexto("S"));
+    const auto empresas = FServidor->Servico().Banco().Consulta(QStringLiteral(
+        "SELECT count(*) FROM empresas WHERE nome_fantasia = 'Oficina Demonstração'"));
     EXPECT_EQ(empresas.Linhas.at(0).at(0).toInt(), 1);
 }
 
@@ -238,8 +238,7 @@ TEST_F(ServicoNuvemTeste, LogHabilitadoSoParaSeriesLigadas) {
     FServidor->Servico().Banco().Consulta(
         QStringLiteral("UPDATE equipamentos SET log_habilitado = 1 WHERE serie = 100234"));
     EXPECT_EQ(Get(PrefixoPortalCore + "v1/GER_COMPACTFLASH/100234/LogHabilitado").Corpo, "true");
-    EXPECT_EQ(Get(PrefixoPortalCore + "v1/GER_COMPACTFLASH/100235/LogHabilitado").Corpo,
-              "false");
+    EXPECT_EQ(Get(PrefixoPortalCore + "v1/GER_COMPACTFLASH/100235/LogHabilitado").Corpo, "false");
 }
 
 } // namespace
