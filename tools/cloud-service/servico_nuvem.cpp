@@ -52,9 +52,11 @@ TRespostaNuvem TServicoNuvem::Atende(const TPedidoNuvem& pedido) {
 
 TRespostaNuvem RespostaErro(const TPedidoNuvem& pedido) {
     if (pedido.Raiz == PrefixoServico || pedido.Raiz == PrefixoPortalServico ||
-        pedido.Raiz == PrefixoHistorico)
+        pedido.Nome() == QLatin1String("hist_sw"))
         return Envelope(QStringLiteral("ERRO"));
-    return TextoPuro("ERRO");
+    // The bare and raw answers have no error value of their own: a failed request is what
+    // the client reads as "ERRO" there.
+    return {500, "ERRO", "text/plain; charset=utf-8"};
 }
 
 } // namespace travenix

@@ -33,7 +33,8 @@ private:
     TRotasNuvem FRotas;
 };
 
-// The "ERRO" answer in the style of the request's root.
+// The "ERRO" answer in the style of the request's root: the envelope where there is one
+// (server-method roots, hist_sw), else HTTP 500 with the text "ERRO".
 TRespostaNuvem RespostaErro(const TPedidoNuvem& pedido);
 
 } // namespace travenix

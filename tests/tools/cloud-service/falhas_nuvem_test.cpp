@@ -22,14 +22,17 @@ TEST_F(FalhasNuvemTeste, ErroNoEstiloDeCadaRaizSoNasChamadasEscolhidas) {
     EXPECT_EQ(Comando(QStringLiteral("erro TermosUso")), QStringLiteral("ok"));
     EXPECT_EQ(Get(Reverso()).Corpo, EnvelopeTexto("ERRO"));
     EXPECT_EQ(Get(PrefixoPortalServico + "ReverseString/ab").Corpo, EnvelopeTexto("ERRO"));
-    EXPECT_EQ(Get(PrefixoServicoCore + "v1/TermosUso/1/DICAS/Aceitar").Corpo, "ERRO");
+    const auto core = Get(PrefixoServicoCore + "v1/TermosUso/1/DICAS/Aceitar");
+    EXPECT_EQ(core.Status, 500);
+    EXPECT_EQ(core.Corpo, "ERRO");
     EXPECT_EQ(Get(PrefixoServicoCore + "v1/TermosUso/1/DICAS/ExisteRegistroTermo").Corpo, "ERRO");
     EXPECT_EQ(Get(PrefixoServico + "LoginAtivo/mecanico@demo.travenix").Corpo, EnvelopeTexto("S"))
         << "other calls untouched";
 
     EXPECT_EQ(Comando(QStringLiteral("erro *")), QStringLiteral("ok"));
-    EXPECT_EQ(Get(PrefixoHistorico + "dthora").Corpo, EnvelopeTexto("ERRO"));
-    EXPECT_EQ(Get(PrefixoPortalCore + "v1/JsonConverter/localDbDate").Corpo, "ERRO");
+    EXPECT_EQ(Get(PrefixoHistorico + "hist_sw?sw=x").Corpo, EnvelopeTexto("ERRO"));
+    EXPECT_EQ(Get(PrefixoHistorico + "dthora").Status, 500);
+    EXPECT_EQ(Get(PrefixoPortalCore + "v1/JsonConverter/localDbDate").Status, 500);
 
     EXPECT_EQ(Comando(QStringLiteral("limpa")), QStringLiteral("ok"));
     EXPECT_EQ(Get(Reverso()).Corpo, EnvelopeTexto("ba"));
@@ -59,6 +62,16 @@ TEST_F(FalhasNuvemTeste, LentoAtrasaSoAChamadaEscolhidaSemPrenderAsOutras) {
     ASSERT_TRUE(teste::EsperaAte([&] { return lenta->isFinished(); }, 5000));
     EXPECT_GE(relogio.elapsed(), 1400);
     EXPECT_EQ(lenta->readAll(), EnvelopeTexto("ba"));
+}
+
+TEST_F(FalhasNuvemTeste, LentoCujoClienteDesistiuNaoDerrubaOServidor) {
+    ASSERT_EQ(Comando(QStringLiteral("lento ReverseString 300")), QStringLiteral("ok"));
+    std::unique_ptr<QNetworkReply> desistente(
+        FRede.get(QNetworkRequest(QUrl(FServidor->Endereco() + Reverso()))));
+    teste::ProcessaEventos(100);
+    desistente->abort();
+    teste::ProcessaEventos(600);
+    EXPECT_EQ(Get(PrefixoServico + "LoginAtivo/mecanico@demo.travenix").Corpo, EnvelopeTexto("S"));
 }
 
 TEST_F(FalhasNuvemTeste, OfflineRecusaConexoesEVoltaNaMesmaPorta) {
