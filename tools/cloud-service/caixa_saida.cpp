@@ -13,8 +13,8 @@ TCaixaSaida::TCaixaSaida(const QString& pasta) : FPasta(pasta) {
         throw Falha(QStringLiteral("Não foi possível criar a caixa de saída: ") + pasta);
 }
 
-QString TCaixaSaida::Envia(const QString& para, const QString& assunto, const QString& corpo,
-                           const QString& html) {
+void TCaixaSaida::Envia(const QString& para, const QString& assunto, const QString& corpo,
+                        const QString& html) {
     FSequencia = (FSequencia + 1) % 10000;
     const QString nome =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")) +
@@ -28,7 +28,6 @@ QString TCaixaSaida::Envia(const QString& para, const QString& assunto, const QS
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto.toUtf8()) < 0 ||
         !arquivo.commit())
         throw Falha(QStringLiteral("Não foi possível gravar a mensagem: ") + caminho);
-    return caminho;
 }
 
 } // namespace travenix

@@ -10,11 +10,9 @@ class TCaixaSaida {
 public:
     explicit TCaixaSaida(const QString& pasta);
 
-    // Writes the message (html, when given, follows the body); returns the file's path.
-    // Throws Falha.
-    QString Envia(const QString& para, const QString& assunto, const QString& corpo,
-                  const QString& html = {});
-    const QString& Pasta() const { return FPasta; }
+    // Writes the message (html, when given, follows the body). Throws Falha.
+    void Envia(const QString& para, const QString& assunto, const QString& corpo,
+               const QString& html = {});
 
 private:
     QString FPasta;

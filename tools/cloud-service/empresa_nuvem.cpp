@@ -69,6 +69,13 @@ QString Hoje() {
     return QDate::currentDate().toString(Qt::ISODate);
 }
 
+// A flag or date the record leaves empty takes the value a new record has.
+void PadraoSeVazio(QJsonObject& valores, const char* campo, const QString& padrao) {
+    const QString nome = QString::fromLatin1(campo);
+    if (TextoMembro(valores, nome).isEmpty())
+        PoeMembro(valores, nome, padrao);
+}
+
 // The company of an e-mail: its operator's, else the one registered under it; 0 when none.
 qint64 EmpresaDoEmail(TBancoNuvem& banco, const QString& email) {
     const QString texto = Sql(email.trimmed().toLower());
@@ -116,6 +123,8 @@ void GravaEmpresa(TBancoNuvem& banco, const QJsonObject& registro) {
     }
     QJsonObject valores = registro;
     PoeMembro(valores, QStringLiteral("FUlt_Alteracao"), Hoje());
+    PadraoSeVazio(valores, "FData_Aceite", QStringLiteral("1899-12-30"));
+    PadraoSeVazio(valores, "FAtivo", QStringLiteral("S"));
     if (id > 0) {
         banco.Consulta(QStringLiteral("UPDATE empresas SET %1 WHERE id = %2")
                            .arg(AtribuicoesSql(CamposEmpresa, valores))
@@ -155,6 +164,8 @@ void GravaOperador(TBancoNuvem& banco, const QJsonObject& registro) {
     const QString email = TextoMembro(registro, QStringLiteral("FEmail")).trimmed().toLower();
     PoeMembro(valores, QStringLiteral("FEmail"), email);
     PoeMembro(valores, QStringLiteral("FUltAlteracao"), Hoje());
+    PadraoSeVazio(valores, "FAdmin", QStringLiteral("N"));
+    PadraoSeVazio(valores, "FAtivo", QStringLiteral("S"));
     const qint64 id =
         Celula(banco.Consulta(
                    QStringLiteral("SELECT id FROM operadores WHERE email = %1").arg(Sql(email))))

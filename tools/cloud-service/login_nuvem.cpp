@@ -18,10 +18,10 @@ TRespostaNuvem SimNao(bool sim) {
     return Envelope(sim ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
-// The operator's row (id, senha, login_ativo), none when the e-mail is unknown.
+// The operator's row (id, senha, login_ativo, ativo), none when the e-mail is unknown.
 TResultadoSqlite Operador(TBancoNuvem& banco, const QString& email) {
     return banco.Consulta(
-        QStringLiteral("SELECT id, senha, login_ativo FROM operadores WHERE email = %1")
+        QStringLiteral("SELECT id, senha, login_ativo, ativo FROM operadores WHERE email = %1")
             .arg(Sql(email.trimmed().toLower())));
 }
 
@@ -81,7 +81,10 @@ void RegistraLogin(TRotasNuvem& rotas, TBancoNuvem& banco, TCaixaSaida& caixa) {
                        const TResultadoSqlite operador = Operador(banco, pedido.Parte(1));
                        const QByteArray senha = QByteArray::fromBase64(
                            pedido.Parte(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+                       // An operator switched off cannot log in; a login not yet switched
+                       // on can: the client switches it on right after (AtivarLogin).
                        return SimNao(!operador.Linhas.empty() &&
+                                     Celula(operador, 0, 3).toString() == QLatin1String("S") &&
                                      SenhaConfere(QString::fromUtf8(senha),
                                                   Celula(operador, 0, 1).toString()));
                    });

@@ -25,7 +25,6 @@ public:
     TRespostaNuvem Atende(const TPedidoNuvem& pedido);
 
     TBancoNuvem& Banco() { return FBanco; }
-    const QString& PastaSaida() const { return FCaixa.Pasta(); }
 
 private:
     TBancoNuvem FBanco;

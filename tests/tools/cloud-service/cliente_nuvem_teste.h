@@ -22,7 +22,6 @@ struct TRespostaHttp {
     QByteArray Corpo;
     QNetworkReply::NetworkError Erro = QNetworkReply::NoError;
     qint64 Ms = 0; // from the request to the answer
-    bool Terminou = false;
 
     QJsonValue Json() const {
         const QJsonDocument documento = QJsonDocument::fromJson("[" + Corpo + "]");
@@ -41,7 +40,7 @@ inline TRespostaHttp PedidoHttp(QNetworkAccessManager& rede, const QByteArray& m
     relogio.start();
     std::unique_ptr<QNetworkReply> resposta(rede.sendCustomRequest(pedido, metodo, corpo));
     TRespostaHttp saida;
-    saida.Terminou = EsperaAte([&] { return resposta->isFinished(); }, limiteMs);
+    EsperaAte([&] { return resposta->isFinished(); }, limiteMs);
     saida.Ms = relogio.elapsed();
     saida.Status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     saida.Erro = resposta->error();

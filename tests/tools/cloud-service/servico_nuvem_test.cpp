@@ -94,6 +94,16 @@ TEST_F(ServicoNuvemTeste, SenhaBase64ComBarraEMaisChegaDecodificada) {
               QString());
 }
 
+TEST_F(ServicoNuvemTeste, OperadorDesligadoNaoEntra) {
+    const QString login = PrefixoServico + "LoginCliente/" + Demo + "/" + SenhaDemo64;
+    const QByteArray desligado = R"({"email":"mecanico@demo.travenix","nome":"M","aTIVO":"N"})";
+    ASSERT_EQ(Pede("POST", PrefixoServico + "Usuario", desligado).Corpo, EnvelopeTexto("OK"));
+    EXPECT_EQ(Get(login).Corpo, EnvelopeTexto("N"));
+    const QByteArray ligado = R"({"email":"mecanico@demo.travenix","nome":"M","ativo":"S"})";
+    ASSERT_EQ(Pede("POST", PrefixoServico + "Usuario", ligado).Corpo, EnvelopeTexto("OK"));
+    EXPECT_EQ(Get(login).Corpo, EnvelopeTexto("S")) << "an empty password keeps the stored one";
+}
+
 TEST_F(ServicoNuvemTeste, CadastroNovoMandaSenhaQueEntraEAtivaOLogin) {
     const QString email = QStringLiteral("nova@oficina.br");
     EXPECT_EQ(Get(PrefixoServico + "CadastrarCliente/" + email).Corpo, EnvelopeTexto("S"));
