@@ -1,0 +1,12 @@
+#pragma once
+
+namespace travenix {
+
+class TBancoNuvem;
+
+// The demo the service starts with: the workshop "Oficina Demonstração" with its phones, the
+// simulator's device (serial 100234), the operator mecanico@demo.travenix (password demo1234),
+// and solutions, some liked, for a few generic faults of the demo catalogue.
+void SemeiaDemo(TBancoNuvem& banco);
+
+} // namespace travenix
