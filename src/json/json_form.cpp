@@ -16,14 +16,19 @@ TEscritorJson& TEscritorJson::Campo(QStringView nomeCampo, const QJsonValue& val
     return *this;
 }
 
-TLeitorJson::TLeitorJson(const QJsonValue& valor) {
-    if (!valor.isObject())
-        throw Falha(ErroNaoEObjeto);
-    FObjeto = valor.toObject();
-}
+TLeitorJson::TLeitorJson(const QJsonValue& valor, Qt::CaseSensitivity caso)
+    : FObjeto(ObjetoJson(valor)), FCaso(caso) {}
 
 QJsonValue TLeitorJson::Valor(QStringView nomeCampo) const {
-    return FObjeto.value(NomeMembroJson(nomeCampo));
+    const QString nome = NomeMembroJson(nomeCampo);
+    const auto exato = FObjeto.constFind(nome);
+    if (exato != FObjeto.constEnd())
+        return exato.value();
+    if (FCaso == Qt::CaseInsensitive)
+        for (auto membro = FObjeto.constBegin(); membro != FObjeto.constEnd(); ++membro)
+            if (membro.key().compare(nome, Qt::CaseInsensitive) == 0)
+                return membro.value();
+    return QJsonValue(QJsonValue::Undefined);
 }
 
 QJsonValue TLeitorJson::Membro(QStringView nomeCampo, QJsonValue::Type tipo) const {
