@@ -20,14 +20,14 @@ QJsonObject TClassFalhaObj::ParaJson() const {
 TClassFalhaObj TClassFalhaObj::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassFalhaObj r;
-    r.FID = Inteiro32(l, u"FID", r.FID);
-    r.FSISTEMA_ID = Inteiro32(l, u"FSISTEMA_ID", r.FSISTEMA_ID);
+    r.FID = l.Inteiro32(u"FID", r.FID);
+    r.FSISTEMA_ID = l.Inteiro32(u"FSISTEMA_ID", r.FSISTEMA_ID);
     r.FSISTEMA_STR = l.Texto(u"FSISTEMA_STR", r.FSISTEMA_STR);
     r.FFALHA_PC = l.Texto(u"FFALHA_PC", r.FFALHA_PC);
     r.FFALHA_DESC = l.Texto(u"FFALHA_DESC", r.FFALHA_DESC);
-    r.FQTD = Inteiro32(l, u"FQTD", r.FQTD);
-    r.FQTD_TRAVENIX = Inteiro32(l, u"FQTD_TRAVENIX", r.FQTD_TRAVENIX);
-    r.FQTD_SOLUCOES = Inteiro32(l, u"FQTD_SOLUCOES", r.FQTD_SOLUCOES);
+    r.FQTD = l.Inteiro32(u"FQTD", r.FQTD);
+    r.FQTD_TRAVENIX = l.Inteiro32(u"FQTD_TRAVENIX", r.FQTD_TRAVENIX);
+    r.FQTD_SOLUCOES = l.Inteiro32(u"FQTD_SOLUCOES", r.FQTD_SOLUCOES);
     return r;
 }
 
@@ -44,10 +44,10 @@ TClassFalhasComQtdSolucoesViewModel
 TClassFalhasComQtdSolucoesViewModel::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassFalhasComQtdSolucoesViewModel r;
-    r.FID = Inteiro32(l, u"FID", r.FID);
+    r.FID = l.Inteiro32(u"FID", r.FID);
     r.FFALHA_PC = l.Texto(u"FFALHA_PC", r.FFALHA_PC);
     r.FFALHA_DESC = l.Texto(u"FFALHA_DESC", r.FFALHA_DESC);
-    r.FQTD_SOLUCOES = Inteiro32(l, u"FQTD_SOLUCOES", r.FQTD_SOLUCOES);
+    r.FQTD_SOLUCOES = l.Inteiro32(u"FQTD_SOLUCOES", r.FQTD_SOLUCOES);
     return r;
 }
 
@@ -65,12 +65,12 @@ QJsonObject TClassSolucaoComEmpresaViewModel::ParaJson() const {
 TClassSolucaoComEmpresaViewModel TClassSolucaoComEmpresaViewModel::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassSolucaoComEmpresaViewModel r;
-    r.FID = Inteiro32(l, u"FID", r.FID);
+    r.FID = l.Inteiro32(u"FID", r.FID);
     r.FDESCRICAO = l.Texto(u"FDESCRICAO", r.FDESCRICAO);
     r.FNOME_EMPRESA = l.Texto(u"FNOME_EMPRESA", r.FNOME_EMPRESA);
-    r.FLIKES = Inteiro32(l, u"FLIKES", r.FLIKES);
+    r.FLIKES = l.Inteiro32(u"FLIKES", r.FLIKES);
     r.FLIKED = l.Booleano(u"FLIKED", r.FLIKED);
-    r.FINDICE = Inteiro32(l, u"FINDICE", r.FINDICE);
+    r.FINDICE = l.Inteiro32(u"FINDICE", r.FINDICE);
     return r;
 }
 
@@ -86,7 +86,7 @@ TClassEditorSolucaoParaFalhaViewModel::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassEditorSolucaoParaFalhaViewModel r;
     r.FDESCRICAO = l.Texto(u"FDESCRICAO", r.FDESCRICAO);
-    r.FEMPRESA_ID = Inteiro32(l, u"FEMPRESA_ID", r.FEMPRESA_ID);
+    r.FEMPRESA_ID = l.Inteiro32(u"FEMPRESA_ID", r.FEMPRESA_ID);
     return r;
 }
 
@@ -103,11 +103,11 @@ QJsonObject TClassSolucaoObj::ParaJson() const {
 TClassSolucaoObj TClassSolucaoObj::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassSolucaoObj r;
-    r.FID = Inteiro32(l, u"FID", r.FID);
+    r.FID = l.Inteiro32(u"FID", r.FID);
     r.FDESCRICAO = l.Texto(u"FDESCRICAO", r.FDESCRICAO);
-    r.FEMPRESA_ID = Inteiro32(l, u"FEMPRESA_ID", r.FEMPRESA_ID);
-    r.FBONUS = Inteiro32(l, u"FBONUS", r.FBONUS);
-    r.FLIKES = Inteiro32(l, u"FLIKES", r.FLIKES);
+    r.FEMPRESA_ID = l.Inteiro32(u"FEMPRESA_ID", r.FEMPRESA_ID);
+    r.FBONUS = l.Inteiro32(u"FBONUS", r.FBONUS);
+    r.FLIKES = l.Inteiro32(u"FLIKES", r.FLIKES);
     return r;
 }
 

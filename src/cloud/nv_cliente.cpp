@@ -20,7 +20,7 @@ TClassNVCliente TClassNVCliente::DeJson(const QJsonValue& json) {
     TClassNVCliente cliente;
     cliente.FEMAIL = l.Texto(u"FEMAIL", cliente.FEMAIL);
     cliente.FCPF = l.Texto(u"FCPF", cliente.FCPF);
-    cliente.FID = Inteiro32(l, u"FID", cliente.FID);
+    cliente.FID = l.Inteiro32(u"FID", cliente.FID);
     cliente.FPW = l.Texto(u"FPW", cliente.FPW);
     cliente.FNOME = l.Texto(u"FNOME", cliente.FNOME);
     cliente.FListaVeiculos = ListaRegistrosDeJson<TClassNVVeiculo>(l.Valor(u"FListaVeiculos"));

@@ -29,12 +29,12 @@ QJsonObject TClassNVTelefone::ParaJson() const {
 TClassNVTelefone TClassNVTelefone::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVTelefone telefone;
-    telefone.FID = Inteiro32(l, u"FID", telefone.FID);
+    telefone.FID = l.Inteiro32(u"FID", telefone.FID);
     telefone.FDDI = l.Texto(u"FDDI", telefone.FDDI);
     telefone.FDDD = l.Texto(u"FDDD", telefone.FDDD);
     telefone.FTelefone = l.Texto(u"FTelefone", telefone.FTelefone);
     telefone.FUlt_Alteracao = l.Texto(u"FUlt_Alteracao", telefone.FUlt_Alteracao);
-    telefone.FNum_Lig_OK = Inteiro32(l, u"FNum_Lig_OK", telefone.FNum_Lig_OK);
+    telefone.FNum_Lig_OK = l.Inteiro32(u"FNum_Lig_OK", telefone.FNum_Lig_OK);
     telefone.FInfo_Extra = l.Texto(u"FInfo_Extra", telefone.FInfo_Extra);
     telefone.FOrigem = l.Texto(u"FOrigem", telefone.FOrigem);
     return telefone;
@@ -99,8 +99,8 @@ QJsonObject TClassNVEmpresa::ParaJson() const {
 TClassNVEmpresa TClassNVEmpresa::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVEmpresa empresa;
-    empresa.FID = Inteiro32(l, u"FID", empresa.FID);
-    empresa.FCod_Quorvane = Inteiro32(l, u"FCod_Quorvane", empresa.FCod_Quorvane);
+    empresa.FID = l.Inteiro32(u"FID", empresa.FID);
+    empresa.FCod_Quorvane = l.Inteiro32(u"FCod_Quorvane", empresa.FCod_Quorvane);
     empresa.FCNPJ = l.Texto(u"FCNPJ", empresa.FCNPJ);
     empresa.FInsc_Estadual = l.Texto(u"FInsc_Estadual", empresa.FInsc_Estadual);
     empresa.FRazao_Social = l.Texto(u"FRazao_Social", empresa.FRazao_Social);
@@ -109,7 +109,7 @@ TClassNVEmpresa TClassNVEmpresa::DeJson(const QJsonValue& json) {
     empresa.FNome_Fantasia = l.Texto(u"FNome_Fantasia", empresa.FNome_Fantasia);
     empresa.FEmail = l.Texto(u"FEmail", empresa.FEmail);
     empresa.FSite = l.Texto(u"FSite", empresa.FSite);
-    empresa.FEndereco_ID = Inteiro32(l, u"FEndereco_ID", empresa.FEndereco_ID);
+    empresa.FEndereco_ID = l.Inteiro32(u"FEndereco_ID", empresa.FEndereco_ID);
     empresa.FPais = l.Texto(u"FPais", empresa.FPais);
     empresa.FEstado = l.Texto(u"FEstado", empresa.FEstado);
     empresa.FCidade = l.Texto(u"FCidade", empresa.FCidade);

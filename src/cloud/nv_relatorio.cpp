@@ -47,8 +47,8 @@ TClassNVRelatorio TClassNVRelatorio::DeJson(const QJsonValue& json) {
     relatorio.FHora = l.Texto(u"FHora", relatorio.FHora);
     relatorio.FDataSQL = l.Texto(u"FDataSQL", relatorio.FDataSQL);
     relatorio.FHoraSQL = l.Texto(u"FHoraSQL", relatorio.FHoraSQL);
-    relatorio.FNr_Serie = Inteiro32(l, u"FNr_Serie", relatorio.FNr_Serie);
-    relatorio.FService_Pack = Inteiro32(l, u"FService_Pack", relatorio.FService_Pack);
+    relatorio.FNr_Serie = l.Inteiro32(u"FNr_Serie", relatorio.FNr_Serie);
+    relatorio.FService_Pack = l.Inteiro32(u"FService_Pack", relatorio.FService_Pack);
     relatorio.FFirmware = l.Texto(u"FFirmware", relatorio.FFirmware);
     relatorio.FListaLogs = ListaRegistrosDeJson<TClassRelatorioLogPorCF>(l.Valor(u"FListaLogs"));
     relatorio.FListaFalhasExtra =

@@ -18,9 +18,9 @@ QJsonObject TClassNVScanner::ParaJson() const {
 TClassNVScanner TClassNVScanner::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVScanner scanner;
-    scanner.FSerieReduzido = Inteiro32(l, u"FSerieReduzido", scanner.FSerieReduzido);
+    scanner.FSerieReduzido = l.Inteiro32(u"FSerieReduzido", scanner.FSerieReduzido);
     scanner.FMacAddress = l.Texto(u"FMacAddress", scanner.FMacAddress);
-    scanner.FEmpresaID = Inteiro32(l, u"FEmpresaID", scanner.FEmpresaID);
+    scanner.FEmpresaID = l.Inteiro32(u"FEmpresaID", scanner.FEmpresaID);
     scanner.FAtivo = l.Texto(u"FAtivo", scanner.FAtivo);
     return scanner;
 }

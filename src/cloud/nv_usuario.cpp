@@ -26,11 +26,11 @@ QJsonObject TClassNVUsuario::ParaJson() const {
 TClassNVUsuario TClassNVUsuario::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVUsuario usuario;
-    usuario.FID = Inteiro32(l, u"FID", usuario.FID);
+    usuario.FID = l.Inteiro32(u"FID", usuario.FID);
     usuario.FCPF = l.Texto(u"FCPF", usuario.FCPF);
     usuario.FNome = l.Texto(u"FNome", usuario.FNome);
     usuario.FEmail = l.Texto(u"FEmail", usuario.FEmail);
-    usuario.FEnderecoID = Inteiro32(l, u"FEnderecoID", usuario.FEnderecoID);
+    usuario.FEnderecoID = l.Inteiro32(u"FEnderecoID", usuario.FEnderecoID);
     usuario.FPW = l.Texto(u"FPW", usuario.FPW);
     usuario.FAdmin = l.Texto(u"FAdmin", usuario.FAdmin);
     usuario.FAtivo = l.Texto(u"FAtivo", usuario.FAtivo);

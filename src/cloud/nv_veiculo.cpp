@@ -22,13 +22,13 @@ QJsonObject TClassNVVeiculo::ParaJson() const {
 TClassNVVeiculo TClassNVVeiculo::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVVeiculo veiculo;
-    veiculo.FID = Inteiro32(l, u"FID", veiculo.FID);
+    veiculo.FID = l.Inteiro32(u"FID", veiculo.FID);
     veiculo.FPLACA = l.Texto(u"FPLACA", veiculo.FPLACA);
     veiculo.FCHASSI = l.Texto(u"FCHASSI", veiculo.FCHASSI);
     veiculo.FMONTADORA_STR = l.Texto(u"FMONTADORA_STR", veiculo.FMONTADORA_STR);
     veiculo.FGRUPO_MODELO_STR = l.Texto(u"FGRUPO_MODELO_STR", veiculo.FGRUPO_MODELO_STR);
     veiculo.FMODELO_STR = l.Texto(u"FMODELO_STR", veiculo.FMODELO_STR);
-    veiculo.FANO = Inteiro32(l, u"FANO", veiculo.FANO);
+    veiculo.FANO = l.Inteiro32(u"FANO", veiculo.FANO);
     veiculo.FSelecionado = l.Booleano(u"FSelecionado", veiculo.FSelecionado);
     return veiculo;
 }

@@ -14,9 +14,6 @@ inline TLeitorJson LeitorRegistroNV(const QJsonValue& json) {
     return TLeitorJson(json, Qt::CaseInsensitive);
 }
 
-// A 32-bit integer member; a number outside that range raises Falha like a wrong kind.
-int Inteiro32(const TLeitorJson& leitor, QStringView nomeCampo, int padrao);
-
 template <class T> QJsonObject ListaRegistrosParaJson(const std::vector<T>& lista) {
     return ListaParaJson(lista, [](const T& registro) { return registro.ParaJson(); });
 }

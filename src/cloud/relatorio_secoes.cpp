@@ -36,7 +36,7 @@ TClassRelatorioFalha TClassRelatorioFalha::DeJson(const QJsonValue& json) {
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassRelatorioFalha falha;
     falha.FID_LOG = l.Texto(u"FID_LOG", falha.FID_LOG);
-    falha.FINDICE = Inteiro32(l, u"FINDICE", falha.FINDICE);
+    falha.FINDICE = l.Inteiro32(u"FINDICE", falha.FINDICE);
     falha.FID_FALHA = l.Texto(u"FID_FALHA", falha.FID_FALHA);
     falha.FID_GRUPO = l.Texto(u"FID_GRUPO", falha.FID_GRUPO);
     falha.FID_SCANNER = l.Texto(u"FID_SCANNER", falha.FID_SCANNER);
@@ -62,7 +62,7 @@ TClassRelatorioFalhaExtra TClassRelatorioFalhaExtra::DeJson(const QJsonValue& js
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassRelatorioFalhaExtra extra;
     extra.FRELATORIO_ID = l.Texto(u"FRELATORIO_ID", extra.FRELATORIO_ID);
-    extra.FINDICE = Inteiro32(l, u"FINDICE", extra.FINDICE);
+    extra.FINDICE = l.Inteiro32(u"FINDICE", extra.FINDICE);
     extra.FFalhaExtra = RegistroOuPadrao(l.Valor(u"FFalhaExtra"), extra.FFalhaExtra);
     extra.FSolucao = RegistroOuPadrao(l.Valor(u"FSolucao"), extra.FSolucao);
     return extra;
@@ -88,15 +88,15 @@ TClassRelatorioLogPorCF TClassRelatorioLogPorCF::DeJson(const QJsonValue& json) 
     const TLeitorJson l = LeitorRegistroNV(json);
     TClassRelatorioLogPorCF secao;
     secao.FID = l.Texto(u"FID", secao.FID);
-    secao.FID_LOG_SW = Inteiro32(l, u"FID_LOG_SW", secao.FID_LOG_SW);
-    secao.FMODELO = Inteiro32(l, u"FMODELO", secao.FMODELO);
-    secao.FSISTEMA = Inteiro32(l, u"FSISTEMA", secao.FSISTEMA);
+    secao.FID_LOG_SW = l.Inteiro32(u"FID_LOG_SW", secao.FID_LOG_SW);
+    secao.FMODELO = l.Inteiro32(u"FMODELO", secao.FMODELO);
+    secao.FSISTEMA = l.Inteiro32(u"FSISTEMA", secao.FSISTEMA);
     secao.FMONTADORA_STR = l.Texto(u"FMONTADORA_STR", secao.FMONTADORA_STR);
     secao.FGRUPO_MODELO_STR = l.Texto(u"FGRUPO_MODELO_STR", secao.FGRUPO_MODELO_STR);
     secao.FMODELO_STR = l.Texto(u"FMODELO_STR", secao.FMODELO_STR);
     secao.FSISTEMA_STR = l.Texto(u"FSISTEMA_STR", secao.FSISTEMA_STR);
     secao.FID_IDE = l.Texto(u"FID_IDE", secao.FID_IDE);
-    secao.FQTD_TELAS = Inteiro32(l, u"FQTD_TELAS", secao.FQTD_TELAS);
+    secao.FQTD_TELAS = l.Inteiro32(u"FQTD_TELAS", secao.FQTD_TELAS);
     secao.FListaFalhas = ListaRegistrosDeJson<TClassRelatorioFalha>(l.Valor(u"FListaFalhas"));
     return secao;
 }

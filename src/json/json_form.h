@@ -49,6 +49,8 @@ public:
     QString Texto(QStringView nomeCampo, const QString& padrao = {}) const;
     bool Booleano(QStringView nomeCampo, bool padrao = false) const;
     qint64 Inteiro(QStringView nomeCampo, qint64 padrao = 0) const;
+    // A number outside 32 bits raises Falha like a member of the wrong kind.
+    int Inteiro32(QStringView nomeCampo, int padrao = 0) const;
     double Real(QStringView nomeCampo, double padrao = 0) const;
     // The member as it is (undefined when missing).
     QJsonValue Valor(QStringView nomeCampo) const;

@@ -108,6 +108,18 @@ TEST(LeitorJsonTest, RejectsNonObjectsAndMembersOfTheWrongKind) {
     EXPECT_EQ(leitor.Inteiro(u"FAusente", 9), 9);
 }
 
+TEST(LeitorJsonTest, Inteiro32RefusesNumbersBeyond32Bits) {
+    const TLeitorJson leitor(QJsonDocument::fromJson(
+                                 R"({"max":2147483647,"min":-2147483648,"acima":2147483648,
+                                     "abaixo":-2147483649,"meio":1.5})")
+                                 .object());
+    EXPECT_EQ(leitor.Inteiro32(u"FMax"), 2147483647);
+    EXPECT_EQ(leitor.Inteiro32(u"FMin"), -2147483647 - 1);
+    EXPECT_EQ(leitor.Inteiro32(u"FAusente", -1), -1);
+    for (const char16_t* campo : {u"FAcima", u"FAbaixo", u"FMeio"})
+        EXPECT_THROW(leitor.Inteiro32(campo), Falha);
+}
+
 TEST(LeitorJsonTest, CaseInsensitiveReaderFindsMembersInAnyCase) {
     const QJsonObject objeto =
         QJsonDocument::fromJson(R"({"placa":"ABC-1234","ANO":2004,"iD":1,"id":2,"Id":3})").object();
