@@ -1,6 +1,6 @@
 #include "cloud/nv_cliente.h"
 
-#include "json/json_form.h"
+#include "cloud/registro_nv_json.h"
 
 namespace travenix {
 
@@ -9,17 +9,21 @@ QJsonObject TClassNVCliente::ParaJson() const {
         .Campo(u"FEMAIL", FEMAIL)
         .Campo(u"FCPF", FCPF)
         .Campo(u"FID", FID)
+        .Campo(u"FPW", FPW)
         .Campo(u"FNOME", FNOME)
+        .Campo(u"FListaVeiculos", ListaRegistrosParaJson(FListaVeiculos))
         .Objeto();
 }
 
 TClassNVCliente TClassNVCliente::DeJson(const QJsonValue& json) {
-    const TLeitorJson leitor(json);
+    const TLeitorJson l = LeitorRegistroNV(json);
     TClassNVCliente cliente;
-    cliente.FEMAIL = leitor.Texto(u"FEMAIL");
-    cliente.FCPF = leitor.Texto(u"FCPF");
-    cliente.FID = static_cast<int>(leitor.Inteiro(u"FID"));
-    cliente.FNOME = leitor.Texto(u"FNOME");
+    cliente.FEMAIL = l.Texto(u"FEMAIL", cliente.FEMAIL);
+    cliente.FCPF = l.Texto(u"FCPF", cliente.FCPF);
+    cliente.FID = l.Inteiro32(u"FID", cliente.FID);
+    cliente.FPW = l.Texto(u"FPW", cliente.FPW);
+    cliente.FNOME = l.Texto(u"FNOME", cliente.FNOME);
+    cliente.FListaVeiculos = ListaRegistrosDeJson<TClassNVVeiculo>(l.Valor(u"FListaVeiculos"));
     return cliente;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <vector>
 
 namespace travenix {
 
-// A customer's vehicle, as the cloud service knows it.
+// A customer's vehicle, as the cloud service knows it. The plate is kept as ValidaPlaca
+// normalises it; Selecionado marks the vehicle a report is about.
 class TClassNVVeiculo {
 public:
     int ID() const { return FID; }
@@ -22,6 +24,8 @@ public:
     void SetMODELO_STR(const QString& v) { FMODELO_STR = v; }
     int ANO() const { return FANO; }
     void SetANO(int v) { FANO = v; }
+    bool Selecionado() const { return FSelecionado; }
+    void SetSelecionado(bool v) { FSelecionado = v; }
 
     QJsonObject ParaJson() const;
     // Raises Falha when the value is not an object or a member has the wrong kind.
@@ -35,6 +39,12 @@ private:
     QString FGRUPO_MODELO_STR;
     QString FMODELO_STR;
     int FANO = 0;
+    bool FSelecionado = false;
 };
+
+using TClassNVListaVeiculos = std::vector<TClassNVVeiculo>;
+
+// The first vehicle marked Selecionado, or none.
+const TClassNVVeiculo* GetVeiculoSelected(const TClassNVListaVeiculos& lista);
 
 } // namespace travenix

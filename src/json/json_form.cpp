@@ -1,8 +1,17 @@
 #include "json/json_form.h"
 
 #include <cmath>
+#include <limits>
 
 namespace travenix {
+
+namespace {
+
+Falha MembroInvalido(QStringView nomeCampo) {
+    return Falha(QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(nomeCampo)));
+}
+
+} // namespace
 
 QString NomeMembroJson(QStringView nomeCampo) {
     QString nome = (nomeCampo.startsWith(u'F') ? nomeCampo.mid(1) : nomeCampo).toString();
@@ -16,21 +25,26 @@ TEscritorJson& TEscritorJson::Campo(QStringView nomeCampo, const QJsonValue& val
     return *this;
 }
 
-TLeitorJson::TLeitorJson(const QJsonValue& valor) {
-    if (!valor.isObject())
-        throw Falha(ErroNaoEObjeto);
-    FObjeto = valor.toObject();
-}
+TLeitorJson::TLeitorJson(const QJsonValue& valor, Qt::CaseSensitivity caso)
+    : FObjeto(ObjetoJson(valor)), FCaso(caso) {}
 
 QJsonValue TLeitorJson::Valor(QStringView nomeCampo) const {
-    return FObjeto.value(NomeMembroJson(nomeCampo));
+    const QString nome = NomeMembroJson(nomeCampo);
+    const auto exato = FObjeto.constFind(nome);
+    if (exato != FObjeto.constEnd())
+        return exato.value();
+    if (FCaso == Qt::CaseInsensitive)
+        for (auto membro = FObjeto.constBegin(); membro != FObjeto.constEnd(); ++membro)
+            if (membro.key().compare(nome, Qt::CaseInsensitive) == 0)
+                return membro.value();
+    return QJsonValue(QJsonValue::Undefined);
 }
 
 QJsonValue TLeitorJson::Membro(QStringView nomeCampo, QJsonValue::Type tipo) const {
     const QJsonValue valor = Valor(nomeCampo);
     if (valor.isUndefined() || valor.isNull() || valor.type() == tipo)
         return valor;
-    throw Falha(QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(nomeCampo)));
+    throw MembroInvalido(nomeCampo);
 }
 
 QString TLeitorJson::Texto(QStringView nomeCampo, const QString& padrao) const {
@@ -49,9 +63,15 @@ qint64 TLeitorJson::Inteiro(QStringView nomeCampo, qint64 padrao) const {
     constexpr double Limite = 9007199254740992.0;
     const double numero = valor.toDouble();
     if (!(numero >= -Limite && numero <= Limite) || std::trunc(numero) != numero)
-        throw Falha(
-            QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(nomeCampo)));
+        throw MembroInvalido(nomeCampo);
     return static_cast<qint64>(numero);
+}
+
+int TLeitorJson::Inteiro32(QStringView nomeCampo, int padrao) const {
+    const qint64 valor = Inteiro(nomeCampo, padrao);
+    if (valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
+        throw MembroInvalido(nomeCampo);
+    return static_cast<int>(valor);
 }
 
 double TLeitorJson::Real(QStringView nomeCampo, double padrao) const {

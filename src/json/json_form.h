@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace travenix {
@@ -40,12 +41,16 @@ private:
 // keeps the value its constructor gave; a member of the wrong kind raises Falha.
 class TLeitorJson {
 public:
-    // Raises Falha(ErroNaoEObjeto) when the value is not an object.
-    explicit TLeitorJson(const QJsonValue& valor);
+    // Raises Falha(ErroNaoEObjeto) when the value is not an object. With Qt::CaseInsensitive a
+    // member whose name differs only in case fills the field too (the cloud service writes
+    // "placa" where we write "pLACA"); a member of the exact name wins.
+    explicit TLeitorJson(const QJsonValue& valor, Qt::CaseSensitivity caso = Qt::CaseSensitive);
 
     QString Texto(QStringView nomeCampo, const QString& padrao = {}) const;
     bool Booleano(QStringView nomeCampo, bool padrao = false) const;
     qint64 Inteiro(QStringView nomeCampo, qint64 padrao = 0) const;
+    // A number outside 32 bits raises Falha like a member of the wrong kind.
+    int Inteiro32(QStringView nomeCampo, int padrao = 0) const;
     double Real(QStringView nomeCampo, double padrao = 0) const;
     // The member as it is (undefined when missing).
     QJsonValue Valor(QStringView nomeCampo) const;
@@ -54,6 +59,7 @@ private:
     QJsonValue Membro(QStringView nomeCampo, QJsonValue::Type tipo) const;
 
     QJsonObject FObjeto;
+    Qt::CaseSensitivity FCaso;
 };
 
 // The owning-list envelope around the given elements.
@@ -62,13 +68,19 @@ QJsonObject ListaJson(const QJsonArray& itens);
 // list that is not an object, or whose "items" is not an array, raises Falha.
 QJsonArray ItensListaJson(const QJsonValue& lista);
 
-// An owning list of any element kind: converte(elemento) gives the element's JSON value.
+// The elements as a bare JSON array: converte(elemento) gives the element's JSON value.
 template <class Lista, class Converte>
-QJsonObject ListaParaJson(const Lista& lista, Converte converte) {
+QJsonArray ArrayParaJson(const Lista& lista, Converte converte) {
     QJsonArray itens;
     for (const auto& elemento : lista)
         itens.append(converte(elemento));
-    return ListaJson(itens);
+    return itens;
+}
+
+// An owning list of any element kind: converte(elemento) gives the element's JSON value.
+template <class Lista, class Converte>
+QJsonObject ListaParaJson(const Lista& lista, Converte converte) {
+    return ListaJson(ArrayParaJson(lista, converte));
 }
 
 // The elements of an owning list: le(QJsonValue) builds one element.
@@ -76,6 +88,23 @@ template <class T, class Le> std::vector<T> ListaDeJson(const QJsonValue& lista,
     std::vector<T> elementos;
     for (const QJsonValue& item : ItensListaJson(lista))
         elementos.push_back(le(item));
+    return elementos;
+}
+
+// The elements of a bare JSON array, as the newer service answers lists: le(QJsonValue) builds
+// one element, and an element it refuses with Falha is left out so that one bad entry does not
+// cost the others. A value that is not an array gives no list.
+template <class T, class Le>
+std::optional<std::vector<T>> ListaDeArrayTolerante(const QJsonValue& array, Le le) {
+    if (!array.isArray())
+        return std::nullopt;
+    std::vector<T> elementos;
+    for (const QJsonValue& item : array.toArray()) {
+        try {
+            elementos.push_back(le(item));
+        } catch (const Falha&) {
+        }
+    }
     return elementos;
 }
 

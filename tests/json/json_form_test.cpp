@@ -108,4 +108,54 @@ TEST(LeitorJsonTest, RejectsNonObjectsAndMembersOfTheWrongKind) {
     EXPECT_EQ(leitor.Inteiro(u"FAusente", 9), 9);
 }
 
+TEST(LeitorJsonTest, Inteiro32RefusesNumbersBeyond32Bits) {
+    const TLeitorJson leitor(QJsonDocument::fromJson(
+                                 R"({"max":2147483647,"min":-2147483648,"acima":2147483648,
+                                     "abaixo":-2147483649,"meio":1.5})")
+                                 .object());
+    EXPECT_EQ(leitor.Inteiro32(u"FMax"), 2147483647);
+    EXPECT_EQ(leitor.Inteiro32(u"FMin"), -2147483647 - 1);
+    EXPECT_EQ(leitor.Inteiro32(u"FAusente", -1), -1);
+    for (const char16_t* campo : {u"FAcima", u"FAbaixo", u"FMeio"})
+        EXPECT_THROW(leitor.Inteiro32(campo), Falha);
+}
+
+TEST(LeitorJsonTest, CaseInsensitiveReaderFindsMembersInAnyCase) {
+    const QJsonObject objeto =
+        QJsonDocument::fromJson(R"({"placa":"ABC-1234","ANO":2004,"iD":1,"id":2,"Id":3})").object();
+    const TLeitorJson exato(objeto);
+    const TLeitorJson semCaixa(objeto, Qt::CaseInsensitive);
+    EXPECT_EQ(exato.Texto(u"FPLACA"), "");
+    EXPECT_EQ(semCaixa.Texto(u"FPLACA"), "ABC-1234");
+    EXPECT_EQ(exato.Inteiro(u"FANO"), 0);
+    EXPECT_EQ(semCaixa.Inteiro(u"FANO"), 2004);
+    EXPECT_EQ(semCaixa.Inteiro(u"FID"), 1); // the exact name wins
+    EXPECT_EQ(semCaixa.Inteiro(u"FAusente", 9), 9);
+    EXPECT_THROW(semCaixa.Texto(u"Fano"), Falha); // still a number
+    EXPECT_THROW(TLeitorJson(QJsonValue(1), Qt::CaseInsensitive), Falha);
+}
+
+TEST(ListaJsonTest, BareArrayWritesTheElementsWithoutTheEnvelope) {
+    const std::vector<Ponto> pontos = {{"a", 1, true}, {"b", 2, false}};
+    const QJsonArray array = ArrayParaJson(pontos, [](const Ponto& p) { return p.ParaJson(); });
+    ASSERT_EQ(array.size(), 2);
+    EXPECT_EQ(ListaParaJson(pontos, [](const Ponto& p) { return p.ParaJson(); }), ListaJson(array));
+}
+
+TEST(ListaJsonTest, TolerantArrayReaderSkipsOnlyTheElementsItCannotRead) {
+    const QJsonValue array =
+        QJsonDocument::fromJson(R"([{"nome":"a"},{"valor":"x"},3,null,{"nome":"d","valor":4}])")
+            .array();
+    const auto lidos = ListaDeArrayTolerante<Ponto>(array, Ponto::DeJson);
+    ASSERT_TRUE(lidos);
+    ASSERT_EQ(lidos->size(), 2u);
+    EXPECT_EQ(lidos->at(0).FNome, "a");
+    EXPECT_EQ(lidos->at(1).FValor, 4);
+
+    EXPECT_TRUE(ListaDeArrayTolerante<Ponto>(QJsonArray{}, Ponto::DeJson)->empty());
+    for (const QJsonValue& naoArray :
+         {QJsonValue(QJsonObject{{"items", QJsonArray{}}}), QJsonValue("[]"), QJsonValue()})
+        EXPECT_FALSE(ListaDeArrayTolerante<Ponto>(naoArray, Ponto::DeJson));
+}
+
 } // namespace

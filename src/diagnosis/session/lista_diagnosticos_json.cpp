@@ -1,5 +1,6 @@
 #include "diagnosis/session/lista_diagnosticos_json.h"
 
+#include "cloud/registro_nv_json.h"
 #include "common/falha.h"
 #include "trace/debug.h"
 
@@ -65,16 +66,6 @@ std::unique_ptr<TClassFalhaDTB> FalhaDeJson(const QJsonValue& json) {
     return f;
 }
 
-template <class T> QJsonValue OuNulo(const std::shared_ptr<T>& objeto) {
-    return objeto ? QJsonValue(objeto->ParaJson()) : QJsonValue(QJsonValue::Null);
-}
-
-template <class T> std::shared_ptr<T> ObjetoOuNada(const QJsonValue& json) {
-    if (json.isUndefined() || json.isNull())
-        return nullptr;
-    return std::make_shared<T>(T::DeJson(json));
-}
-
 } // namespace
 
 QJsonObject FalhaParaJson(const TClassFalhaDTB& f) {
@@ -100,8 +91,8 @@ QJsonObject DiagnosticoParaJson(const TClassDiagnostico& d) {
         .Campo(u"FRelatorioID", d.RelatorioID())
         .Campo(u"FEmpresaID", static_cast<qint64>(d.EmpresaID()))
         .Campo(u"FUsuarioID", static_cast<qint64>(d.UsuarioID()))
-        .Campo(u"FCliente", OuNulo(d.Cliente()))
-        .Campo(u"FVeiculo", OuNulo(d.Veiculo()))
+        .Campo(u"FCliente", RegistroOuNulo(d.Cliente()))
+        .Campo(u"FVeiculo", RegistroOuNulo(d.Veiculo()))
         .Campo(u"FNrSerieDiag", static_cast<qint64>(d.NrSerie()))
         .Campo(u"FSP", static_cast<qint64>(d.SP()))
         .Campo(u"FFirmware", d.Firmware())
@@ -142,8 +133,8 @@ std::unique_ptr<TClassDiagnostico> DiagnosticoDeJson(const QJsonValue& json) {
     d->SetRelatorioID(l.Texto(u"FRelatorioID"));
     d->SetEmpresaID(SemSinal<quint32>(l, u"FEmpresaID"));
     d->SetUsuarioID(SemSinal<quint32>(l, u"FUsuarioID"));
-    d->SetCliente(ObjetoOuNada<TClassNVCliente>(l.Valor(u"FCliente")));
-    d->SetVeiculo(ObjetoOuNada<TClassNVVeiculo>(l.Valor(u"FVeiculo")));
+    d->SetCliente(RegistroOuNada<TClassNVCliente>(l.Valor(u"FCliente")));
+    d->SetVeiculo(RegistroOuNada<TClassNVVeiculo>(l.Valor(u"FVeiculo")));
     d->SetNrSerie(SemSinal<quint32>(l, u"FNrSerieDiag"));
     d->SetSP(SemSinal<quint32>(l, u"FSP"));
     d->SetFirmware(l.Texto(u"FFirmware"));
@@ -156,22 +147,15 @@ std::unique_ptr<TClassDiagnostico> DiagnosticoDeJson(const QJsonValue& json) {
     d->SetSistemaDesc(l.Texto(u"FSistemaDesc"));
     d->SetAdaptadorProg(l.Texto(u"FAdaptadorProg"));
     d->SetModeloDesc(l.Texto(u"FModeloDesc"));
-    const auto inteiro = [&l](QStringView campo) {
-        const qint64 valor = l.Inteiro(campo);
-        if (valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
-            throw Falha(
-                QStringLiteral("Valor inválido no membro \"%1\"").arg(NomeMembroJson(campo)));
-        return static_cast<int>(valor);
-    };
-    d->SetGrupoID(inteiro(u"FGrupoID"));
-    d->SetModeloFlx(inteiro(u"FModeloFlx"));
-    d->SetModeloCF(inteiro(u"FModeloCF"));
+    d->SetGrupoID(l.Inteiro32(u"FGrupoID"));
+    d->SetModeloFlx(l.Inteiro32(u"FModeloFlx"));
+    d->SetModeloCF(l.Inteiro32(u"FModeloCF"));
     d->SetSiglaDesc(l.Texto(u"FSiglaDesc"));
-    d->SetMontadoraID(inteiro(u"FMontadoraID"));
-    d->SetAdaptadorID(inteiro(u"FAdaptadorID"));
+    d->SetMontadoraID(l.Inteiro32(u"FMontadoraID"));
+    d->SetAdaptadorID(l.Inteiro32(u"FAdaptadorID"));
     d->SetGrupoDesc(l.Texto(u"FGrupoDesc"));
-    d->SetSistemaID(inteiro(u"FSistemaID"));
-    d->SetModeloID(inteiro(u"FModeloID"));
+    d->SetSistemaID(l.Inteiro32(u"FSistemaID"));
+    d->SetModeloID(l.Inteiro32(u"FModeloID"));
     d->SetAte(l.Texto(u"FAte"));
     d->SetDe(l.Texto(u"FDe"));
     d->SetStatus(l.Texto(u"FStatus"));

@@ -153,6 +153,42 @@ TEST(ListaDiagnosticosJsonTest, EntriesBeyondTheCountAreIgnored) {
     EXPECT_EQ(lida->Items(0)->SistemaID(), 1001);
 }
 
+// Files written before the customer carried its password and vehicles, and the vehicle its
+// selection mark, still load with those at their defaults.
+TEST(ListaDiagnosticosJsonTest, OlderCustomerAndVehicleFormsStillLoad) {
+    QJsonObject json = ListaDiagnosticosParaJson(*ListaExemplo());
+    QJsonArray itens = json.value("items").toArray();
+    QJsonObject primeiro = itens.at(0).toObject();
+    primeiro.insert("cliente", QJsonObject{{"eMAIL", "ana@exemplo.com"},
+                                           {"cPF", "52998224725"},
+                                           {"iD", 7},
+                                           {"nOME", "Ana"}});
+    primeiro.insert("veiculo", QJsonObject{{"iD", 9},
+                                           {"pLACA", "ABC-1234"},
+                                           {"cHASSI", "9BW"},
+                                           {"mONTADORA_STR", "FIAT"},
+                                           {"gRUPO_MODELO_STR", "PALIO"},
+                                           {"mODELO_STR", "1.0"},
+                                           {"aNO", 2010}});
+    itens.replace(0, primeiro);
+    json.insert("items", itens);
+
+    const auto lida = ListaDiagnosticosDeJson(json);
+    const TClassDiagnostico& d = *lida->Items(0);
+    ASSERT_NE(d.Cliente(), nullptr);
+    EXPECT_EQ(d.Cliente()->EMAIL(), "ana@exemplo.com");
+    EXPECT_EQ(d.Cliente()->CPF(), "52998224725");
+    EXPECT_EQ(d.Cliente()->NOME(), "Ana");
+    EXPECT_EQ(d.Cliente()->PW(), "");
+    EXPECT_TRUE(d.Cliente()->ListaVeiculos().empty());
+    ASSERT_NE(d.Veiculo(), nullptr);
+    EXPECT_EQ(d.Veiculo()->ID(), 9);
+    EXPECT_EQ(d.Veiculo()->PLACA(), "ABC-1234");
+    EXPECT_EQ(d.Veiculo()->MODELO_STR(), "1.0");
+    EXPECT_EQ(d.Veiculo()->ANO(), 2010);
+    EXPECT_FALSE(d.Veiculo()->Selecionado());
+}
+
 TEST(ListaDiagnosticosJsonTest, DamagedFilesGiveNoList) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + u'/' + ArquivoBuscaAutomatica;
