@@ -3,7 +3,8 @@
 # build/demo/ holding the shipped dictionary and the generated demo catalogue and packages;
 # without TRAVENIX_EXTRA_PORTS the device simulator stands in for the device; without
 # TRAVENIX_FILE_SERVER the demo's file server offers the second demo version on loopback, so
-# "Conferir Arquivos" finds a real update.
+# "Conferir Arquivos" finds a real update; without TRAVENIX_SERVICE_HOST the demo's own Norvia
+# service (with its demo workshop and operator) answers the cloud calls on loopback.
 # On a desktop it opens a normal window (--windowed); without a display it runs on a virtual
 # X server (xvfb-run) so the whole start sequence still runs (stop it with Ctrl+C).
 set -euo pipefail
@@ -15,7 +16,7 @@ bash "$ROOT/scripts/setup.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTRAVENIX_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target travenix travenix-demo-data tarvik-sim \
-    travenix-file-server
+    travenix-file-server travenix-cloud-service
 
 # Every helper started below ends with this script.
 PIDS=()
@@ -69,6 +70,20 @@ if [ -z "${TRAVENIX_FILE_SERVER:-}" ]; then
     # The demo counts as online when its own server answers.
     export TRAVENIX_INTERNET_CHECK_URL="${TRAVENIX_INTERNET_CHECK_URL:-$TRAVENIX_FILE_SERVER/}"
     echo "run: file server on $TRAVENIX_FILE_SERVER (demo version 2 in $SERVER_DIR)" >&2
+fi
+
+# The Norvia cloud service, the portal and the usage history: our own on a free loopback port,
+# keeping its data (and the e-mails it "sends", in outbox/) between runs.
+if [ -z "${TRAVENIX_SERVICE_HOST:-}" ]; then
+    CLOUD_DIR="$ROOT/build/demo/cloud"
+    mkdir -p "$CLOUD_DIR"
+    "$BUILD/tools/cloud-service/travenix-cloud-service" --data "$CLOUD_DIR" \
+        --controle "$ROOT/build/demo/cloud-service.sock" >"$ROOT/build/demo/cloud-service.out" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 50); do [ -s "$ROOT/build/demo/cloud-service.out" ] && break; sleep 0.1; done
+    TRAVENIX_SERVICE_HOST="$(head -n 1 "$ROOT/build/demo/cloud-service.out")"
+    export TRAVENIX_SERVICE_HOST
+    echo "run: cloud service on $TRAVENIX_SERVICE_HOST (data and outbox in $CLOUD_DIR)" >&2
 fi
 
 PROGRAM=("$BUILD/src/app/travenix")
