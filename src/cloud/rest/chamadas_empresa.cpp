@@ -9,8 +9,9 @@ namespace travenix {
 namespace {
 
 // A record by e-mail: nothing on "ERRO" and on "VAZIO".
-template <class T> std::optional<T> RegistroPorEmail(const TClass_RestLib& rest,
-                                                     const QString& metodo, const QString& email) {
+template <class T>
+std::optional<T> RegistroPorEmail(const TClass_RestLib& rest, const QString& metodo,
+                                  const QString& email) {
     const QString texto = rest.GetResponseAsObjStr(RaizServico(), metodo, email);
     if (texto == TextoErro || texto == TextoVazio)
         return std::nullopt;
@@ -36,8 +37,8 @@ QString PostUsuario(const TClass_RestLib& rest, const TClassNVUsuario& usuario) 
 }
 
 std::optional<TListaNVScanners> GetScanners(const TClass_RestLib& rest, qint64 empresa) {
-    const QString texto =
-        rest.GetResponseAsObjStr(RaizServico(), QStringLiteral("Scanner/"), QString::number(empresa));
+    const QString texto = rest.GetResponseAsObjStr(RaizServico(), QStringLiteral("Scanner/"),
+                                                   QString::number(empresa));
     if (texto == TextoErro)
         return std::nullopt;
     if (texto == TextoVazio)

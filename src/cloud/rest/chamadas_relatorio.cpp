@@ -15,8 +15,9 @@ std::optional<TClassNVListaRelatorios> ListaRelatorios(const TClass_RestLib& res
         return std::nullopt;
     if (texto == TextoVazio)
         return TClassNVListaRelatorios();
-    return LeRegistro<TClassNVListaRelatorios>(
-        texto, [](const QJsonValue& json) { return ListaRegistrosDeJson<TClassNVRelatorio>(json); });
+    return LeRegistro<TClassNVListaRelatorios>(texto, [](const QJsonValue& json) {
+        return ListaRegistrosDeJson<TClassNVRelatorio>(json);
+    });
 }
 
 QString EnviaRelatorio(const TClass_RestLib& rest, TClassNVRelatorio& relatorio,

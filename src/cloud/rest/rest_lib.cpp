@@ -164,8 +164,7 @@ QString TClass_RestLib::EnviaObjeto(const QByteArray& metodo, const QString& Ser
     QJsonParseError erro;
     const QJsonDocument documento = QJsonDocument::fromJson(resposta.Corpo, &erro);
     if (erro.error != QJsonParseError::NoError)
-        throw Falha(TextoRespostaInvalida +
-                    QString::fromUtf8(resposta.Corpo.left(200)));
+        throw Falha(TextoRespostaInvalida + QString::fromUtf8(resposta.Corpo.left(200)));
     const QString texto = QString::fromUtf8(documento.toJson(QJsonDocument::Compact));
     return LeituraSimples(texto) == TextoOk ? TextoOk : texto;
 }
