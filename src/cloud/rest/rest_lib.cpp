@@ -95,7 +95,9 @@ TRespostaHttp Transfere(const TPedidoRest& pedido) {
     resultado.Chegou =
         resultado.Status > 0 && (resposta->error() == QNetworkReply::NoError ||
                                  resposta->error() >= QNetworkReply::ContentAccessDenied);
-    resultado.Corpo = resposta->readAll();
+    // An aborted reply is closed and has nothing to read.
+    if (resposta->isOpen())
+        resultado.Corpo = resposta->readAll();
     if (!resultado.Sucesso()) {
         resultado.Erro = ErroSemSegredo(*resposta, endereco, pedido.Rastro);
         DebugText(QStringLiteral("Falha HTTP ") + QString::fromLatin1(pedido.Metodo) + u' ' +
