@@ -6,11 +6,33 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHttpServerRequest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace travenix::teste {
+
+// The service, noting every request as it arrived: method and path with its query, still
+// percent-encoded, so a test sees what the client put on the wire.
+class TServidorNuvemAnotado : public TServidorNuvem {
+public:
+    using TServidorNuvem::TServidorNuvem;
+
+    QStringList Pedidos;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        const auto metodo = request.method();
+        const QString nome = metodo == QHttpServerRequest::Method::Post  ? QStringLiteral("POST")
+                             : metodo == QHttpServerRequest::Method::Put ? QStringLiteral("PUT")
+                                                                         : QStringLiteral("GET");
+        Pedidos << nome + u' ' +
+                       request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority |
+                                              QUrl::FullyEncoded);
+        return TServidorNuvem::handleRequest(request, socket);
+    }
+};
 
 // The program's client against the local cloud service in this process, on a fresh data
 // folder seeded with the demo; TRAVENIX_SERVICE_HOST moves all five roots to it.
@@ -18,7 +40,7 @@ class BancadaNuvem : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(FDados.isValid());
-        FServidor = std::make_unique<TServidorNuvem>(FDados.path());
+        FServidor = std::make_unique<TServidorNuvemAnotado>(FDados.path());
         FServidor->Escuta();
         qputenv("TRAVENIX_SERVICE_HOST", FServidor->Endereco().toUtf8());
         FRest.SetLimites(TLimitesRest{3000, 3000, 3000});
@@ -28,8 +50,7 @@ protected:
 public:
     // The messages the service has written to its outbox, oldest first.
     QStringList Mensagens() const {
-        return QDir(FDados.filePath(QStringLiteral("outbox")))
-            .entryList(QDir::Files, QDir::Name);
+        return QDir(FDados.filePath(QStringLiteral("outbox"))).entryList(QDir::Files, QDir::Name);
     }
     // The addressees ("Para:" lines) of the messages after the first `desde`, joined by blanks.
     QString DestinosDesde(qsizetype desde) const {
@@ -57,12 +78,12 @@ public:
         }
         return celulas.join(u'|');
     }
-    TServidorNuvem& Servidor() { return *FServidor; }
+    TServidorNuvemAnotado& Servidor() { return *FServidor; }
     const TClass_RestLib& Rest() const { return FRest; }
 
 protected:
     QTemporaryDir FDados;
-    std::unique_ptr<TServidorNuvem> FServidor;
+    std::unique_ptr<TServidorNuvemAnotado> FServidor;
     TClass_RestLib FRest;
 };
 

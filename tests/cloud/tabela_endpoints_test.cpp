@@ -24,7 +24,7 @@ namespace {
 using teste::BancadaNuvem;
 
 const QString Nenhum = QStringLiteral("nenhum"); // the call gave no record
-const QString Levanta = QStringLiteral("Falha");  // the call raised Falha
+const QString Levanta = QStringLiteral("Falha"); // the call raised Falha
 const QString EnvelopeErro = QStringLiteral(R"({"result":["ERRO"]})");
 
 // The seeded demo.
@@ -128,7 +128,8 @@ QString ComDestinos(const QString& resultado, const QString& destinos) {
 // raised); Guardado, when set, shows what the service kept of the call on the demo.
 struct CasoEndpoint {
     const char* Nome;
-    QString Alvo; // the call's name for the service's faults
+    QString Alvo;    // the call's name for the service's faults
+    QString Caminho; // the call's first request as the service received it
     std::function<QString(BancadaNuvem&)> Chama;
     QString Esperado;
     QString ComErro;
@@ -138,6 +139,10 @@ struct CasoEndpoint {
     QString EsperadoGuardado = {};
     std::optional<QString> ComJsonQuebrado = {};
 };
+
+void PrintTo(const CasoEndpoint& caso, std::ostream* saida) {
+    *saida << caso.Nome;
+}
 
 class TabelaEndpoints : public BancadaNuvem, public ::testing::WithParamInterface<CasoEndpoint> {
 protected:
@@ -155,7 +160,9 @@ TEST_P(TabelaEndpoints, NoServicoLocal) {
     if (caso.Prepara)
         caso.Prepara(*this);
     ASSERT_FALSE(HasFatalFailure());
+    Servidor().Pedidos.clear();
     EXPECT_EQ(Resultado(), caso.Esperado) << "demo";
+    EXPECT_EQ(Servidor().Pedidos.value(0), caso.Caminho);
     if (caso.Guardado) {
         EXPECT_EQ(caso.Guardado(*this), caso.EsperadoGuardado) << "guardado";
     }
@@ -175,17 +182,19 @@ const CasoEndpoint Casos[] = {
     // Portal core root.
     {.Nome = "LogHabilitado",
      .Alvo = QStringLiteral("GER_COMPACTFLASH"),
+     .Caminho = QStringLiteral("GET /portal/api/v1/GER_COMPACTFLASH/100234/LogHabilitado"),
      .Chama = [](BancadaNuvem& b) { return B(LogHabilitado(b.Rest(), QString::number(Serie))); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
      .Offline = QStringLiteral("false"),
      .Prepara =
          [](BancadaNuvem& b) {
-             b.UltimaLinha(QStringLiteral(
-                 "UPDATE equipamentos SET log_habilitado = 1 WHERE serie = 100234"));
+             b.UltimaLinha(
+                 QStringLiteral("UPDATE equipamentos SET log_habilitado = 1 WHERE serie = 100234"));
          }},
     {.Nome = "LocalDbDate",
      .Alvo = QStringLiteral("JsonConverter"),
+     .Caminho = QStringLiteral("GET /portal/api/v1/JsonConverter/localDbDate"),
      .Chama = [](BancadaNuvem& b) { return LocalDbDate(b.Rest()); },
      .Esperado = QDate::currentDate().toString(Qt::ISODate),
      .ComErro = {},
@@ -193,6 +202,7 @@ const CasoEndpoint Casos[] = {
     // Service core root.
     {.Nome = "LogAcesso",
      .Alvo = QStringLiteral("LogAcesso"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/LogAcesso/Save/1/100234/77"),
      .Chama =
          [](BancadaNuvem& b) {
              return B(GravaLogAcesso(b.Rest(), Empresa, QString::number(Serie), 77));
@@ -207,6 +217,7 @@ const CasoEndpoint Casos[] = {
      .EsperadoGuardado = QStringLiteral("1|100234|77")},
     {.Nome = "AceitarTermo",
      .Alvo = QStringLiteral("TermosUso"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/TermosUso/1/DICAS/Aceitar"),
      .Chama = [](BancadaNuvem& b) { return B(AceitarTermo(b.Rest(), Empresa, TermoDicas)); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
@@ -218,6 +229,7 @@ const CasoEndpoint Casos[] = {
      .EsperadoGuardado = QStringLiteral("1|DICAS|1")},
     {.Nome = "RecusarTermo",
      .Alvo = QStringLiteral("TermosUso"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/TermosUso/1/DICAS/Recusar"),
      .Chama = [](BancadaNuvem& b) { return B(RecusarTermo(b.Rest(), Empresa, TermoDicas)); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
@@ -230,6 +242,7 @@ const CasoEndpoint Casos[] = {
      .EsperadoGuardado = QStringLiteral("1|DICAS|0")},
     {.Nome = "ExisteRegistroTermo",
      .Alvo = QStringLiteral("TermosUso"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/TermosUso/1/DICAS/ExisteRegistroTermo"),
      .Chama =
          [](BancadaNuvem& b) {
              const TRegistroTermo registro = ExisteRegistroTermo(b.Rest(), Empresa, TermoDicas);
@@ -241,6 +254,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = AceitaDicas},
     {.Nome = "TermoAceito",
      .Alvo = QStringLiteral("TermosUso"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/TermosUso/1/DICAS/TermoAceito"),
      .Chama = [](BancadaNuvem& b) { return B(TermoAceito(b.Rest(), Empresa, TermoDicas)); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
@@ -248,6 +262,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = AceitaDicas},
     {.Nome = "AddLike",
      .Alvo = QStringLiteral("Solucoes"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/Solucoes/1/1/1/AddLike"),
      .Chama =
          [](BancadaNuvem& b) {
              return QString::number(AddLike(b.Rest(), Empresa, FalhaP0100, SolucaoMaisCurtida));
@@ -257,10 +272,10 @@ const CasoEndpoint Casos[] = {
      .Offline = QStringLiteral("0")},
     {.Nome = "RemoveLike",
      .Alvo = QStringLiteral("Solucoes"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/Solucoes/1/1/1/RemoveLike"),
      .Chama =
          [](BancadaNuvem& b) {
-             return QString::number(
-                 RemoveLike(b.Rest(), Empresa, FalhaP0100, SolucaoMaisCurtida));
+             return QString::number(RemoveLike(b.Rest(), Empresa, FalhaP0100, SolucaoMaisCurtida));
          },
      .Esperado = QStringLiteral("2"),
      .ComErro = QStringLiteral("0"),
@@ -271,6 +286,7 @@ const CasoEndpoint Casos[] = {
          }},
     {.Nome = "QtdSolucoes",
      .Alvo = QStringLiteral("Falhas"),
+     .Caminho = QStringLiteral("POST /norvia/api/v1/Falhas/1/QtdSolucoes"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassListaFalhaObj falhas(3);
@@ -295,6 +311,7 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Nenhum},
     {.Nome = "Solucoes",
      .Alvo = QStringLiteral("Solucoes"),
+     .Caminho = QStringLiteral("GET /norvia/api/v1/Solucoes/1/1"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetSolucoes(b.Rest(), Empresa, FalhaP0100), [](const auto& lista) {
@@ -315,18 +332,18 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Levanta},
     {.Nome = "NovaSolucao",
      .Alvo = QStringLiteral("Solucoes"),
+     .Caminho = QStringLiteral("POST /norvia/api/v1/Solucoes/4"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassEditorSolucaoParaFalhaViewModel nova;
              nova.SetDESCRICAO(QStringLiteral("Sensor IAT em curto: trocar o sensor."));
              nova.SetEMPRESA_ID(Empresa);
-             return Descrito(PostNovaSolucao(b.Rest(), FalhaP0112, nova),
-                             [](const TClassSolucaoObj& s) {
-                                 return QStringList{QString::number(s.ID()), s.DESCRICAO(),
-                                                    QString::number(s.EMPRESA_ID()),
-                                                    QString::number(s.LIKES())}
-                                     .join(u'|');
-                             });
+             return Descrito(
+                 PostNovaSolucao(b.Rest(), FalhaP0112, nova), [](const TClassSolucaoObj& s) {
+                     return QStringList{QString::number(s.ID()), s.DESCRICAO(),
+                                        QString::number(s.EMPRESA_ID()), QString::number(s.LIKES())}
+                         .join(u'|');
+                 });
          },
      .Esperado = QStringLiteral("5|Sensor IAT em curto: trocar o sensor.|1|0"),
      .ComErro = Nenhum,
@@ -335,6 +352,7 @@ const CasoEndpoint Casos[] = {
     // Service root: reports.
     {.Nome = "Relatorio",
      .Alvo = QStringLiteral("Relatorio"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Relatorio/240309100234140509"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetRelatorio(b.Rest(), IdRelatorio), DescreveRelatorio);
@@ -346,6 +364,7 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Nenhum},
     {.Nome = "RelatorioInexistente",
      .Alvo = QStringLiteral("Relatorio"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Relatorio/1"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetRelatorio(b.Rest(), QStringLiteral("1")), DescreveRelatorio);
@@ -355,6 +374,8 @@ const CasoEndpoint Casos[] = {
      .Offline = Nenhum},
     {.Nome = "ListaRelatoriosPorData",
      .Alvo = QStringLiteral("GetListaRelatoriosPorData"),
+     .Caminho =
+         QStringLiteral("GET /norvia/metodos/GetListaRelatoriosPorData/1/2024-03-01/2024-03-31"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetListaRelatoriosPorData(b.Rest(), Empresa, QDate(2024, 3, 1),
@@ -368,6 +389,8 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Nenhum},
     {.Nome = "ListaRelatoriosPorDataVazia",
      .Alvo = QStringLiteral("GetListaRelatoriosPorData"),
+     .Caminho =
+         QStringLiteral("GET /norvia/metodos/GetListaRelatoriosPorData/1/2024-04-01/2024-04-30"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetListaRelatoriosPorData(b.Rest(), Empresa, QDate(2024, 4, 1),
@@ -380,6 +403,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = GuardaRelatorio},
     {.Nome = "ListaRelatoriosPorPlaca",
      .Alvo = QStringLiteral("GetListaRelatorios"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/GetListaRelatorios/1/c-12/PLACA"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(
@@ -392,6 +416,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = GuardaRelatorio},
     {.Nome = "ListaRelatoriosPorClienteComBarra",
      .Alvo = QStringLiteral("GetListaRelatorios"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/GetListaRelatorios/1/joana%2F/CLIENTE"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(
@@ -404,6 +429,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = GuardaRelatorio},
     {.Nome = "UltimosRelatorios",
      .Alvo = QStringLiteral("GetUltimosRelatorios"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/GetUltimosRelatorios/1"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetUltimosRelatorios(b.Rest(), Empresa), DescreveRelatorios);
@@ -414,6 +440,7 @@ const CasoEndpoint Casos[] = {
      .Prepara = GuardaRelatorio},
     {.Nome = "PutRelatorio",
      .Alvo = QStringLiteral("Relatorio"),
+     .Caminho = QStringLiteral("PUT /norvia/metodos/Relatorio"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVRelatorio relatorio = RelatorioDemo();
@@ -424,13 +451,20 @@ const CasoEndpoint Casos[] = {
      .Offline = Levanta,
      .Guardado =
          [](BancadaNuvem& b) {
-             return b.UltimaLinha(
-                 QStringLiteral("SELECT id, empresa_id, data, placa, veiculo FROM relatorios"));
+             return b.UltimaLinha(QStringLiteral(
+                 "SELECT id, empresa_id, data, placa, veiculo, "
+                 "json_extract(json, '$.listaLogs.listHelper[0]'), "
+                 "json_extract(json, '$.listaLogs.items[0].listaFalhas.listHelper[0]'), "
+                 "json_array_length(json, '$.listaLogs.items[0].listaFalhas.items') "
+                 "FROM relatorios"));
          },
-     .EsperadoGuardado = IdRelatorio + QStringLiteral("|1|2024-03-09|ABC-1234|Volkswagen Gol 1.0"),
+     // The lists travel trimmed: as many items as the list counts, no spare ones.
+     .EsperadoGuardado =
+         IdRelatorio + QStringLiteral("|1|2024-03-09|ABC-1234|Volkswagen Gol 1.0|1|1|1"),
      .ComJsonQuebrado = Levanta},
     {.Nome = "PutRelatorioPorEmail",
      .Alvo = QStringLiteral("RelatorioPorEmail"),
+     .Caminho = QStringLiteral("PUT /norvia/metodos/RelatorioPorEmail"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVRelatorio relatorio = RelatorioDemo();
@@ -443,6 +477,8 @@ const CasoEndpoint Casos[] = {
      .Offline = Levanta},
     {.Nome = "RelatorioPorEmail",
      .Alvo = QStringLiteral("RelatorioPorEmail"),
+     .Caminho = QStringLiteral(
+         "GET /norvia/metodos/RelatorioPorEmail/240309100234140509/outro%40exemplo.com"),
      .Chama =
          [](BancadaNuvem& b) {
              const qsizetype antes = b.Mensagens().size();
@@ -457,6 +493,7 @@ const CasoEndpoint Casos[] = {
     // Service root: login.
     {.Nome = "ClienteCadastrado",
      .Alvo = QStringLiteral("ClienteCadastrado"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/ClienteCadastrado/mecanico%40demo.travenix"),
      .Chama =
          [](BancadaNuvem& b) {
              return B(ClienteCadastrado(b.Rest(), QStringLiteral("Mecanico@Demo.Travenix")));
@@ -466,6 +503,7 @@ const CasoEndpoint Casos[] = {
      .Offline = QStringLiteral("false")},
     {.Nome = "CadastrarCliente",
      .Alvo = QStringLiteral("CadastrarCliente"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/CadastrarCliente/nova%40oficina.com"),
      .Chama =
          [](BancadaNuvem& b) {
              const qsizetype antes = b.Mensagens().size();
@@ -477,6 +515,8 @@ const CasoEndpoint Casos[] = {
      .Offline = QStringLiteral("false")},
     {.Nome = "LoginClienteSenhaBase64ComBarraEMais",
      .Alvo = QStringLiteral("LoginCliente"),
+     .Caminho = QStringLiteral(
+         "GET /norvia/metodos/LoginCliente/mecanico%40demo.travenix/U2VuaGE%2FPj5%2B"),
      .Chama =
          [](BancadaNuvem& b) {
              return B(LoginCliente(b.Rest(), QStringLiteral("Mecanico@Demo.Travenix"),
@@ -496,6 +536,7 @@ const CasoEndpoint Casos[] = {
          }},
     {.Nome = "LoginAtivo",
      .Alvo = QStringLiteral("LoginAtivo"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/LoginAtivo/mecanico%40demo.travenix"),
      .Chama =
          [](BancadaNuvem& b) {
              return B(LoginAtivo(b.Rest(), QStringLiteral("Mecanico@Demo.Travenix")));
@@ -505,6 +546,7 @@ const CasoEndpoint Casos[] = {
      .Offline = QStringLiteral("false")},
     {.Nome = "AtivarLogin",
      .Alvo = QStringLiteral("AtivarLogin"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/AtivarLogin/nova%40oficina.com"),
      .Chama =
          [](BancadaNuvem& b) {
              const bool ativado = AtivarLogin(b.Rest(), QStringLiteral("Nova@Oficina.COM"));
@@ -520,6 +562,7 @@ const CasoEndpoint Casos[] = {
          }},
     {.Nome = "GetPassUsuario",
      .Alvo = QStringLiteral("getPassUsuario"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/getPassUsuario/mecanico%40demo.travenix"),
      .Chama =
          [](BancadaNuvem& b) {
              const qsizetype antes = b.Mensagens().size();
@@ -532,6 +575,7 @@ const CasoEndpoint Casos[] = {
     // Service root: company, operators, devices.
     {.Nome = "Empresa",
      .Alvo = QStringLiteral("Empresa"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Empresa/mecanico%40demo.travenix"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetEmpresa(b.Rest(), EmailOperador), DescreveEmpresa);
@@ -542,6 +586,7 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Nenhum},
     {.Nome = "EmpresaDesconhecida",
      .Alvo = QStringLiteral("Empresa"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Empresa/ninguem%40exemplo.com"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetEmpresa(b.Rest(), QStringLiteral("ninguem@exemplo.com")),
@@ -552,6 +597,7 @@ const CasoEndpoint Casos[] = {
      .Offline = Nenhum},
     {.Nome = "PostEmpresa",
      .Alvo = QStringLiteral("Empresa"),
+     .Caminho = QStringLiteral("POST /norvia/metodos/Empresa"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVEmpresa empresa;
@@ -574,6 +620,7 @@ const CasoEndpoint Casos[] = {
          QStringLiteral("Auto Center Demonstração|11222333000181|oficina@demo.travenix|1")},
     {.Nome = "Usuario",
      .Alvo = QStringLiteral("Usuario"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Usuario/mecanico%40demo.travenix"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetUsuario(b.Rest(), EmailOperador), [](const TClassNVUsuario& u) {
@@ -581,13 +628,13 @@ const CasoEndpoint Casos[] = {
                      .join(u'|');
              });
          },
-     .Esperado =
-         QStringLiteral("Mecânico Demonstração|52998224725|mecanico@demo.travenix|S|S|"),
+     .Esperado = QStringLiteral("Mecânico Demonstração|52998224725|mecanico@demo.travenix|S|S|"),
      .ComErro = Nenhum,
      .Offline = Nenhum,
      .ComJsonQuebrado = Nenhum},
     {.Nome = "PostUsuario",
      .Alvo = QStringLiteral("Usuario"),
+     .Caminho = QStringLiteral("POST /norvia/metodos/Usuario"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVUsuario novo;
@@ -609,6 +656,7 @@ const CasoEndpoint Casos[] = {
      .EsperadoGuardado = QStringLiteral("true")},
     {.Nome = "Scanner",
      .Alvo = QStringLiteral("Scanner"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Scanner/1"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetScanners(b.Rest(), Empresa), [](const TListaNVScanners& l) {
@@ -625,6 +673,7 @@ const CasoEndpoint Casos[] = {
      .ComJsonQuebrado = Nenhum},
     {.Nome = "ScannerDeEmpresaSemDispositivos",
      .Alvo = QStringLiteral("Scanner"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/Scanner/99"),
      .Chama =
          [](BancadaNuvem& b) {
              return Descrito(GetScanners(b.Rest(), 99), [](const TListaNVScanners& l) {
@@ -636,6 +685,7 @@ const CasoEndpoint Casos[] = {
      .Offline = Nenhum},
     {.Nome = "PutScanner",
      .Alvo = QStringLiteral("Scanner"),
+     .Caminho = QStringLiteral("PUT /norvia/metodos/Scanner"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVScanner scanner;
@@ -656,6 +706,7 @@ const CasoEndpoint Casos[] = {
      .EsperadoGuardado = QStringLiteral("200500|02:54:56:00:50:00|1")},
     {.Nome = "PutScannerDeOutraEmpresa",
      .Alvo = QStringLiteral("Scanner"),
+     .Caminho = QStringLiteral("PUT /norvia/metodos/Scanner"),
      .Chama =
          [](BancadaNuvem& b) {
              TClassNVScanner scanner;
@@ -673,13 +724,14 @@ const CasoEndpoint Casos[] = {
          }},
     {.Nome = "EmailPorNrSerie",
      .Alvo = QStringLiteral("GETEmailPorNrSerie"),
-     .Chama =
-         [](BancadaNuvem& b) { return GETEmailPorNrSerie(b.Rest(), QString::number(Serie)); },
+     .Caminho = QStringLiteral("GET /norvia/metodos/GETEmailPorNrSerie/100234"),
+     .Chama = [](BancadaNuvem& b) { return GETEmailPorNrSerie(b.Rest(), QString::number(Serie)); },
      .Esperado = EmailEmpresa,
      .ComErro = Levanta,
      .Offline = Levanta},
     {.Nome = "ServicoOnline",
      .Alvo = QStringLiteral("ReverseString"),
+     .Caminho = QStringLiteral("GET /norvia/metodos/ReverseString/ServidorOnline"),
      .Chama = [](BancadaNuvem& b) { return B(ServidorOnline(b.Rest(), RaizServico())); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
@@ -687,23 +739,25 @@ const CasoEndpoint Casos[] = {
     // Portal service root.
     {.Nome = "PortalOnline",
      .Alvo = QStringLiteral("ReverseString"),
+     .Caminho = QStringLiteral("GET /portal/metodos/ReverseString/ServidorOnline"),
      .Chama = [](BancadaNuvem& b) { return B(ServidorOnline(b.Rest(), RaizPortalServico())); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
      .Offline = QStringLiteral("false")},
     {.Nome = "SincronizaNrSerie",
      .Alvo = QStringLiteral("SincronizaNrSerie"),
+     .Caminho = QStringLiteral("GET /portal/metodos/SincronizaNrSerie/100234/1"),
      .Chama =
          [](BancadaNuvem& b) {
              const bool daEmpresa = SincronizaNrSerie(b.Rest(), QString::number(Serie), Empresa);
-             return B(daEmpresa) + u' ' +
-                    B(SincronizaNrSerie(b.Rest(), QString::number(Serie), 2));
+             return B(daEmpresa) + u' ' + B(SincronizaNrSerie(b.Rest(), QString::number(Serie), 2));
          },
      .Esperado = QStringLiteral("true false"),
      .ComErro = QStringLiteral("false false"),
      .Offline = QStringLiteral("false false")},
     {.Nome = "SincronizaTelefones",
      .Alvo = QStringLiteral("SincronizaTelefones"),
+     .Caminho = QStringLiteral("GET /portal/metodos/SincronizaTelefones/1"),
      .Chama = [](BancadaNuvem& b) { return B(SincronizaTelefones(b.Rest(), Empresa)); },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
@@ -711,24 +765,28 @@ const CasoEndpoint Casos[] = {
     // History root.
     {.Nome = "HistoricoUso",
      .Alvo = QStringLiteral("hist_sw"),
+     .Caminho = QStringLiteral(
+         "GET "
+         "/historico/"
+         "hist_sw?sw=Travenix&nrserie=100234&servicepack=3&fw=2.1%20b%26c&vsw=1.4.0.0&qtd=5"),
      .Chama =
          [](BancadaNuvem& b) {
-             return B(GravaHistoricoUso(b.Rest(), THistoricoUso{QString::number(Serie),
-                                                                QStringLiteral("3"),
-                                                                QStringLiteral("2.1 b&c"),
-                                                                QStringLiteral("1.4"), 5}));
+             return B(GravaHistoricoUso(
+                 b.Rest(), THistoricoUso{QString::number(Serie), QStringLiteral("3"),
+                                         QStringLiteral("2.1 b&c"), QStringLiteral("1.4"), 5}));
          },
      .Esperado = QStringLiteral("true"),
      .ComErro = QStringLiteral("false"),
      .Offline = QStringLiteral("false"),
      .Guardado =
          [](BancadaNuvem& b) {
-             return b.UltimaLinha(QStringLiteral(
-                 "SELECT sw, serie, service_pack, firmware, versao, qtd FROM uso"));
+             return b.UltimaLinha(
+                 QStringLiteral("SELECT sw, serie, service_pack, firmware, versao, qtd FROM uso"));
          },
      .EsperadoGuardado = QStringLiteral("Travenix|100234|3|2.1 b&c|1.4.0.0|5")},
     {.Nome = "DataHoraServidor",
      .Alvo = QStringLiteral("dthora"),
+     .Caminho = QStringLiteral("GET /historico/dthora"),
      .Chama =
          [](BancadaNuvem& b) {
              const TDataHoraServidor agora = DataHoraServidor(b.Rest());
