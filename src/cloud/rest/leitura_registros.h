@@ -3,7 +3,7 @@
 #include "cloud/registro_nv_json.h"
 #include "common/falha.h"
 
-#include <QJsonDocument>
+#include "json/json_lib.h"
 #include <QJsonValue>
 #include <QString>
 #include <optional>
@@ -13,17 +13,13 @@ namespace travenix {
 // Answers of the record calls turned into records. A record that does not convert fails the
 // call (nothing) instead of raising: the GETs never raise, and the callers test for nothing.
 
-// The JSON value of an answer text (an object, array or single value); raises Falha with the
-// parser's message when the text is not JSON.
+// The JSON value of an answer text (an object, array or single value); raises Falha when the
+// text is not JSON.
 inline QJsonValue ValorJson(const QString& texto) {
-    QJsonParseError erro;
-    // Wrapped in an array, so a single value reads as well.
-    const QJsonDocument documento =
-        QJsonDocument::fromJson(QStringLiteral("[%1]").arg(texto).toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError || documento.array().size() != 1)
-        throw Falha(erro.error != QJsonParseError::NoError ? erro.errorString()
-                                                           : QStringLiteral("JSON inválido"));
-    return documento.array().first();
+    const QJsonValue valor = TJsonLib::ConvertJsonStrToObj(texto);
+    if (valor.isUndefined())
+        throw Falha(ErroNaoEObjeto);
+    return valor;
 }
 
 // Read with Le (a record's DeJson, a list reader) from the text; nothing when it fails.
