@@ -53,8 +53,7 @@ std::optional<TClassListaFalhaObjQtd> QtdSolucoes(const TClass_RestLib& rest, qi
                                      .Fixo(QStringLiteral("/QtdSolucoes"));
     const QString texto =
         rest.POSTNETObject(RaizServicoCore(), ListaRegistrosParaJson(falhas), recurso);
-    if (texto.isEmpty() || LeituraNet(texto) == TextoErro)
-        return std::nullopt;
+    // An empty answer, "ERRO" and anything else but an array give nothing.
     return LeArrayTolerante<TClassFalhasComQtdSolucoesViewModel>(texto);
 }
 
