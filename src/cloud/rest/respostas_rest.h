@@ -10,6 +10,8 @@ namespace travenix {
 inline const QString TextoErro = QStringLiteral("ERRO");
 inline const QString TextoVazio = QStringLiteral("VAZIO");
 inline const QString TextoOk = QStringLiteral("OK");
+// The start of the failure text of an answer that is not what the call reads.
+inline const QString TextoRespostaInvalida = QStringLiteral("Resposta inválida do servidor: ");
 
 // A plain answer: the envelope of exactly "S", "N", "OK", "TRUE" or "FALSE" gives that text;
 // anything else comes back unchanged.

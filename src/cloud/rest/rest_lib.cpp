@@ -95,7 +95,9 @@ TRespostaHttp Transfere(const TPedidoRest& pedido) {
     resultado.Chegou =
         resultado.Status > 0 && (resposta->error() == QNetworkReply::NoError ||
                                  resposta->error() >= QNetworkReply::ContentAccessDenied);
-    resultado.Corpo = resposta->readAll();
+    // An aborted reply is closed and has nothing to read.
+    if (resposta->isOpen())
+        resultado.Corpo = resposta->readAll();
     if (!resultado.Sucesso()) {
         resultado.Erro = ErroSemSegredo(*resposta, endereco, pedido.Rastro);
         DebugText(QStringLiteral("Falha HTTP ") + QString::fromLatin1(pedido.Metodo) + u' ' +
@@ -164,8 +166,7 @@ QString TClass_RestLib::EnviaObjeto(const QByteArray& metodo, const QString& Ser
     QJsonParseError erro;
     const QJsonDocument documento = QJsonDocument::fromJson(resposta.Corpo, &erro);
     if (erro.error != QJsonParseError::NoError)
-        throw Falha(QStringLiteral("Resposta inválida do servidor: ") +
-                    QString::fromUtf8(resposta.Corpo.left(200)));
+        throw Falha(TextoRespostaInvalida + QString::fromUtf8(resposta.Corpo.left(200)));
     const QString texto = QString::fromUtf8(documento.toJson(QJsonDocument::Compact));
     return LeituraSimples(texto) == TextoOk ? TextoOk : texto;
 }
