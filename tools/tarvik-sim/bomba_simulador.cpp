@@ -32,10 +32,11 @@ void TBombaSimulador::Conecta(const void* ponta, TEscritor escritor) {
     Bombeia();
 }
 
-void TBombaSimulador::Desconecta(const void* ponta) {
+void TBombaSimulador::Desconecta(const void* ponta, const QByteArray& ultimosBytes) {
     if (ponta != FPonta)
         return;
     FSimulador.AvancaPara(AgoraMs());
+    FSimulador.Recebe(ultimosBytes);
     FSimulador.PortaFechada();
     FPonta = nullptr;
     FEscritor = nullptr;

@@ -22,7 +22,9 @@ public:
     explicit TBombaSimulador(TarvikSimulator& simulador, QObject* parent = nullptr);
 
     void Conecta(const void* ponta, TEscritor escritor);
-    void Desconecta(const void* ponta);
+    // ultimosBytes: what the link still held when it went down. The device takes them first, as
+    // a real one reads a command sent just before the port closed.
+    void Desconecta(const void* ponta, const QByteArray& ultimosBytes = {});
     void Entrada(const void* ponta, const QByteArray& bytes);
     // Runs the clock, writes what is due and schedules the next turn.
     void Bombeia();

@@ -138,12 +138,24 @@ void TServidorPty::LeAberturas() {
 }
 
 void TServidorPty::Desconectou() {
+    // The program may close right after its last command (a hard reset does): that command is
+    // still in the master's buffer and belongs to the session that ends here.
+    const QByteArray ultimos = FConectado ? LePendentes() : QByteArray();
     FConectado = false;
     if (FLeitura)
         FLeitura->setEnabled(false);
     if (FEscrita)
         FEscrita->setEnabled(false);
-    FBomba.Desconecta(this);
+    FBomba.Desconecta(this, ultimos);
+}
+
+QByteArray TServidorPty::LePendentes() {
+    QByteArray pendentes;
+    char bytes[4096];
+    ssize_t lidos;
+    while (FMestre >= 0 && (lidos = ::read(FMestre, bytes, sizeof bytes)) > 0)
+        pendentes.append(bytes, lidos);
+    return pendentes;
 }
 
 void TServidorPty::LeMestre() {

@@ -31,6 +31,8 @@ private:
     void LeAberturas();
     void LeMestre();
     void Desconectou();
+    // Whatever the master still holds from the program, read without waiting.
+    QByteArray LePendentes();
     qint64 Escreve(const QByteArray& bytes);
 
     TBombaSimulador& FBomba;

@@ -35,6 +35,23 @@ TEST_F(PtyTeste, SaudaACadaAberturaEResponde) {
     }
 }
 
+// A real device takes the bytes as they arrive: a hard reset sent just before the port closes
+// reboots it then, so a port opened after the reboot's second finds it listening.
+TEST_F(PtyTeste, HardResetAntesDeFecharReiniciaNaHoraENaoNaProximaAbertura) {
+    ASSERT_EQ(Inicia({}), FLink);
+    {
+        PortaTeste porta(FLink);
+        ASSERT_TRUE(porta.Aguarda(QStringLiteral("01 CC FF 33"), 3000));
+        porta.Envia("76");
+    }
+    QThread::msleep(1300);
+    PortaTeste porta(FLink);
+    ASSERT_TRUE(porta.Aberta());
+    porta.Envia("80");
+    EXPECT_TRUE(porta.Aguarda(QStringLiteral("02 55 80 FF 29"), 500))
+        << "the device is still deaf from a reset it read only now";
+}
+
 TEST_F(PtyTeste, ContinuoSemCadenciaPassaDe2000FramesPorSegundo) {
     ASSERT_EQ(Inicia({"--taxa-continuo", "0", "--registros-por-frame", "1"}), FLink);
     PortaTeste porta(FLink);

@@ -137,7 +137,7 @@ protected:
     static bool Mensagem(const QString& chave, int ms = 20000) { return A::Ve(Traduz(chave), ms); }
 };
 
-TEST_F(BuscaPtyTest, WholeSearchKeepsTheSystemsThatAnsweredWithTheirFaultsAndShowsThemAgain) {
+TEST_F(BuscaPtyTest, WholeSearchKeepsTheAnsweringSystemsShowsThemAgainAndOneClickRunsOne) {
     ASSERT_NO_FATAL_FAILURE(AteCategorias());
     ASSERT_NO_FATAL_FAILURE(IniciaBusca());
     EXPECT_FALSE(Resultados()->isEnabled()) << "no clicks while probing";
@@ -206,11 +206,14 @@ TEST_F(BuscaPtyTest, WholeSearchKeepsTheSystemsThatAnsweredWithTheirFaultsAndSho
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_FALSE(Busca()->findChild<TframeFloatButton*>()) << "nothing is probed";
 
-    // The click on a result that opens its hub is not taken here yet: the session freed at the
-    // search's end hard-resets the device and closes the port at once, and the simulator reads
-    // that reset only when the port opens again, so it is deaf for the first second of the next
-    // search on the port (which gives up after one). The click's contract is tested in
-    // tests/autosearch.
+    // The search let the device go, and freeing its session reset it (a second's silence): a
+    // click after that connects again and opens the system's hub at once.
+    ProcessaEventos(1500);
+    ClicaLinha(Painel);
+    ASSERT_TRUE(
+        EsperaAte([this] { return Ambiente->Hub() && Ambiente->Hub()->isVisible(); }, 30000))
+        << A::Tela();
+    EXPECT_EQ(SelecaoAtual().SistemaID, Painel);
 }
 
 TEST_F(BuscaPtyTest, TheStopEndsTheSearchAtTheNextStepAndStoresEveryCandidate) {
