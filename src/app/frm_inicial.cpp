@@ -174,11 +174,11 @@ void TfrmInicial::MostraMensagem(const QString& titulo, const QString& texto,
 
 void TfrmInicial::Pergunta(const QString& titulo, const QString& texto, TNotifyEvent aoSim,
                            TNotifyEvent aoNao) {
-    ControllerConfirmacaoShow(titulo, texto,
-                              [aoSim = std::move(aoSim), aoNao = std::move(aoNao)](QObject*,
-                                                                                   int resultado) {
-                                  resultado == ResultadoConfirmado ? aoSim() : aoNao();
-                              });
+    ControllerConfirmacaoShow(
+        titulo, texto,
+        [aoSim = std::move(aoSim), aoNao = std::move(aoNao)](QObject*, int resultado) {
+            resultado == ResultadoConfirmado ? aoSim() : aoNao();
+        });
 }
 
 void TfrmInicial::EscondeDialogos() {

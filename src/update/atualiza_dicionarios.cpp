@@ -13,9 +13,8 @@
 namespace travenix {
 
 void AtualizaDicionariosBase(TClassHttpLib& http, const TContextoPrograma& ctx) {
-    if (auto falha =
-            BaixaArquivoInicial(http, ctx.EnderecoCatalogo, ArquivoDicionariosZip, ctx.PastaBase,
-                                {}, {}))
+    if (auto falha = BaixaArquivoInicial(http, ctx.EnderecoCatalogo, ArquivoDicionariosZip,
+                                         ctx.PastaBase, {}, {}))
         throw Falha(*falha);
     // Inside the base folder, so the files move in by rename.
     QTemporaryDir temporaria(ctx.PastaBase + QStringLiteral("dicionarios-XXXXXX"));

@@ -54,7 +54,8 @@ std::optional<TClassJsonApp> VersaoNovaPublicada(TClassHttpLib& http,
                                                  const std::function<void(const QString&)>& status,
                                                  const TContextoPrograma& ctx) {
     Baixa(http, ArquivoManifestoPrograma, ctx.PastaDados, status, ctx);
-    const TClassJsonApp manifesto = TClassJsonApp::LeArquivo(ctx.PastaDados + ArquivoManifestoPrograma);
+    const TClassJsonApp manifesto =
+        TClassJsonApp::LeArquivo(ctx.PastaDados + ArquivoManifestoPrograma);
     if (ComparaVersao(manifesto.FVersao, VersaoArquivo()) != manifesto.FVersao)
         return std::nullopt;
     return manifesto;

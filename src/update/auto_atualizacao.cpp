@@ -1,10 +1,10 @@
 #include "update/auto_atualizacao.h"
 
 #include "context/program_context.h"
-#include "json/json_form.h"
-#include "json/json_lib.h"
 #include "versao/versao_arquivo.h"
 
+#include "json/json_form.h"
+#include "json/json_lib.h"
 #include <QFile>
 
 namespace travenix {

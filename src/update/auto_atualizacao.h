@@ -29,8 +29,7 @@ public:
 
     // The update to manifesto of the program at caminhoPrograma (the running one's version),
     // fetched from the program-files address.
-    static TClassExeAutoUpdate Para(const TClassJsonApp& manifesto,
-                                    const QString& caminhoPrograma);
+    static TClassExeAutoUpdate Para(const TClassJsonApp& manifesto, const QString& caminhoPrograma);
     // Every value escaped, since the updater reads paths and addresses only in that form.
     QJsonObject ParaJson() const;
     // Replaces the file. Raises Falha when it cannot be written.

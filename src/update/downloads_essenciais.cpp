@@ -50,9 +50,9 @@ TDownloadsEssenciais BaixaArquivosEssenciais(TClassHttpLib& http,
             continue;
         DebugText(*falha);
         // A list still under its installed name serves as well as its "_new" copy.
-        const bool instalado = QFileInfo::exists(arquivo.Pasta + arquivo.Nome) ||
-                               (!arquivo.Destino.isEmpty() &&
-                                QFileInfo::exists(arquivo.Pasta + arquivo.Destino));
+        const bool instalado =
+            QFileInfo::exists(arquivo.Pasta + arquivo.Nome) ||
+            (!arquivo.Destino.isEmpty() && QFileInfo::exists(arquivo.Pasta + arquivo.Destino));
         if (!instalado) {
             resultado.Faltando = falha;
             break;

@@ -24,15 +24,11 @@ TEST_P(ComparaVersaoTabela, GivesTheGreaterOrEmptyWhenEqual) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ComparaVersaoTabela,
     ::testing::Values(TCaso{"3.1.0.27", "3.1.0.9", "3.1.0.27"},
-                      TCaso{"3.1.0.9", "3.1.0.27", "3.1.0.27"},
-                      TCaso{"3.1.0.27", "3.1.0.27", ""},
+                      TCaso{"3.1.0.9", "3.1.0.27", "3.1.0.27"}, TCaso{"3.1.0.27", "3.1.0.27", ""},
                       TCaso{"3.0.9.0", "3.1.0.0", "3.1.0.0"},
-                      TCaso{"10.0.0.0", "9.9.9.9", "10.0.0.0"},
-                      TCaso{"3.1", "3.1.0.1", "3.1.0.1"},
-                      TCaso{"3.1.0.1", "3.1", "3.1.0.1"},
-                      TCaso{"3.1", "3.1.0.0", ""},
-                      TCaso{"3.1.0.0", "3.1", ""},
-                      TCaso{"3.1.0.27", "3.1", "3.1.0.27"}));
+                      TCaso{"10.0.0.0", "9.9.9.9", "10.0.0.0"}, TCaso{"3.1", "3.1.0.1", "3.1.0.1"},
+                      TCaso{"3.1.0.1", "3.1", "3.1.0.1"}, TCaso{"3.1", "3.1.0.0", ""},
+                      TCaso{"3.1.0.0", "3.1", ""}, TCaso{"3.1.0.27", "3.1", "3.1.0.27"}));
 
 TEST(ComparaVersao, APartThatIsNotAWholeNumberRaisesEvenAfterTheDecidingPart) {
     for (const auto& [a, b] : {std::pair{"3.x.0.0", "3.1.0.0"}, std::pair{"3.1.0.0", "3.1.0."},

@@ -163,10 +163,10 @@ TResumoDemo PublicaDemo(const QString& pasta, const QString& pastaTextos, int es
     QTemporaryDir pastaSql;
     if (!pastaSql.isValid())
         throw Falha(QStringLiteral("Falha ao criar uma pasta temporária"));
-    const TResumoDemo resumo = GravaCatalogoPublicado(
-                                   catalogo.Catalogo(), raiz + QStringLiteral("files/"),
-                                   pastaSql.path() + u'/')
-                                   .Resumo;
+    const TResumoDemo resumo =
+        GravaCatalogoPublicado(catalogo.Catalogo(), raiz + QStringLiteral("files/"),
+                               pastaSql.path() + u'/')
+            .Resumo;
     GravaZip(raiz + QStringLiteral("files/") + ArquivoDicionariosZip,
              QFileInfo(QStringLiteral(TRAVENIX_DICIONARIO)).fileName(),
              LeArquivo(QStringLiteral(TRAVENIX_DICIONARIO)));

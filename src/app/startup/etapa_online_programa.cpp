@@ -43,9 +43,8 @@ void TEtapaOnlinePrograma::VerificaVersao(TNotifyEvent continua, TNotifyEvent en
     FTela.MostraStatus(QStringLiteral("Aguarde"));
     std::optional<TClassJsonApp> manifesto;
     try {
-        manifesto = VersaoNovaPublicada(HttpLibPrograma(), [this](const QString& texto) {
-            FTela.MostraStatus(texto);
-        });
+        manifesto = VersaoNovaPublicada(
+            HttpLibPrograma(), [this](const QString& texto) { FTela.MostraStatus(texto); });
     } catch (const Falha& erro) {
         // Without a readable manifest this version simply goes on; the trace tells why.
         DebugText(erro.Texto());

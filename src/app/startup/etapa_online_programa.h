@@ -34,8 +34,7 @@ public:
 private:
     // The package manager owns the files under /usr: the program must not replace itself.
     bool GerenciadoPorPacote() const;
-    void OfereceVersao(const TClassJsonApp& manifesto, TNotifyEvent continua,
-                       TNotifyEvent encerra);
+    void OfereceVersao(const TClassJsonApp& manifesto, TNotifyEvent continua, TNotifyEvent encerra);
 
     TTelaInicial& FTela;
     QString FCaminhoPrograma;

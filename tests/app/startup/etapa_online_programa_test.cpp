@@ -97,7 +97,8 @@ TEST_F(EtapaOnlinePrograma, SeveralOldFilesAreNamedInOneMessage) {
     EXPECT_TRUE(mensagens.first().contains(QStringLiteral("baixar conf.json, zinfocrc.json.")));
 }
 
-TEST_F(EtapaOnlinePrograma, AnInterruptedRunsNewPackageListsBecomeTheInstalledOnesBeforeAnyDownload) {
+TEST_F(EtapaOnlinePrograma,
+       AnInterruptedRunsNewPackageListsBecomeTheInstalledOnesBeforeAnyDownload) {
     const TContextoPrograma& ctx = Contexto();
     GravaArquivo(ctx.PastaZips + QStringLiteral("zinfocrc_new.json"), "novo");
     // Even when nothing can be fetched.
@@ -141,7 +142,8 @@ TEST_F(EtapaOnlinePrograma, ABadDictionariesArchiveLeavesTheInstalledOnesAndIsTr
         TEtapaOnlinePrograma(FTela).AtualizaDicionarios();
         EXPECT_EQ(LeArquivo(instalado), QStringLiteral("velho"));
         EXPECT_FALSE(QFile::exists(ctx.PastaBase + QStringLiteral("../fora.ini")));
-        EXPECT_FALSE(ArquivosDe(Contexto().PastaLogs, QStringLiteral("*DicionarioErro*")).isEmpty());
+        EXPECT_FALSE(
+            ArquivosDe(Contexto().PastaLogs, QStringLiteral("*DicionarioErro*")).isEmpty());
     }
 }
 
@@ -155,13 +157,14 @@ protected:
         FNuvem->Escuta();
         qputenv("TRAVENIX_SERVICE_HOST", FNuvem->Endereco().toUtf8());
         sqlite3* banco = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(FDadosNuvem.filePath("norvia.db")).constData(),
-                               &banco),
-                  SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(banco,
-                               "INSERT INTO equipamentos (serie, mac, empresa_id, log_habilitado) "
-                               "SELECT 100777, '02:00:00:00:07:77', empresa_id, 1 FROM equipamentos LIMIT 1",
-                               nullptr, nullptr, nullptr),
+        ASSERT_EQ(
+            sqlite3_open(QFile::encodeName(FDadosNuvem.filePath("norvia.db")).constData(), &banco),
+            SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(
+                      banco,
+                      "INSERT INTO equipamentos (serie, mac, empresa_id, log_habilitado) "
+                      "SELECT 100777, '02:00:00:00:07:77', empresa_id, 1 FROM equipamentos LIMIT 1",
+                      nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(banco);
     }

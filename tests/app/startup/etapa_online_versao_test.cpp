@@ -1,10 +1,11 @@
 #include "app/startup/etapa_online_programa.h"
-#include "json/json_lib.h"
 #include "servidor_etapa_online.h"
 #include "support/espera_eventos.h"
 #include "support/qt_gtest.h"
 #include "update/atualiza_executavel.h"
 #include "update/http_lib.h"
+
+#include "json/json_lib.h"
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -12,9 +13,11 @@ using namespace travenix::teste;
 namespace {
 
 // A stand-in updater: it copies the description it was started with, from its own folder,
-// to "iniciado.json" (whole at once, for the test that waits on it). A stamped one carries the version after the point the shell stops.
+// to "iniciado.json" (whole at once, for the test that waits on it). A stamped one carries the
+// version after the point the shell stops.
 QByteArray AtualizadorFalso(const QByteArray& versao = {}) {
-    QByteArray script("#!/bin/sh\ncp info_autoupdate.json copia.tmp && mv copia.tmp iniciado.json\nexit 0\n");
+    QByteArray script(
+        "#!/bin/sh\ncp info_autoupdate.json copia.tmp && mv copia.tmp iniciado.json\nexit 0\n");
     if (!versao.isEmpty())
         script += "TRAVENIX-VERSAO=" + versao + QByteArray(48, '\0');
     return script;
@@ -40,9 +43,9 @@ protected:
         return EsperaAte([this] { return QFile::exists(Pasta() + "iniciado.json"); }, 10000);
     }
     bool Atualiza() {
-        return AtualizaExecutavel(HttpLibPrograma(),
-                                  {QStringLiteral("travenix-9.0.0.0.zip"), QStringLiteral("9.0.0.0")},
-                                  QStringLiteral("/opt/Travenix 2/travenix"), {});
+        return AtualizaExecutavel(
+            HttpLibPrograma(), {QStringLiteral("travenix-9.0.0.0.zip"), QStringLiteral("9.0.0.0")},
+            QStringLiteral("/opt/Travenix 2/travenix"), {});
     }
 };
 
@@ -57,15 +60,14 @@ TEST_F(AtualizacaoPrograma, FetchesTheUpdaterAndStartsItWithTheDescriptionInPlac
     EXPECT_EQ(info[QStringLiteral("nomeApp")], QStringLiteral("Travenix"));
     EXPECT_EQ(info[QStringLiteral("nomeExetutavel")],
               QStringLiteral("%2Fopt%2FTravenix%202%2Ftravenix"));
-    EXPECT_EQ(info[QStringLiteral("versaoAtual")],
-              TJsonLib::TrocaCharEspecToJson(VersaoArquivo()));
+    EXPECT_EQ(info[QStringLiteral("versaoAtual")], TJsonLib::TrocaCharEspecToJson(VersaoArquivo()));
     const QString servidor = info[QStringLiteral("pathServidor")].toString();
     EXPECT_EQ(TJsonLib::TrocaJsonToCharEspec(servidor), Contexto().EnderecoProgramas);
     for (const QChar proibido : {u':', u'/', u'.'})
         EXPECT_FALSE(servidor.contains(proibido)) << servidor.toStdString();
     // Everything stays for the next time.
-    for (const QString& arquivo : {ArquivoManifestoAtualizador,
-                                   QStringLiteral("travenix-autoupdate.zip"), NomeAtualizador})
+    for (const QString& arquivo :
+         {ArquivoManifestoAtualizador, QStringLiteral("travenix-autoupdate.zip"), NomeAtualizador})
         EXPECT_TRUE(QFile::exists(Pasta() + arquivo)) << arquivo.toStdString();
 }
 
@@ -91,7 +93,9 @@ TEST_F(AtualizacaoPrograma, AnArchiveAlreadyHereIsUnpackedAgainWithoutFetching) 
 
 TEST_F(AtualizacaoPrograma, NothingStartsWhenTheUpdaterCannotBeHad) {
     const std::function<void()> casos[] = {
-        [this] { FServidor->Falhas().Liga(TTipoFalha::NaoEncontrado, ArquivoManifestoAtualizador); },
+        [this] {
+            FServidor->Falhas().Liga(TTipoFalha::NaoEncontrado, ArquivoManifestoAtualizador);
+        },
         [this] { Publica(QStringLiteral("exe/autoupdate.json"), "sem json"); },
         [this] {
             Publica(QStringLiteral("exe/autoupdate.json"),
@@ -146,19 +150,17 @@ TEST_F(VerificacaoVersao, TheSameOrAnOlderVersionGoesOnWithoutAQuestion) {
         PublicaVersao(versao);
         FTela.Chamadas.clear();
         Verifica();
-        EXPECT_EQ(FTela.Chamadas, (QStringList{QStringLiteral("MostraStatus Aguarde"),
-                                               QStringLiteral("MostraStatus Baixando update_travenix.json..."),
-                                               QStringLiteral("EscondeStatus"),
-                                               QStringLiteral("continua")}));
+        EXPECT_EQ(FTela.Chamadas,
+                  (QStringList{QStringLiteral("MostraStatus Aguarde"),
+                               QStringLiteral("MostraStatus Baixando update_travenix.json..."),
+                               QStringLiteral("EscondeStatus"), QStringLiteral("continua")}));
     }
     EXPECT_TRUE(QFile::exists(Contexto().PastaDados + ArquivoManifestoPrograma));
 }
 
 TEST_F(VerificacaoVersao, AMissingOrUnreadableManifestIsTracedAndTheStartGoesOn) {
     const std::function<void()> casos[] = {
-        [this] {
-            FServidor->Falhas().Liga(TTipoFalha::NaoEncontrado, ArquivoManifestoPrograma);
-        },
+        [this] { FServidor->Falhas().Liga(TTipoFalha::NaoEncontrado, ArquivoManifestoPrograma); },
         [this] { Publica(QStringLiteral("exe/update_travenix.json"), "{"); },
         [this] { PublicaVersao(QStringLiteral("3.1.beta")); },
     };
@@ -196,7 +198,8 @@ TEST_F(VerificacaoVersao, AnUpdaterThatCannotStartIsToldAndTheStartGoesOn) {
     FServidor->Falhas().Liga(TTipoFalha::NaoEncontrado, QStringLiteral("travenix-autoupdate.zip"));
     Verifica();
     FTela.Responde(true);
-    EXPECT_EQ(FTela.Chamadas.last(), QStringLiteral("MostraMensagem Falha: AtualizadorNaoIniciado"));
+    EXPECT_EQ(FTela.Chamadas.last(),
+              QStringLiteral("MostraMensagem Falha: AtualizadorNaoIniciado"));
     FTela.Confirma();
     EXPECT_EQ(FTela.Chamadas.last(), QStringLiteral("continua"));
 }

@@ -55,9 +55,7 @@ protected:
         Contexto() = FContextoAnterior;
     }
 
-    QString Catalogo() const {
-        return FServidorPasta.filePath(QStringLiteral("travenix/files/"));
-    }
+    QString Catalogo() const { return FServidorPasta.filePath(QStringLiteral("travenix/files/")); }
     QString Programas() const { return FServidorPasta.filePath(QStringLiteral("travenix/exe/")); }
     // A file below the server's "travenix/" folder.
     void Publica(const QString& caminho, const QByteArray& conteudo) const {

@@ -286,6 +286,9 @@ TEST_F(DemoPublicadoTest, InstalledFolderHoldsWhatThePublishedTreeOffers) {
     ASSERT_FALSE(publicados.isEmpty());
     std::set<QString> esperados;
     for (const auto& arquivo : publicados) {
+        // The dictionaries' archive belongs to the base folder, not to the data folder.
+        if (arquivo == "dicionarios.zip")
+            continue;
         // The start-up fetches the generic V3 package into the zips folder.
         const QString instalado =
             arquivo == "v3/00700_app.zip" ? QStringLiteral("zips/00700_app.zip") : arquivo;
