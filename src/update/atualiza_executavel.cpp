@@ -68,7 +68,8 @@ bool AtualizaExecutavel(TClassHttpLib& http, const TClassJsonApp& manifesto,
     const QString pasta = ctx.PastaAutoUpdate;
     try {
         QDir().mkpath(pasta);
-        TClassExeAutoUpdate::Para(manifesto, caminhoPrograma).Grava(pasta + ArquivoInfoAutoUpdate);
+        TClassExeAutoUpdate::Para(manifesto, caminhoPrograma, ctx.EnderecoProgramas)
+            .Grava(pasta + ArquivoInfoAutoUpdate);
         Baixa(http, ArquivoManifestoAtualizador, pasta, status, ctx);
         const TClassJsonApp atualizador =
             TClassJsonApp::LeArquivo(pasta + ArquivoManifestoAtualizador);

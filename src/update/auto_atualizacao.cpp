@@ -1,6 +1,5 @@
 #include "update/auto_atualizacao.h"
 
-#include "context/program_context.h"
 #include "versao/versao_arquivo.h"
 
 #include "json/json_form.h"
@@ -15,13 +14,14 @@ TClassJsonApp TClassJsonApp::LeArquivo(const QString& arquivo) {
 }
 
 TClassExeAutoUpdate TClassExeAutoUpdate::Para(const TClassJsonApp& manifesto,
-                                              const QString& caminhoPrograma) {
+                                              const QString& caminhoPrograma,
+                                              const QString& enderecoProgramas) {
     TClassExeAutoUpdate info;
     info.FServerZip = manifesto.FFileName;
     info.FVersaoNova = manifesto.FVersao;
     info.FNomeExetutavel = caminhoPrograma;
     info.FVersaoAtual = VersaoArquivo();
-    info.FPathServidor = Contexto().EnderecoProgramas;
+    info.FPathServidor = enderecoProgramas;
     return info;
 }
 

@@ -28,8 +28,9 @@ public:
     QString FPathServidor;
 
     // The update to manifesto of the program at caminhoPrograma (the running one's version),
-    // fetched from the program-files address.
-    static TClassExeAutoUpdate Para(const TClassJsonApp& manifesto, const QString& caminhoPrograma);
+    // fetched from the program-files address enderecoProgramas.
+    static TClassExeAutoUpdate Para(const TClassJsonApp& manifesto, const QString& caminhoPrograma,
+                                    const QString& enderecoProgramas);
     // Every value escaped, since the updater reads paths and addresses only in that form.
     QJsonObject ParaJson() const;
     // Replaces the file. Raises Falha when it cannot be written.
