@@ -172,6 +172,15 @@ void TfrmInicial::MostraMensagem(const QString& titulo, const QString& texto,
         titulo, texto, [aoConfirmar = std::move(aoConfirmar)](QObject*, int) { aoConfirmar(); });
 }
 
+void TfrmInicial::Pergunta(const QString& titulo, const QString& texto, TNotifyEvent aoSim,
+                           TNotifyEvent aoNao) {
+    ControllerConfirmacaoShow(
+        titulo, texto,
+        [aoSim = std::move(aoSim), aoNao = std::move(aoNao)](QObject*, int resultado) {
+            resultado == ResultadoConfirmado ? aoSim() : aoNao();
+        });
+}
+
 void TfrmInicial::EscondeDialogos() {
     ControllerHideMensagens();
 }

@@ -58,6 +58,8 @@ private:
     void EscondeStatus() override;
     void MostraMensagem(const QString& titulo, const QString& texto,
                         TNotifyEvent aoConfirmar) override;
+    void Pergunta(const QString& titulo, const QString& texto, TNotifyEvent aoSim,
+                  TNotifyEvent aoNao) override;
     void EscondeDialogos() override;
     void ArmaInicializacao() override;
     void ParaInicializacao() override;

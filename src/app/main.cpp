@@ -4,6 +4,7 @@
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 #include "ui/images/dm_images.h"
+#include "versao/versao_arquivo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,7 +38,7 @@ Opcoes LeOpcoes(const QApplication& app) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Travenix"));
-    QApplication::setApplicationVersion(QStringLiteral(TRAVENIX_VERSION));
+    QApplication::setApplicationVersion(VersaoArquivo());
     const Opcoes opcoes = LeOpcoes(app);
 
     std::unique_ptr<TfrmInicial> frmInicial;

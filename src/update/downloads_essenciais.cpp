@@ -25,9 +25,9 @@ std::optional<QString> BaixaArquivoInicial(TClassHttpLib& http, const QString& e
     return std::nullopt;
 }
 
-std::optional<QString> BaixaArquivosEssenciais(TClassHttpLib& http,
-                                               const std::function<void(const QString&)>& status,
-                                               const TContextoPrograma& ctx) {
+TDownloadsEssenciais BaixaArquivosEssenciais(TClassHttpLib& http,
+                                             const std::function<void(const QString&)>& status,
+                                             const TContextoPrograma& ctx) {
     struct TArquivoEssencial {
         QString Endereco, Nome, Pasta, Destino;
     };
@@ -42,11 +42,29 @@ std::optional<QString> BaixaArquivosEssenciais(TClassHttpLib& http,
          ctx.PastaZips,
          {}},
     };
-    for (const TArquivoEssencial& arquivo : arquivos)
-        if (auto falha = BaixaArquivoInicial(http, arquivo.Endereco, arquivo.Nome, arquivo.Pasta,
-                                             arquivo.Destino, status))
-            return falha;
-    return std::nullopt;
+    TDownloadsEssenciais resultado;
+    for (const TArquivoEssencial& arquivo : arquivos) {
+        const auto falha = BaixaArquivoInicial(http, arquivo.Endereco, arquivo.Nome, arquivo.Pasta,
+                                               arquivo.Destino, status);
+        if (!falha)
+            continue;
+        DebugText(*falha);
+        // A list still under its installed name serves as well as its "_new" copy.
+        const bool instalado =
+            QFileInfo::exists(arquivo.Pasta + arquivo.Nome) ||
+            (!arquivo.Destino.isEmpty() && QFileInfo::exists(arquivo.Pasta + arquivo.Destino));
+        if (!instalado) {
+            resultado.Faltando = falha;
+            break;
+        }
+        resultado.Antigos.append(arquivo.Nome);
+    }
+    return resultado;
+}
+
+QString TextoArquivosAntigos(const QStringList& antigos) {
+    return TextoTitulo(QStringLiteral("DadosPodemEstarDesatualizados"),
+                       {antigos.join(QStringLiteral(", "))}, 0);
 }
 
 QString TextoArquivoEssencial(const QString& falha) {

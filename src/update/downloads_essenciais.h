@@ -3,6 +3,7 @@
 #include "context/program_context.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -19,12 +20,24 @@ std::optional<QString> BaixaArquivoInicial(TClassHttpLib& http, const QString& e
                                            const QString& destino,
                                            const std::function<void(const QString&)>& status);
 
+// What the essential downloads left: the failure text of a file that is missing for good
+// (the downloads stop there), and the files whose download failed while an installed copy
+// stays in use.
+struct TDownloadsEssenciais {
+    std::optional<QString> Faltando;
+    QStringList Antigos;
+};
+
 // The manifests without which the update check has nothing to compare, in order: the table
 // description, the database file list, the package and firmware lists (stored as their "_new"
-// names) and the generic package of V3 devices. Stops at the first failure and gives its text.
-std::optional<QString> BaixaArquivosEssenciais(TClassHttpLib& http,
-                                               const std::function<void(const QString&)>& status,
-                                               const TContextoPrograma& ctx = Contexto());
+// names, the installed names counting as a copy too) and the generic package of V3 devices.
+TDownloadsEssenciais BaixaArquivosEssenciais(TClassHttpLib& http,
+                                             const std::function<void(const QString&)>& status,
+                                             const TContextoPrograma& ctx = Contexto());
+
+// The text telling the user that the named files could not be fetched and the installed ones
+// may be old.
+QString TextoArquivosAntigos(const QStringList& antigos);
 
 // The text shown when an essential file is missing; acknowledging it ends the program.
 QString TextoArquivoEssencial(const QString& falha);

@@ -6,12 +6,17 @@
 #include "device/protocol/crc64.h"
 #include "imagens_demo.h"
 #include "pacote_demo.h"
+#include "update/atualiza_dicionarios.h"
+#include "update/atualiza_executavel.h"
 #include "update/atualizacao.h"
+#include "versao/versao_arquivo.h"
 #include "versao_demo.h"
 #include "zip_demo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -158,9 +163,23 @@ TResumoDemo PublicaDemo(const QString& pasta, const QString& pastaTextos, int es
     QTemporaryDir pastaSql;
     if (!pastaSql.isValid())
         throw Falha(QStringLiteral("Falha ao criar uma pasta temporária"));
-    return GravaCatalogoPublicado(catalogo.Catalogo(), raiz + QStringLiteral("files/"),
-                                  pastaSql.path() + u'/')
-        .Resumo;
+    const TResumoDemo resumo =
+        GravaCatalogoPublicado(catalogo.Catalogo(), raiz + QStringLiteral("files/"),
+                               pastaSql.path() + u'/')
+            .Resumo;
+    GravaZip(raiz + QStringLiteral("files/") + ArquivoDicionariosZip,
+             QFileInfo(QStringLiteral(TRAVENIX_DICIONARIO)).fileName(),
+             LeArquivo(QStringLiteral(TRAVENIX_DICIONARIO)));
+    // This build's own version: the program started on the demo server is never offered an
+    // update.
+    const QString versaoPrograma = VersaoArquivo();
+    GravaArquivo(raiz + QStringLiteral("exe/") + ArquivoManifestoPrograma,
+                 QJsonDocument(QJsonObject{{QStringLiteral("fileName"),
+                                            QStringLiteral("travenix-") + versaoPrograma +
+                                                QStringLiteral(".zip")},
+                                           {QStringLiteral("versao"), versaoPrograma}})
+                     .toJson());
+    return resumo;
 }
 
 } // namespace travenix

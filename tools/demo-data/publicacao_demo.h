@@ -51,8 +51,10 @@ TCatalogoPublicado GravaCatalogoPublicado(const TCatalogoDemo& catalogo,
 // Writes the maker's file server tree of one catalogue version under pasta + "/travenix/"
 // (emptied first):
 // the catalogue address "travenix/files/" (GravaCatalogoPublicado; no database and no unpacked
-// file: the server offers zips and lists only) and the program-files address "travenix/exe/",
-// empty. Needs a QGuiApplication; throws Falha.
+// file: the server offers zips and lists only) with the shipped dictionary as
+// "dicionarios.zip", and the program-files address "travenix/exe/" holding only the version
+// manifest "update_travenix.json" at this build's version. Needs a QGuiApplication; throws
+// Falha.
 TResumoDemo PublicaDemo(const QString& pasta, const QString& pastaTextos, int escala, int versao);
 
 } // namespace travenix

@@ -102,10 +102,12 @@ int Executa(const TOpcoesCli& opcoes, QTextStream& saida, QTextStream& erros) {
     MoveListasInstaladasFaltantes(ctx.PastaZips);
     TClassHttpLib& http = HttpLibPrograma();
     const auto baixaManifestos = [&] {
-        const auto falha = BaixaArquivosEssenciais(
+        const TDownloadsEssenciais baixados = BaixaArquivosEssenciais(
             http, [&saida](const QString& texto) { saida << texto << '\n'; });
-        if (falha)
-            throw Falha(*falha);
+        if (baixados.Faltando)
+            throw Falha(*baixados.Faltando);
+        if (!baixados.Antigos.isEmpty())
+            saida << TextoArquivosAntigos(baixados.Antigos) << '\n';
     };
     baixaManifestos();
 

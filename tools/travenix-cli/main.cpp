@@ -6,6 +6,7 @@
 #include "device/transport/tarvik_conexao.h"
 #include "diagnostico_cli.h"
 #include "opcoes_cli.h"
+#include "versao/versao_arquivo.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         relatorio ? std::make_unique<QGuiApplication>(argc, argv)
                   : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *aplicacao;
+    QCoreApplication::setApplicationVersion(travenix::VersaoArquivo());
     QTextStream saida(stdout);
     QTextStream erros(stderr);
     QString erro;

@@ -27,6 +27,9 @@ public:
     // A message with one button; aoConfirmar runs when the user acknowledges it.
     virtual void MostraMensagem(const QString& titulo, const QString& texto,
                                 TNotifyEvent aoConfirmar) = 0;
+    // A question with Yes and No; exactly one of the two runs with the user's answer.
+    virtual void Pergunta(const QString& titulo, const QString& texto, TNotifyEvent aoSim,
+                          TNotifyEvent aoNao) = 0;
     // Hides every message and status dialog.
     virtual void EscondeDialogos() = 0;
 

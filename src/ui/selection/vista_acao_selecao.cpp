@@ -204,10 +204,15 @@ void TVistaAcaoSelecao::AtualizaPacotes(std::function<void()> aoTerminar) {
         ControllerMensagemShow(QStringLiteral("Atencao"), QStringLiteral("NaoTemInternet"));
         return;
     }
-    const auto falha =
+    const TDownloadsEssenciais baixados =
         BaixaArquivosEssenciais(*http, [](const QString& status) { ControllerStatusShow(status); });
-    if (falha) {
-        ControllerMensagemShow(QStringLiteral("Falha"), *falha);
+    if (baixados.Faltando) {
+        ControllerMensagemShow(QStringLiteral("Falha"), *baixados.Faltando);
+        return;
+    }
+    // Old lists find nothing new to fetch: the user asked for an update and is told why.
+    if (!baixados.Antigos.isEmpty()) {
+        ControllerMensagemShow(QStringLiteral("Atencao"), TextoArquivosAntigos(baixados.Antigos));
         return;
     }
     FFrm.FFrmAtualizacao->IniciaTela(http);

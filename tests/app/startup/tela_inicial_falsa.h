@@ -22,6 +22,14 @@ public:
         aoConfirmar();
     }
 
+    // Answers the question on show.
+    void Responde(bool sim) {
+        ASSERT_TRUE(FAoSim && FAoNao) << "no question is asked";
+        const TNotifyEvent resposta = std::move(sim ? FAoSim : FAoNao);
+        FAoSim = FAoNao = nullptr;
+        resposta();
+    }
+
     void ConfiguraDialogos(float escala) override {
         Chamadas.append(QStringLiteral("ConfiguraDialogos %1").arg(escala, 0, 'g', 3));
     }
@@ -35,6 +43,12 @@ public:
         Chamadas.append(QStringLiteral("MostraMensagem %1: %2").arg(titulo, texto));
         FAoConfirmar = std::move(aoConfirmar);
     }
+    void Pergunta(const QString& titulo, const QString& texto, TNotifyEvent aoSim,
+                  TNotifyEvent aoNao) override {
+        Chamadas.append(QStringLiteral("Pergunta %1: %2").arg(titulo, texto));
+        FAoSim = std::move(aoSim);
+        FAoNao = std::move(aoNao);
+    }
     void EscondeDialogos() override { Chamadas.append("EscondeDialogos"); }
     void ArmaInicializacao() override { Chamadas.append("ArmaInicializacao"); }
     void ParaInicializacao() override { Chamadas.append("ParaInicializacao"); }
@@ -44,6 +58,8 @@ public:
 
 private:
     TNotifyEvent FAoConfirmar;
+    TNotifyEvent FAoSim;
+    TNotifyEvent FAoNao;
 };
 
 } // namespace travenix::teste

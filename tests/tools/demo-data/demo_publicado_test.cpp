@@ -7,6 +7,7 @@
 #include "device/protocol/crc64.h"
 #include "gerador_demo.h"
 #include "imagens_demo.h"
+#include "versao/versao_arquivo.h"
 #include "zip/arquivo_zip.h"
 
 #include "json/json_form.h"
@@ -131,14 +132,24 @@ TEST_F(DemoPublicadoTest, EveryListedFileIsPublishedAndMatchesItsList) {
         EXPECT_TRUE(ItensListaJson(LeJson(catalogo + "zips/zfirmwarecrc.json")).isEmpty());
         EXPECT_TRUE(QFile::exists(catalogo + "conf.json"));
 
-        // Zips and lists only: no database, no unpacked file; the program-files folder is
-        // there and empty.
+        // The shipped dictionary, as the online start refreshes it.
+        const auto dicionarios = EntradasZip(catalogo + "dicionarios.zip");
+        ASSERT_EQ(dicionarios.size(), 1u);
+        EXPECT_EQ(dicionarios.begin()->first, "dic_travenix_msgs.ini");
+        QFile enviado(QStringLiteral(TRAVENIX_SOURCE_DIR "/data/i18n/dic_travenix_msgs.ini"));
+        ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dicionarios.begin()->second, enviado.readAll());
+
+        // Zips and lists only: no database, no unpacked file; the program-files folder holds
+        // the version manifest of this very build, so the demo starts without an offer.
         for (const auto& arquivo : ArquivosAbaixo(catalogo))
             EXPECT_TRUE(arquivo.endsWith(".zip") || arquivo.endsWith(".json") ||
                         arquivo.endsWith(".png"))
                 << arquivo.toStdString();
-        EXPECT_TRUE(QDir(Servidor(versao) + "exe").exists());
-        EXPECT_TRUE(ArquivosAbaixo(Servidor(versao) + "exe").isEmpty());
+        EXPECT_EQ(ArquivosAbaixo(Servidor(versao) + "exe"),
+                  QStringList{QStringLiteral("update_travenix.json")});
+        EXPECT_EQ(LeJson(Servidor(versao) + "exe/update_travenix.json")[QStringLiteral("versao")],
+                  VersaoArquivo());
     }
 }
 
@@ -275,6 +286,9 @@ TEST_F(DemoPublicadoTest, InstalledFolderHoldsWhatThePublishedTreeOffers) {
     ASSERT_FALSE(publicados.isEmpty());
     std::set<QString> esperados;
     for (const auto& arquivo : publicados) {
+        // The dictionaries' archive belongs to the base folder, not to the data folder.
+        if (arquivo == "dicionarios.zip")
+            continue;
         // The start-up fetches the generic V3 package into the zips folder.
         const QString instalado =
             arquivo == "v3/00700_app.zip" ? QStringLiteral("zips/00700_app.zip") : arquivo;
