@@ -16,6 +16,6 @@ bash "$ROOT/scripts/setup.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTRAVENIX_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
-cmake --install "$BUILD" --prefix "$ROOT/build/demo/install" >/dev/null
+cmake --install "$BUILD" --prefix "$ROOT/build/demo/install" --component programa >/dev/null
 
 TRAVENIX_DEMO_DIR="$ROOT/build/demo" exec bash "$ROOT/build/demo/install/bin/travenix-demo" "$@"
