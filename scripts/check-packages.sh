@@ -15,7 +15,8 @@ trap 'rm -rf "$WORK"' EXIT
 
 # The programs the scripts run besides what CMake finds.
 PROGRAMS=(bash cmake ctest ninja ccache pkg-config g++ xvfb-run Xvfb xauth clang-format
-          clang clang++ dpkg-query apt-cache pdftotext pdfinfo pdftoppm)
+          clang clang++ dpkg-query apt-cache pdftotext pdfinfo pdftoppm
+          cpack dpkg-deb dpkg-shlibdeps file gzip tar lintian desktop-file-validate)
 
 # --- What the build used -------------------------------------------------------------------
 {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Travenix builds, tests, runs, benchmarks and fuzzes with, only
+# Installs the Debian packages Travenix builds, tests, runs, benchmarks, fuzzes and packs with, only
 # those still missing. Installs without Recommends, so every package needed is named here
 # (scripts/check-packages.sh checks that nothing else is used).
 # Usage: scripts/setup.sh [--list]   (--list prints the packages and installs nothing)
@@ -20,6 +20,8 @@ PACKAGES=(
     # virtual X server for the run command and screenshots (xvfb-run needs xauth) and the
     # font the screens are drawn with
     xvfb xauth fonts-dejavu-core
+    # packaging: CPack's Depends line (dpkg-shlibdeps, which needs file) and the package checks
+    dpkg-dev file lintian desktop-file-utils
 )
 
 if [ "${1:-}" = "--list" ]; then

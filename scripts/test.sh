@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the format, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings are errors), checks the library graph and that every package used is installed by
-# setup.sh, and runs all tests.
+# setup.sh, runs all tests, then packs the .deb and the tarball from an optimised build and checks
+# them.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TRAVENIX_TEST_BUILD_DIR:-$ROOT/build/test}"
@@ -23,3 +24,4 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$BUILD"
 ctest -j "$(nproc)" --output-on-failure --timeout 300
+bash "$ROOT/scripts/check-package.sh"

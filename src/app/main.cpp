@@ -19,8 +19,8 @@ struct Opcoes {
     bool Janela = false;
 };
 
-Opcoes LeOpcoes(const QApplication& app) {
-    QCommandLineParser parser;
+// The options the program takes; --help and --version come from the parser itself.
+QCommandLineOption DeclaraOpcoes(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Travenix"));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -29,6 +29,27 @@ Opcoes LeOpcoes(const QApplication& app) {
         QStringLiteral("A normal window (1280x800, or less to fit the screen) instead of full "
                        "screen"));
     parser.addOption(janela);
+    return janela;
+}
+
+// --help and --version answer before any screen is sought, so they work without a display (the
+// package checks run them so). Everything else, errors included, is left to LeOpcoes, after
+// QApplication has taken its own options out.
+void RespondeSemTela(int& argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    DeclaraOpcoes(parser);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return;
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+}
+
+Opcoes LeOpcoes(const QApplication& app) {
+    QCommandLineParser parser;
+    const QCommandLineOption janela = DeclaraOpcoes(parser);
     parser.process(app);
     return {parser.isSet(janela)};
 }
@@ -36,9 +57,11 @@ Opcoes LeOpcoes(const QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Travenix"));
+    // The stamp, not the compiled macro: a build whose stamp was rewritten reports its new version.
+    QCoreApplication::setApplicationVersion(VersaoArquivo());
+    RespondeSemTela(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Travenix"));
-    QApplication::setApplicationVersion(VersaoArquivo());
     const Opcoes opcoes = LeOpcoes(app);
 
     std::unique_ptr<TfrmInicial> frmInicial;

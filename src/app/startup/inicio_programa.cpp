@@ -1,6 +1,7 @@
 #include "app/startup/inicio_programa.h"
 
 #include "app/startup/etapa_online.h"
+#include "i18n/dicionario.h"
 #include "settings/conf_locais.h"
 
 #include <QDir>
@@ -36,6 +37,16 @@ bool DecideDebugTotal(const TContextoPrograma& ctx, const QString& numeroSerie,
     if (numero && serie >= 10 && serie <= 99)
         return true;
     return etapaOnline && etapaOnline->DecideDebug(numeroSerie);
+}
+
+bool CopiaDicionarioInstalado(const QString& pastaPrograma, const QString& pastaBase) {
+    const QString destino = pastaBase + ArquivoDicionarioMensagens;
+    const QString instalado =
+        QDir(pastaPrograma)
+            .filePath(QStringLiteral("../share/travenix/i18n/") + ArquivoDicionarioMensagens);
+    if (QFileInfo::exists(destino) || !QFileInfo::exists(instalado))
+        return false;
+    return QFile::copy(instalado, destino);
 }
 
 bool LimpaPastaLogs(const QString& pastaLogs) {

@@ -24,6 +24,11 @@ QString NumeroSerieGuardado();
 bool DecideDebugTotal(const TContextoPrograma& ctx, const QString& numeroSerie,
                       TEtapaOnline* etapaOnline);
 
+// An installed program carries the dictionary in share/travenix/i18n beside its bin folder (the
+// package's /usr and the per-user folder alike): a base folder without one gets a copy. A build's
+// program has none there; the run command copies the source tree's. True when copied.
+bool CopiaDicionarioInstalado(const QString& pastaPrograma, const QString& pastaBase);
+
 // Deletes every file in the folder (sub-folders stay). False when one could not be deleted.
 bool LimpaPastaLogs(const QString& pastaLogs);
 

@@ -13,6 +13,7 @@
 #include "trace/debug.h"
 #include "trace/execucao_protegida.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace travenix {
@@ -48,6 +49,7 @@ void TSequenciaInicial::Cria() {
 
 void TSequenciaInicial::CarregaDicionario() {
     const TContextoPrograma& ctx = Contexto();
+    CopiaDicionarioInstalado(QCoreApplication::applicationDirPath(), ctx.PastaBase);
     if (FEtapaOnline)
         FEtapaOnline->AtualizaDicionarios();
     const QString arquivo = ctx.PastaBase + ArquivoDicionarioMensagens;

@@ -1,5 +1,6 @@
 #include "app/startup/inicio_programa.h"
 #include "etapa_online_falsa.h"
+#include "i18n/dicionario.h"
 #include "settings/conf_locais.h"
 #include "support/temp_base.h"
 
@@ -111,6 +112,48 @@ TEST_F(InicioProgramaTest, SerialNumberComesFromTheSettings) {
     AddString("equipamento", "nr_serie", " 55 ");
     EXPECT_EQ(NumeroSerieGuardado(), "55");
 }
+
+struct CasoDicionario {
+    const char* Nome;
+    bool Instalado;     // share/travenix/i18n beside the program's bin folder
+    const char* NaBase; // dictionary already in the base folder ("" = none)
+    bool Copiado;
+    const char* Esperado; // the base folder's dictionary afterwards ("" = none)
+};
+
+void PrintTo(const CasoDicionario& caso, std::ostream* os) {
+    *os << caso.Nome;
+}
+
+class DicionarioInstaladoTest : public InicioProgramaTest,
+                                public ::testing::WithParamInterface<CasoDicionario> {};
+
+TEST_P(DicionarioInstaladoTest, CopiesTheShippedOneOnlyWhenTheBaseHasNone) {
+    const CasoDicionario& caso = GetParam();
+    const QString prefixo = temp.path() + "/usr/";
+    const QString base = temp.path() + "/base/";
+    QDir().mkpath(prefixo + "bin");
+    QDir().mkpath(base);
+    if (caso.Instalado) {
+        QDir().mkpath(prefixo + "share/travenix/i18n");
+        teste::GravaArquivo(prefixo + "share/travenix/i18n/" + ArquivoDicionarioMensagens,
+                            "instalado");
+    }
+    if (*caso.NaBase)
+        teste::GravaArquivo(base + ArquivoDicionarioMensagens, caso.NaBase);
+
+    EXPECT_EQ(CopiaDicionarioInstalado(prefixo + "bin", base), caso.Copiado);
+    EXPECT_EQ(QFileInfo::exists(base + ArquivoDicionarioMensagens), *caso.Esperado != '\0');
+    EXPECT_EQ(teste::LeArquivo(base + ArquivoDicionarioMensagens), caso.Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DicionarioInstaladoTest,
+    ::testing::Values(CasoDicionario{"InstalledIntoEmptyBase", true, "", true, "instalado"},
+                      CasoDicionario{"BaseKeepsItsOwn", true, "da base", false, "da base"},
+                      CasoDicionario{"BuildWithoutShare", false, "", false, ""},
+                      CasoDicionario{"BuildKeepsTheBase", false, "da base", false, "da base"}),
+    [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(InicioProgramaTest, LimpaPastaLogsDeletesFilesOnly) {
     const QString logs = temp.path() + "/logs/";
