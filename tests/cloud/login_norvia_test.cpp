@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, EntradaLogin,
     ::testing::Values(
         CasoEntrada{"certa", "mecanico@demo.travenix", "demo1234", "Resultado:1", true, true},
-        CasoEntrada{"maiusculas", " Mecanico@Demo.TRAVENIX", "demo1234", "Resultado:1", true,
-                    true},
+        CasoEntrada{"maiusculas", " Mecanico@Demo.TRAVENIX", "demo1234", "Resultado:1", true, true},
         CasoEntrada{"senha_errada", "mecanico@demo.travenix", "demo12345",
                     "Mensagem:Atencao/LoginInvalido", true, false},
         CasoEntrada{"sem_arroba", "mecanico.demo.travenix", "demo1234",
@@ -110,6 +109,14 @@ TEST_F(BancadaLogin, DispositivoDeOutraEmpresa) {
     EXPECT_FALSE(FEstado.Logado());
     EXPECT_FALSE(FCofre.Segredos.contains(email)) << "a refused login is not kept";
     EXPECT_EQ(FVista.Abertos, 0);
+
+    // The refused device leaves the company's list as it was.
+    TSessaoNorvia sessao = Sessao();
+    const auto empresa = GetEmpresa(FRest, email);
+    ASSERT_TRUE(empresa && sessao.ObtemScanners(empresa->ID()));
+    const std::size_t antes = FEstado.Scanners->Lista().size();
+    EXPECT_FALSE(sessao.CadastraScanner(empresa->ID(), SerieDemo, QStringLiteral("02:54")));
+    EXPECT_EQ(FEstado.Scanners->Lista().size(), antes);
 }
 
 struct CasoJaCadastrado {
@@ -203,7 +210,8 @@ TEST_F(BancadaLogin, FalhaDoServicoEmCadaPassoDoLogin) {
         {QStringLiteral("LoginCliente"), QStringLiteral("Mensagem:Atencao/LoginInvalido")},
         {QStringLiteral("Empresa"), QStringLiteral("Mensagem:Atencao/LoginInvalido")},
         {QStringLiteral("Scanner"),
-         QStringLiteral("Mensagem:Falha/FalhaLerScanners/ERRO Mensagem:Falha/FalhaLerScanners/ERRO")},
+         QStringLiteral(
+             "Mensagem:Falha/FalhaLerScanners/ERRO Mensagem:Falha/FalhaLerScanners/ERRO")},
     };
     for (const auto& caso : casos) {
         FVista.Eventos.clear();
@@ -221,16 +229,34 @@ TEST_F(BancadaLogin, ServicoForaDoArEmCadaOperacao) {
     Servidor().SetOffline(true);
     TSessaoNorvia sessao = Sessao();
     const std::pair<const char*, std::function<bool()>> operacoes[] = {
-        {"LoginNorvia", [&] { return sessao.LoginNorvia(EmailDemo, SenhaDemo); }},
+        {"LoginNorvia",
+         [&] {
+             return sessao.LoginNorvia(EmailDemo, SenhaDemo);
+         }},
         {"CadastraEmpresa",
-         [&] { return sessao.CadastraEmpresa(EmailDemo, QStringLiteral("02:54"), 100777); }},
+         [&] {
+             return sessao.CadastraEmpresa(EmailDemo, QStringLiteral("02:54"), 100777);
+         }},
         {"CadastraScanner",
-         [&] { return sessao.CadastraScanner(1, 100777, QStringLiteral("02:54")); }},
-        {"ObtemEmpresa", [&] { return sessao.ObtemEmpresa(EmailDemo); }},
-        {"ObtemOperador", [&] { return sessao.ObtemOperador(EmailDemo); }},
-        {"ObtemScanners", [&] { return sessao.ObtemScanners(1); }},
+         [&] {
+             return sessao.CadastraScanner(1, 100777, QStringLiteral("02:54"));
+         }},
+        {"ObtemEmpresa",
+         [&] {
+             return sessao.ObtemEmpresa(EmailDemo);
+         }},
+        {"ObtemOperador",
+         [&] {
+             return sessao.ObtemOperador(EmailDemo);
+         }},
+        {"ObtemScanners",
+         [&] {
+             return sessao.ObtemScanners(1);
+         }},
         {"SincronizaNrSerieEmpresa",
-         [&] { return sessao.SincronizaNrSerieEmpresa(1, SerieDemo, EmailDemo); }},
+         [&] {
+             return sessao.SincronizaNrSerieEmpresa(1, SerieDemo, EmailDemo);
+         }},
     };
     for (const auto& [nome, operacao] : operacoes)
         EXPECT_FALSE(operacao()) << nome;

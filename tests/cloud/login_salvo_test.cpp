@@ -14,7 +14,7 @@ struct CasoSalvo {
     const char* nome;
     bool comCofre;
     bool manter;
-    bool loginAutomatico; // at the next start
+    bool loginAutomatico;    // at the next start
     const char* paginaLogin; // the login page opened at the next start
 };
 
@@ -60,15 +60,14 @@ TEST_P(LoginSalvo, ProximoInicio) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LoginSalvo,
-    ::testing::Values(
-        CasoSalvo{"cofre_conectado", true, true, true,
-                  "PreencheLogin:mecanico@demo.travenix|1 Pagina:Login Foco:Senha"},
-        CasoSalvo{"cofre_desconectado", true, false, false,
-                  "PreencheLogin:mecanico@demo.travenix|0 Pagina:Login Foco:Senha"},
-        CasoSalvo{"sem_cofre_conectado", false, true, false,
-                  "PreencheLogin:mecanico@demo.travenix|1 Pagina:Login Foco:Senha"},
-        CasoSalvo{"sem_cofre_desconectado", false, false, false,
-                  "PreencheLogin:mecanico@demo.travenix|0 Pagina:Login Foco:Senha"}),
+    ::testing::Values(CasoSalvo{"cofre_conectado", true, true, true,
+                                "PreencheLogin:mecanico@demo.travenix|1 Pagina:Login Foco:Senha"},
+                      CasoSalvo{"cofre_desconectado", true, false, false,
+                                "PreencheLogin:mecanico@demo.travenix|0 Pagina:Login Foco:Senha"},
+                      CasoSalvo{"sem_cofre_conectado", false, true, false,
+                                "PreencheLogin:mecanico@demo.travenix|1 Pagina:Login Foco:Senha"},
+                      CasoSalvo{"sem_cofre_desconectado", false, false, false,
+                                "PreencheLogin:mecanico@demo.travenix|0 Pagina:Login Foco:Senha"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A password an older version left in the settings file moves to the store (or is dropped
@@ -76,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoginSalvo, SenhaAntigaSaiDoArquivo) {
     for (const bool comCofre : {true, false}) {
         FCofre.Segredos.clear();
-        AddString(CategoriaNorvia, ChaveOperador, QString::fromLatin1(EmailDemo.toUtf8().toBase64()));
-        AddString(CategoriaNorvia, ChaveSenhaAntiga, QString::fromLatin1(SenhaDemo.toUtf8().toBase64()));
+        AddString(CategoriaNorvia, ChaveOperador,
+                  QString::fromLatin1(EmailDemo.toUtf8().toBase64()));
+        AddString(CategoriaNorvia, ChaveSenhaAntiga,
+                  QString::fromLatin1(SenhaDemo.toUtf8().toBase64()));
         AddBoolean(CategoriaNorvia, ChaveManterConectado, true);
         Reinicia(comCofre ? &FCofre : nullptr);
         ASSERT_TRUE(ArquivoConf().contains(SenhaDemo.toUtf8().toBase64()));

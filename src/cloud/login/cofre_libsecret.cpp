@@ -1,9 +1,7 @@
-// libsecret first: glib's headers use names that Qt defines as macros.
-#include <libsecret/secret.h>
-
 #include "cloud/login/cofre_libsecret.h"
 
 #include <QByteArray>
+#include <libsecret/secret.h>
 
 namespace travenix {
 
@@ -14,7 +12,14 @@ const SecretSchema* EsquemaNorvia() {
         "com.travenix.Norvia.Login",
         SECRET_SCHEMA_NONE,
         {{"email", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &esquema;
 }
 
@@ -46,10 +51,9 @@ bool TCofreSenhaLibsecret::Grava(const QString& email, const QString& senha) {
     const QByteArray segredo = senha.toUtf8();
     const QByteArray rotulo = QByteArrayLiteral("Norvia: ") + chave;
     GError* erro = nullptr;
-    const gboolean ok =
-        secret_password_store_sync(EsquemaNorvia(), SECRET_COLLECTION_DEFAULT, rotulo.constData(),
-                                   segredo.constData(), nullptr, &erro, "email",
-                                   chave.constData(), nullptr);
+    const gboolean ok = secret_password_store_sync(EsquemaNorvia(), SECRET_COLLECTION_DEFAULT,
+                                                   rotulo.constData(), segredo.constData(), nullptr,
+                                                   &erro, "email", chave.constData(), nullptr);
     return !Falhou(erro) && ok;
 }
 

@@ -11,8 +11,8 @@ namespace travenix {
 
 // Who is logged in to Norvia. The program counts as logged in while a company is loaded.
 struct TEstadoLoginNorvia {
-    QString Email;  // as typed at login
-    QString Senha;  // as typed; sent Base64 by the client, never written in clear text
+    QString Email; // as typed at login
+    QString Senha; // as typed; sent Base64 by the client, never written in clear text
     bool ManterConectado = false;
     std::optional<TClassNVEmpresa> Empresa;
     std::optional<TClassNVUsuario> Operador;

@@ -14,8 +14,11 @@ TLogicaLoginNorvia::TLogicaLoginNorvia(TVistaLoginNorvia& vista, const TClass_Re
       FTemInternet(std::move(temInternet)) {}
 
 void TLogicaLoginNorvia::AbreLogin(const QString& email) {
-    const bool salva = FSalvo.LeLoginSalvo();
-    FVista.PreencheLogin(email, !salva || FSessao.Estado().ManterConectado);
+    // The password is kept only for an operator who stays connected, so the saved e-mail
+    // tells whether the switch was chosen before.
+    FSalvo.LeLoginSalvo();
+    const TEstadoLoginNorvia& estado = FSessao.Estado();
+    FVista.PreencheLogin(email, estado.Email.isEmpty() || estado.ManterConectado);
     FVista.MostraPagina(TPaginaLoginNorvia::Login);
     FVista.Foco(email.isEmpty() ? TCampoLoginNorvia::LoginEmail : TCampoLoginNorvia::Senha);
 }
@@ -38,8 +41,7 @@ bool TLogicaLoginNorvia::ConfereEmail(const QString& email, TCampoLoginNorvia ca
     return false;
 }
 
-void TLogicaLoginNorvia::Entrar(const QString& email, const QString& senha,
-                                bool manterConectado) {
+void TLogicaLoginNorvia::Entrar(const QString& email, const QString& senha, bool manterConectado) {
     if (!ConfereEmail(email, TCampoLoginNorvia::LoginEmail))
         return;
     if (senha.isEmpty()) {

@@ -25,8 +25,8 @@ public:
 
     void DefineEquipamento(const TEquipamentoNorvia& equipamento) { FEquipamento = equipamento; }
 
-    // The login page with the e-mail (or none); the switch shows the saved flag when a
-    // password is kept, else it is on.
+    // The login page with the e-mail (or none); the switch shows the saved flag when a login
+    // was saved, else it is on.
     void AbreLogin(const QString& email);
     void AbreTermoDeUso();
 

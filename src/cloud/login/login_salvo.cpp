@@ -37,7 +37,8 @@ void TLoginSalvo::MigraSenhaAntiga() {
 
 void TLoginSalvo::Grava(bool manterConectado) {
     FEstado.ManterConectado = manterConectado;
-    AddString(CategoriaNorvia, ChaveOperador, QString::fromLatin1(FEstado.Email.toUtf8().toBase64()));
+    AddString(CategoriaNorvia, ChaveOperador,
+              QString::fromLatin1(FEstado.Email.toUtf8().toBase64()));
     AddBoolean(CategoriaNorvia, ChaveManterConectado, manterConectado);
     if (FCofre && manterConectado)
         FCofre->Grava(FEstado.Email, FEstado.Senha);

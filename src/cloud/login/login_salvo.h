@@ -7,7 +7,7 @@ namespace travenix {
 
 // Settings category and keys of the saved login.
 inline const QString CategoriaNorvia = QStringLiteral("NORVIA");
-inline const QString ChaveOperador = QStringLiteral("OPERADOR");       // Base64 of the e-mail
+inline const QString ChaveOperador = QStringLiteral("OPERADOR"); // Base64 of the e-mail
 inline const QString ChaveManterConectado = QStringLiteral("MANTER_CONECTADO");
 // Where older versions kept the password (Base64, readable by anyone): moved out on reading.
 inline const QString ChaveSenhaAntiga = QStringLiteral("PW");

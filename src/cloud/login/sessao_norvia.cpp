@@ -48,8 +48,7 @@ bool TSessaoNorvia::AceitaTermos(const QString& chaveStatus) {
     }
 }
 
-bool TSessaoNorvia::CadastraEmpresa(const QString& email, const QString& macAddress,
-                                    int nrSerie) {
+bool TSessaoNorvia::CadastraEmpresa(const QString& email, const QString& macAddress, int nrSerie) {
     if (!Online() || email.isEmpty() || nrSerie == 0)
         return false;
     {
@@ -63,8 +62,7 @@ bool TSessaoNorvia::CadastraEmpresa(const QString& email, const QString& macAddr
         const int empresa = FEstado.Empresa->ID();
         ok = ObtemScanners(empresa) && CadastraScanner(empresa, nrSerie, macAddress) &&
              (FEstado.Empresa->Razao_Social() == FEstado.NomeEmpresaProvisorio ||
-              (SincronizaNrSerieEmpresa(empresa, nrSerie, email) &&
-               SincronizaTelefonesEmpresa()));
+              (SincronizaNrSerieEmpresa(empresa, nrSerie, email) && SincronizaTelefonesEmpresa()));
     }
     FEstado.Empresa.reset();
     FEstado.Scanners.reset();
@@ -124,9 +122,9 @@ bool ObtemRegistro(TVistaNorvia& vista, std::optional<T>& destino, const QString
 } // namespace
 
 bool TSessaoNorvia::ObtemEmpresa(const QString& email) {
-    return Online() &&
-           ObtemRegistro(FVista, FEstado.Empresa, QStringLiteral("ObtendoEmpresa"),
-                         QStringLiteral("FalhaLerEmpresa"), [&] { return GetEmpresa(FRest, email); });
+    return Online() && ObtemRegistro(FVista, FEstado.Empresa, QStringLiteral("ObtendoEmpresa"),
+                                     QStringLiteral("FalhaLerEmpresa"),
+                                     [&] { return GetEmpresa(FRest, email); });
 }
 
 bool TSessaoNorvia::ObtemOperador(const QString& email) {
