@@ -2,6 +2,7 @@
 // connected device, the forgotten password, devices of another company and the service failing
 // at each step.
 #include "cloud/rest/chamadas_empresa.h"
+#include "cloud/rest/chamadas_login.h"
 #include "login_norvia_teste.h"
 
 #include <QDate>
@@ -37,6 +38,7 @@ TEST_P(EntradaLogin, EntrarNoSistema) {
         ASSERT_TRUE(FEstado.Operador && FEstado.Scanners);
         EXPECT_TRUE(FEstado.Scanners->NrSerieNaLista(SerieDemo));
         EXPECT_EQ(Pedidos(QStringLiteral("PUT")), 0) << "a listed device is not registered again";
+        EXPECT_EQ(Pedidos(QStringLiteral("POST")), 0) << "an accepted date is kept";
     }
 }
 
@@ -56,10 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A new workshop registers from its device, which does not log it in; its first login
-// switches the login on, and after a logout it logs in again.
-TEST_F(BancadaLogin, EmpresaNovaCadastradaAtivadaEDeNovoLogada) {
+// switches the login on, and after a logout it logs in again. A company still carrying the
+// placeholder name has nothing to synchronise with the portal yet.
+class CadastroEmpresaNova : public BancadaLogin, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CadastroEmpresaNova, CadastradaAtivadaEDeNovoLogada) {
+    const bool nomeProvisorio = GetParam();
     const QString email = QStringLiteral("nova@oficina.test");
-    FEstado.NomeEmpresaProvisorio = QStringLiteral("Cadastrar Empresa");
+    // The service leaves a new company's legal name empty.
+    FEstado.NomeEmpresaProvisorio =
+        nomeProvisorio ? QString() : QStringLiteral("Cadastrar Empresa");
     DefineEquipamento(100777);
     FLogica->Cadastrar(email, QStringLiteral("Nova@Oficina.test"));
     EXPECT_EQ(FVista.Vistos(), QStringLiteral("PreencheLogin:nova@oficina.test|1 "
@@ -67,7 +75,7 @@ TEST_F(BancadaLogin, EmpresaNovaCadastradaAtivadaEDeNovoLogada) {
                                               "Foco:Senha"));
     EXPECT_FALSE(FEstado.Logado());
     EXPECT_FALSE(FEstado.Scanners);
-    EXPECT_EQ(Pedidos(QStringLiteral("SincronizaNrSerie/100777/")), 1);
+    EXPECT_EQ(Pedidos(QStringLiteral("SincronizaNrSerie/100777/")), nomeProvisorio ? 0 : 1);
     const auto empresa = GetEmpresa(FRest, email);
     ASSERT_TRUE(empresa);
     EXPECT_EQ(empresa->Data_Aceite(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -92,6 +100,51 @@ TEST_F(BancadaLogin, EmpresaNovaCadastradaAtivadaEDeNovoLogada) {
     EXPECT_EQ(FVista.Vistos(), QStringLiteral("Resultado:1"));
     EXPECT_EQ(Pedidos(QStringLiteral("AtivarLogin/")), 1) << "the login stays switched on";
     EXPECT_EQ(FVista.Abertos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NomeProvisorio, CadastroEmpresaNova, ::testing::Bool());
+
+// A workshop registered elsewhere logs in for the first time with a device of no company: the
+// login is switched on, the terms accepted and the device registered for it.
+TEST_F(BancadaLogin, PrimeiroLoginAtivaAceitaERegistraODispositivo) {
+    const QString email = QStringLiteral("primeira@oficina.test");
+    ASSERT_TRUE(CadastrarCliente(FRest, email));
+    DefineEquipamento(100888);
+    FLogica->Entrar(email, SenhaEnviada(email), true);
+    EXPECT_EQ(FVista.Vistos(), QStringLiteral("Resultado:1"));
+    ASSERT_TRUE(FEstado.Logado());
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(FEstado.Empresa->Data_Aceite(), hoje);
+    EXPECT_EQ(GetEmpresa(FRest, email)->Data_Aceite(), hoje);
+    EXPECT_TRUE(LoginAtivo(FRest, email));
+    ASSERT_TRUE(FEstado.Scanners);
+    EXPECT_TRUE(FEstado.Scanners->NrSerieNaLista(100888));
+    EXPECT_TRUE(GetScanners(FRest, FEstado.Empresa->ID())->NrSerieNaLista(100888));
+    EXPECT_EQ(FVista.Statuses, QStringList({"VerificandoLogin", "ObtendoEmpresa", "ObtendoOperador",
+                                            "ObtendoEquipamentos", "AtivandoLogin", "GravandoTermo",
+                                            "ObtendoEmpresa", "AdicionandoScanner"}));
+    EXPECT_EQ(FVista.Abertos, 0);
+}
+
+// Phones are synchronised only for a maker's customer whose company has none.
+TEST_F(BancadaLogin, SincronizaTelefonesSoQuandoFaltam) {
+    const struct {
+        int codQuorvane;
+        bool comTelefone;
+        qsizetype pedidos;
+    } casos[] = {{0, false, 0}, {7, true, 0}, {7, false, 1}};
+    TSessaoNorvia sessao = Sessao();
+    EXPECT_FALSE(sessao.SincronizaTelefonesEmpresa()) << "no company loaded";
+    for (const auto& caso : casos) {
+        const qsizetype antes = Pedidos(QStringLiteral("SincronizaTelefones/1"));
+        FEstado.Empresa = TClassNVEmpresa();
+        FEstado.Empresa->SetID(1);
+        FEstado.Empresa->SetCod_Quorvane(caso.codQuorvane);
+        if (caso.comTelefone)
+            FEstado.Empresa->ListaTelefone().emplace_back();
+        EXPECT_TRUE(sessao.SincronizaTelefonesEmpresa());
+        EXPECT_EQ(Pedidos(QStringLiteral("SincronizaTelefones/1")) - antes, caso.pedidos);
+    }
 }
 
 // The demo's device belongs to the demo company: registering it for a new workshop is refused,
