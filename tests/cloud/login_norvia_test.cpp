@@ -325,6 +325,44 @@ TEST_F(BancadaLogin, ServicoForaDoArEmCadaOperacao) {
     EXPECT_EQ(FVista.Abertos, 0);
 }
 
+// The menu's logout asks first and only a yes logs out; without a login it says so.
+TEST_F(BancadaLogin, LogoutDoMenu) {
+    const struct {
+        bool logado;
+        bool sim;
+        QString vistos;
+        bool logadoDepois;
+    } casos[] = {
+        {true, true, QStringLiteral("Pergunta:Confirmacao/ConfirmaLogoutNorvia/"), false},
+        {true, false, QStringLiteral("Pergunta:Confirmacao/ConfirmaLogoutNorvia/"), true},
+        {false, true, QStringLiteral("Mensagem:Atencao/NaoEstaLogadoNorvia"), false},
+    };
+    TSessaoNorvia sessao = Sessao();
+    for (const auto& caso : casos) {
+        FVista.Eventos.clear();
+        FEstado.Descarrega();
+        if (caso.logado) {
+            ASSERT_TRUE(sessao.LoginNorvia(EmailDemo, SenhaDemo));
+        }
+        FVista.RespondeSim = caso.sim;
+        LogoutNorvia(FVista, sessao, *FSalvo);
+        EXPECT_EQ(FVista.Vistos(), caso.vistos);
+        EXPECT_EQ(FEstado.Logado(), caso.logadoDepois);
+    }
+}
+
+// A device the logged company does not own ends the session when it connects.
+TEST_F(BancadaLogin, EquipamentoForaDaListaEncerraASessao) {
+    TSessaoNorvia sessao = Sessao();
+    EXPECT_FALSE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, 100999)) << "no list loaded";
+    ASSERT_TRUE(sessao.LoginNorvia(EmailDemo, SenhaDemo));
+    EXPECT_FALSE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, SerieDemo));
+    EXPECT_TRUE(FEstado.Logado());
+    EXPECT_TRUE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, 100999));
+    EXPECT_FALSE(FEstado.Logado());
+    EXPECT_EQ(FVista.Vistos(), QStringLiteral("Mensagem:Atencao/EquipForaListaNorvia"));
+}
+
 TEST_F(BancadaLogin, PaginasDoFormulario) {
     FLogica->AbreTermoDeUso();
     FLogica->Aceitar();

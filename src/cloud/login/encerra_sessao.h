@@ -13,4 +13,13 @@ void EncerraSessaoNorvia(TSessaoNorvia& sessao, TLoginSalvo& salvo);
 // operator who stays connected, logs in without any form. True when it logged in.
 bool LoginAutomaticoNorvia(TSessaoNorvia& sessao, TLoginSalvo& salvo);
 
+// The menu's logout: asks for confirmation when logged in, else says there is no login. The
+// answer may come later: session and saved login must outlive the question.
+void LogoutNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo);
+
+// A newly connected device outside the loaded company's list ends the session. True when it
+// did.
+bool ConfereEquipamentoNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo,
+                              int nrSerie);
+
 } // namespace travenix

@@ -21,10 +21,11 @@ public:
 
     // Loads e-mail, password and flag into the login state; true when a password is kept.
     // A password left in the settings file by an older version goes to the store (or is
-    // dropped without one) and the file is written without it.
+    // dropped without one) and the file is written without it. Raises Falha when the file
+    // cannot be written.
     bool LeLoginSalvo();
     // After a login: the e-mail and flag, and the password only when the operator stays
-    // connected; then the settings file is written at once.
+    // connected; then the settings file is written at once (Falha when it cannot be).
     void Grava(bool manterConectado);
     // At logout: the flag off and the password out of the store; the e-mail stays.
     void Esquece();
