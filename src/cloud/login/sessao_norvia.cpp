@@ -31,10 +31,11 @@ bool TSessaoNorvia::LoginNorvia(const QString& email, const QString& senha) {
         TStatusNorvia status(FVista, QStringLiteral("AtivandoLogin"));
         AtivarLogin(FRest, email);
     }
-    if (FEstado.Empresa && FEstado.Empresa->Data_Aceite() == DataVazia &&
+    if (FEstado.Empresa->Data_Aceite() == DataVazia &&
         AceitaTermos(QStringLiteral("GravandoTermo")))
         ObtemEmpresa(email);
-    return true;
+    // Reading the company again may have lost it: then the login did not happen.
+    return FEstado.Logado();
 }
 
 bool TSessaoNorvia::AceitaTermos(const QString& chaveStatus) {
