@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
     # data
     libsqlite3-dev sqlite3 libzip-dev zlib1g-dev
+    # the saved login's secret store, and the session bus with a keyring its test runs under
+    libsecret-1-dev dbus gnome-keyring libsecret-tools
     # tests, benchmarks, format check; the report's tests read its PDF back
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format poppler-utils
     # fuzzing
