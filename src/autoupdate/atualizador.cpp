@@ -71,6 +71,7 @@ bool TAtualizador::Executa(const TClassExeAutoUpdate& info) {
         return false;
     }
     const QString raiz = RaizInstalacao(programa);
+    FLimiteFimPrograma = FRelogio.AgoraMs() + FLimites.FimProgramaMs;
     TTrocaInstalacao troca(raiz);
     troca.SetEntreMovimentos(FEntreMovimentos);
     try {
@@ -132,15 +133,20 @@ void TAtualizador::PreparaNova(const TClassExeAutoUpdate& info, TTrocaInstalacao
         TornaExecutavel(bin.next());
 }
 
-void TAtualizador::EsperaFimPrograma(const QString& programa) {
-    FVista.Progresso(QStringLiteral("Aguardando o programa terminar"), 75);
-    const qint64 limite = FRelogio.AgoraMs() + FLimites.FimProgramaMs;
+bool TAtualizador::ProgramaTerminou(const QString& programa) {
     while (!FSistema.Processos(programa).isEmpty()) {
-        if (FRelogio.AgoraMs() >= limite)
-            throw Falha(QStringLiteral("O programa não terminou em %1 s: feche-o e tente de novo.")
-                            .arg(FLimites.FimProgramaMs / 1000));
+        if (FRelogio.AgoraMs() >= FLimiteFimPrograma)
+            return false;
         FRelogio.Espera(FLimites.PassoMs);
     }
+    return true;
+}
+
+void TAtualizador::EsperaFimPrograma(const QString& programa) {
+    FVista.Progresso(QStringLiteral("Aguardando o programa terminar"), 75);
+    if (!ProgramaTerminou(programa))
+        throw Falha(QStringLiteral("O programa não terminou em %1 s: feche-o e tente de novo.")
+                        .arg(FLimites.FimProgramaMs / 1000));
 }
 
 bool TAtualizador::NovaConfirmada(const QString& programa) {
@@ -157,8 +163,9 @@ bool TAtualizador::NovaConfirmada(const QString& programa) {
 }
 
 void TAtualizador::IniciaAntiga(const QString& programa) {
-    // Still running (it never ended): the user has it already.
-    if (FSistema.Processos(programa).isEmpty() && QFileInfo(programa).isFile())
+    // The program is ending as we start; one that never ends is the user's still, and no
+    // second copy is started.
+    if (ProgramaTerminou(programa) && QFileInfo(programa).isFile())
         FSistema.Inicia(programa);
 }
 

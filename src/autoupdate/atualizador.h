@@ -52,6 +52,8 @@ public:
 private:
     void PreparaNova(const TClassExeAutoUpdate& info, TTrocaInstalacao& troca,
                      const QString& relativo);
+    // Waits until no process runs the program file, up to the limit counted from the start.
+    bool ProgramaTerminou(const QString& programa);
     void EsperaFimPrograma(const QString& programa);
     bool NovaConfirmada(const QString& programa);
     void IniciaAntiga(const QString& programa);
@@ -62,6 +64,7 @@ private:
     TSistemaAtualizador FSistema;
     TLimitesAtualizador FLimites;
     std::function<void()> FEntreMovimentos;
+    qint64 FLimiteFimPrograma = 0;
 };
 
 // The install folder of a program: the folder holding its "bin/", or the program's own folder

@@ -22,10 +22,9 @@ constexpr int FechaAposSucessoMs = 3000;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList argumentos = QApplication::arguments();
-    const QString arquivoInfo = argumentos.size() > 1
-                                    ? argumentos.at(1)
-                                    : QApplication::applicationDirPath() +
-                                          QStringLiteral("/info_autoupdate.json");
+    const QString arquivoInfo = argumentos.size() > 1 ? argumentos.at(1)
+                                                      : QApplication::applicationDirPath() +
+                                                            QStringLiteral("/info_autoupdate.json");
     TClassExeAutoUpdate info;
     try {
         info = TClassExeAutoUpdate::LeArquivo(arquivoInfo);
@@ -41,7 +40,8 @@ int main(int argc, char* argv[]) {
     // Tests cut the updater between the two moves of the swap; this gives them the time.
     const int pausa = qEnvironmentVariableIntValue("TRAVENIX_AUTOUPDATE_PAUSA_TROCA_MS");
     if (pausa > 0)
-        atualizador.SetEntreMovimentos([pausa] { QThread::msleep(static_cast<unsigned long>(pausa)); });
+        atualizador.SetEntreMovimentos(
+            [pausa] { QThread::msleep(static_cast<unsigned long>(pausa)); });
     QTimer::singleShot(0, &janela, [&] {
         if (atualizador.Executa(info))
             QTimer::singleShot(FechaAposSucessoMs, &app, &QApplication::quit);
