@@ -46,4 +46,20 @@ void TClassExeAutoUpdate::Grava(const QString& arquivo) const {
     TJsonLib::SaveJsonToFile(ParaJson(), arquivo);
 }
 
+TClassExeAutoUpdate TClassExeAutoUpdate::LeArquivo(const QString& arquivo) {
+    const TLeitorJson leitor(TJsonLib::LoadFileToJson(arquivo));
+    const auto campo = [&leitor](QStringView nome) {
+        return TJsonLib::TrocaJsonToCharEspec(leitor.Texto(nome));
+    };
+    TClassExeAutoUpdate info;
+    info.FServerZip = campo(u"FServerZip");
+    info.FVersaoNova = campo(u"FVersaoNova");
+    info.FServerLogo = campo(u"FServerLogo");
+    info.FNomeApp = campo(u"FNomeApp");
+    info.FNomeExetutavel = campo(u"FNomeExetutavel");
+    info.FVersaoAtual = campo(u"FVersaoAtual");
+    info.FPathServidor = campo(u"FPathServidor");
+    return info;
+}
+
 } // namespace travenix

@@ -35,6 +35,9 @@ public:
     QJsonObject ParaJson() const;
     // Replaces the file. Raises Falha when it cannot be written.
     void Grava(const QString& arquivo) const;
+    // The description written by Grava, its values unescaped. Raises Falha when the file is
+    // missing or does not hold the object.
+    static TClassExeAutoUpdate LeArquivo(const QString& arquivo);
 };
 
 } // namespace travenix

@@ -2,9 +2,11 @@
 // offers it (--publish).
 #include "common/falha.h"
 #include "gerador_demo.h"
+#include "programa_publicado.h"
 #include "versao_demo.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
@@ -14,7 +16,8 @@ using namespace travenix;
 namespace {
 
 const char Uso[] = "uso: travenix-demo-data (--out DIR | --publish DIR) [--versao 1|2] "
-                   "[--scale N] [--textos DIR]\n";
+                   "[--scale N] [--textos DIR]\n"
+                   "       [--programa-novo DIR --versao-programa X.Y.Z.W] (com --publish)\n";
 
 void MostraResumo(const TResumoDemo& r, qint64 milissegundos) {
     std::printf("montadoras %d, modelos %d, sistemas %d, associações %d, falhas %lld\n"
@@ -57,14 +60,23 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption textos(QStringLiteral("textos"),
                                     QStringLiteral("Pasta dos textos escritos à mão."),
                                     QStringLiteral("DIR"), QStringLiteral(TRAVENIX_DEMO_TEXTOS));
-    parser.addOptions({saida, publicacao, versao, escala, textos});
+    const QCommandLineOption programaNovo(
+        QStringLiteral("programa-novo"),
+        QStringLiteral("Instalação (pasta com bin/) publicada como versão nova do programa."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption versaoPrograma(QStringLiteral("versao-programa"),
+                                            QStringLiteral("Versão do programa publicado."),
+                                            QStringLiteral("X.Y.Z.W"));
+    parser.addOptions({saida, publicacao, versao, escala, textos, programaNovo, versaoPrograma});
     parser.process(app);
 
     bool escalaOk = false, versaoOk = false;
     const int n = parser.value(escala).toInt(&escalaOk);
     const int v = parser.value(versao).toInt(&versaoOk);
     if (parser.isSet(saida) == parser.isSet(publicacao) || !escalaOk || n < 1 || !versaoOk ||
-        v < 1 || v > TVersaoDemo::UltimaVersao) {
+        v < 1 || v > TVersaoDemo::UltimaVersao ||
+        parser.isSet(programaNovo) != parser.isSet(versaoPrograma) ||
+        (parser.isSet(programaNovo) && !parser.isSet(publicacao))) {
         std::fputs(Uso, stderr);
         return 2;
     }
@@ -74,6 +86,10 @@ int main(int argc, char* argv[]) {
         const TResumoDemo r =
             parser.isSet(saida) ? GeraDemo(parser.value(saida), parser.value(textos), n, v)
                                 : PublicaDemo(parser.value(publicacao), parser.value(textos), n, v);
+        if (parser.isSet(programaNovo))
+            PublicaProgramaNovo(QDir(parser.value(publicacao)).absolutePath() +
+                                    QStringLiteral("/travenix/exe/"),
+                                parser.value(programaNovo), parser.value(versaoPrograma));
         MostraResumo(r, relogio.elapsed());
         return 0;
     } catch (const Falha& erro) {

@@ -13,4 +13,8 @@ inline constexpr std::time_t HoraEntradaZip = 1796025600;
 // package). Throws Falha when the archive cannot be written.
 void GravaZip(const QString& arquivoZip, const QString& nomeEntrada, const QByteArray& conteudo);
 
+// Writes a zip archive of the files of a folder, each entry named by its path below the folder
+// ("bin/travenix"), read from disk as the archive is written. Throws Falha.
+void GravaZipPasta(const QString& arquivoZip, const QString& pasta);
+
 } // namespace travenix
