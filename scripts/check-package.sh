@@ -34,7 +34,7 @@ falha() {
 [ -f "$DEB" ] || { echo "check-package: $DEB was not made" >&2; exit 1; }
 dpkg-deb -x "$DEB" "$WORK/root"
 for arquivo in usr/bin/travenix usr/bin/travenix-cli usr/bin/tarvik-sim usr/bin/travenix-demo \
-    usr/bin/travenix-demo-data usr/bin/travenix-file-server usr/bin/travenix-cloud-service \
+    usr/bin/travenix-demo-data usr/bin/travenix-file-server usr/bin/travenix-cloud-service usr/bin/travenix-autoupdate \
     usr/share/travenix/i18n/dic_travenix_msgs.ini usr/share/travenix/demo-catalogue/montadoras.json \
     usr/share/applications/travenix.desktop usr/share/icons/hicolor/scalable/apps/travenix.svg \
     usr/share/doc/travenix/copyright; do
