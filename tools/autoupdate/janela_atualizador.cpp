@@ -24,9 +24,17 @@ TJanelaAtualizador::TJanelaAtualizador(const QString& nomeApp)
     resize(420, minimumSizeHint().height());
 }
 
+void TJanelaAtualizador::AjustaAltura() {
+    // A long message wraps: the window grows to show all of it at its width.
+    const int altura = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : sizeHint().height();
+    resize(width(), qMax(altura, minimumSizeHint().height()));
+}
+
 void TJanelaAtualizador::Progresso(const QString& texto, int porcento) {
     FTexto.setText(texto);
     FBarra.setValue(porcento);
+    AjustaAltura();
     QCoreApplication::processEvents();
 }
 
@@ -36,6 +44,7 @@ void TJanelaAtualizador::Final(const QString& mensagem, bool sucesso) {
         FBarra.setValue(100);
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     FFechar.setVisible(true);
+    AjustaAltura();
     show();
 }
 

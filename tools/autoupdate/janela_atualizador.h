@@ -21,6 +21,8 @@ public:
     QString Texto() const { return FTexto.text(); }
 
 private:
+    void AjustaAltura();
+
     QLabel FTitulo;
     QLabel FTexto;
     QProgressBar FBarra;
