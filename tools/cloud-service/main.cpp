@@ -1,16 +1,15 @@
 // travenix-cloud-service: the Norvia service, the portal and the usage history on 127.0.0.1.
 // Prints its address on the first line, then serves until SIGINT or SIGTERM.
 
+#include "comandos_iniciais.h"
 #include "comandos_servico_nuvem.h"
 #include "common/falha.h"
 #include "encerramento_sinal.h"
 #include "opcoes_servico_nuvem.h"
-#include "servidor_controle.h"
 #include "servidor_nuvem.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <memory>
 
 using namespace travenix;
 
@@ -28,17 +27,11 @@ int main(int argc, char** argv) {
         // Listening first: "offline" at start keeps the port it will come back to.
         servidor.Escuta(opcoes.Porta);
         TComandosServicoNuvem comandos(servidor);
-        for (const QString& comando : opcoes.Comandos) {
-            const QString resposta = comandos.Executa(comando);
-            if (resposta != QLatin1String("ok"))
-                throw Falha(QStringLiteral("--") + comando + QStringLiteral(": ") + resposta);
-        }
-        std::unique_ptr<TServidorControle> controle;
-        if (!opcoes.Controle.isEmpty()) {
-            controle = std::make_unique<TServidorControle>(
-                [&comandos](const QString& linha) { return comandos.Executa(linha); });
-            controle->Escuta(opcoes.Controle);
-        }
+        const TExecutaComando executa = [&comandos](const QString& linha) {
+            return comandos.Executa(linha);
+        };
+        ExecutaComandosIniciais(opcoes.Comandos, executa);
+        const auto controle = AbreControle(opcoes.Controle, executa);
         // The printed address tells whoever started us that the service is ready.
         EscreveLinha(stdout, servidor.Endereco());
         return app.exec();

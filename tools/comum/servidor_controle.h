@@ -9,10 +9,10 @@
 
 namespace travenix {
 
-// The control socket of our peer tools (device simulator, file server): a local stream socket
-// taking text lines, one command each, every line answered with one line. Any number of clients, at
-// once or over time. A line longer than the limit is answered with an error once and skipped up to
-// its end; a client that does not read its answers is dropped.
+// The control socket of our peer tools (device simulator, file and cloud servers): a local stream
+// socket taking text lines, one command each, every line answered with one line. Any number of
+// clients, at once or over time. A line longer than the limit is answered with an error once and
+// skipped up to its end; a client that does not read its answers is dropped.
 class TServidorControle : public QObject {
     Q_OBJECT
 public:
