@@ -9,10 +9,11 @@ QString IdSecaoRelatorio(const QDateTime& AMomento, quint32 ANrSerie) {
            QStringLiteral("%1").arg(ANrSerie, 6, 10, QLatin1Char('0')) + QStringLiteral("001");
 }
 
-std::optional<TClassNVRelatorio>
-CriaRelatorioDiagnostico(const TClassDiagnostico& ADiagnostico, int AServicePack,
-                         const QString& AFirmware, const TEstadoLoginNorvia& ALogin,
-                         const QDateTime& AAgora) {
+std::optional<TClassNVRelatorio> CriaRelatorioDiagnostico(const TClassDiagnostico& ADiagnostico,
+                                                          int AServicePack,
+                                                          const QString& AFirmware,
+                                                          const TEstadoLoginNorvia& ALogin,
+                                                          const QDateTime& AAgora) {
     if (!ALogin.Empresa || !ALogin.Operador)
         return std::nullopt;
     TClassNVRelatorio relatorio;

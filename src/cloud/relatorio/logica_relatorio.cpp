@@ -78,18 +78,21 @@ void TLogicaRelatorio::EnviarEmail() {
     }
     const TClassNVCliente* cliente = FAtual->Cliente().get();
     if (cliente && !cliente->EMAIL().isEmpty()) {
-        FVista.Pergunta(Confirmacao, EnviarRelatorioPara, cliente->EMAIL(), [this] {
-            QString resposta;
-            {
-                TStatusNorvia status(FVista, QStringLiteral("EnviandoEmail"));
-                try {
-                    resposta = PutRelatorioPorEmail(FRest, *FAtual);
-                } catch (const Falha& falha) {
-                    resposta = falha.Texto();
+        FVista.Pergunta(
+            Confirmacao, EnviarRelatorioPara, cliente->EMAIL(),
+            [this] {
+                QString resposta;
+                {
+                    TStatusNorvia status(FVista, QStringLiteral("EnviandoEmail"));
+                    try {
+                        resposta = PutRelatorioPorEmail(FRest, *FAtual);
+                    } catch (const Falha& falha) {
+                        resposta = falha.Texto();
+                    }
                 }
-            }
-            ResultadoEmail(resposta);
-        }, [] {});
+                ResultadoEmail(resposta);
+            },
+            [] {});
         return;
     }
     FVista.PedeEmail(

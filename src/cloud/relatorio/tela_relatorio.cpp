@@ -26,9 +26,8 @@ void LinhasFalhas(const TClassNVRelatorio& r, std::vector<TLinhaRelatorio>& linh
         if (secao.ListaFalhas().empty())
             linhas.push_back({NenhumaFalhaNoSistema, {}});
         for (const TClassRelatorioFalha& f : secao.ListaFalhas())
-            linhas.push_back(
-                {f.FALHA_PC() + QStringLiteral(" - ") + f.DESCRICAO().toUpper(),
-                 f.Solucao().Descricao()});
+            linhas.push_back({f.FALHA_PC() + QStringLiteral(" - ") + f.DESCRICAO().toUpper(),
+                              f.Solucao().Descricao()});
     }
     for (const TClassRelatorioFalhaExtra& extra : r.ListaFalhasExtra())
         linhas.push_back({extra.FalhaExtra().Descricao().toUpper(), extra.Solucao().Descricao()});
