@@ -62,6 +62,28 @@ TEST_F(BancadaRelatorio, RelatorioLocalTemAsMesmasFalhasDoGuardado) {
     }
 }
 
+// The record keeps every fault seen; after an erase the report holds those of the last scan,
+// as the local report ends with them, not the erased ones.
+TEST_F(BancadaRelatorio, AposApagarOGuardadoTemAsFalhasDaUltimaLeitura) {
+    const auto d = DiagnosticoComFalhas(FalhasDemo);
+    std::vector<TFalhaVarredura> todas, restante;
+    for (const auto& f : d->ListaFalhas())
+        todas.push_back(FalhaVarredura(*f));
+    restante.push_back(todas.back());
+    const QDateTime t0(QDate(2024, 3, 9), QTime(14, 0));
+    d->Varreduras().Registra(t0, todas);
+    d->Varreduras().MarcaApagamento();
+    d->Varreduras().Registra(t0.addSecs(60), restante);
+    ASSERT_TRUE(FLogica.RelatorioDoDiagnostico(*d, 7, {}));
+    ASSERT_FALSE(d->RelatorioID().isEmpty());
+    const auto guardado = GetRelatorio(Rest(), d->RelatorioID());
+    ASSERT_TRUE(guardado && guardado->ListaLogs().size() == 1);
+    EXPECT_EQ(Conteudo(*guardado),
+              guardado->ListaLogs()[0].ID() + QStringLiteral(" INJEÇÃO: P0300 Falha de ignição "));
+    ASSERT_EQ(FalhasFinais(*d).size(), 1u);
+    EXPECT_EQ(FalhasFinais(*d)[0]->FalhaPC(), QStringLiteral("P0300"));
+}
+
 // A record whose report the service did not store keeps no id: it would show "not found"
 // forever. The report stays on screen with the service's answer.
 TEST_F(BancadaRelatorio, GuardarFalhoNaoAnotaOHistorico) {

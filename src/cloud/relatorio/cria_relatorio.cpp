@@ -1,6 +1,7 @@
 #include "cloud/relatorio/cria_relatorio.h"
 
 #include "diagnosis/session/diagnostico.h"
+#include "diagnosis/session/varreduras_falhas.h"
 
 namespace travenix {
 
@@ -34,7 +35,7 @@ std::optional<TClassNVRelatorio> CriaRelatorioDiagnostico(const TClassDiagnostic
     secao.SetMODELO_STR(ADiagnostico.ModeloDesc());
     secao.SetSISTEMA_STR(ADiagnostico.SistemaSimplesDesc());
     int indice = 0;
-    for (const auto& f : ADiagnostico.ListaFalhas()) {
+    for (const TClassFalhaDTB* f : FalhasFinais(ADiagnostico)) {
         TClassRelatorioFalha falha;
         falha.SetID_LOG(secao.ID());
         falha.SetINDICE(++indice);

@@ -12,8 +12,8 @@ namespace travenix {
 class TClassDiagnostico;
 
 // The report of one diagnosis record, made by the logged company and operator: one section
-// for the record's system with its faults in order, no solutions, no customer. Nothing when
-// nobody is logged in.
+// for the record's system with the faults the diagnosis ends with (FalhasFinais, as the local
+// report), no solutions, no customer. Nothing when nobody is logged in.
 std::optional<TClassNVRelatorio>
 CriaRelatorioDiagnostico(const TClassDiagnostico& ADiagnostico, int AServicePack,
                          const QString& AFirmware, const TEstadoLoginNorvia& ALogin,
