@@ -178,5 +178,11 @@ TEST(TelaRelatorio, AlturaDoLabelCresceACada50Caracteres) {
         EXPECT_EQ(AlturaLabelRelatorio(QString(tamanho, u'x')), altura) << tamanho;
 }
 
+TEST(TelaRelatorio, AlturaDaLinhaSomaASolucaoQuandoHa) {
+    const QString longa(60, u'x');
+    EXPECT_EQ(AlturaLinhaRelatorio({longa, {}}), 36 + 6);
+    EXPECT_EQ(AlturaLinhaRelatorio({longa, QStringLiteral("Limpar")}), 36 + 18 + 20);
+}
+
 } // namespace
 } // namespace travenix::teste

@@ -12,7 +12,7 @@ namespace travenix {
 
 namespace {
 
-const QString Falha_ = QStringLiteral("Falha");
+const QString TituloFalha = QStringLiteral("Falha");
 const QString Informacao = QStringLiteral("Informacao");
 const QString Confirmacao = QStringLiteral("Confirmacao");
 const QString EnviarRelatorioPara = QStringLiteral("EnviarRelatorioPara");
@@ -51,7 +51,7 @@ bool TLogicaRelatorio::PreparaRelatorio() {
     }
     if (resposta == TextoOk)
         return true;
-    FVista.Mensagem(Falha_, QStringLiteral("FalhaSalvarRelatorio"), resposta);
+    FVista.Mensagem(TituloFalha, QStringLiteral("FalhaSalvarRelatorio"), resposta);
     return false;
 }
 
@@ -80,19 +80,7 @@ void TLogicaRelatorio::EnviarEmail() {
     if (cliente && !cliente->EMAIL().isEmpty()) {
         FVista.Pergunta(
             Confirmacao, EnviarRelatorioPara, cliente->EMAIL(),
-            [this] {
-                QString resposta;
-                {
-                    TStatusNorvia status(FVista, QStringLiteral("EnviandoEmail"));
-                    try {
-                        resposta = PutRelatorioPorEmail(FRest, *FAtual);
-                    } catch (const Falha& falha) {
-                        resposta = falha.Texto();
-                    }
-                }
-                ResultadoEmail(resposta);
-            },
-            [] {});
+            [this] { Envia([this] { return PutRelatorioPorEmail(FRest, *FAtual); }); }, [] {});
         return;
     }
     FVista.PedeEmail(
@@ -114,22 +102,28 @@ void TLogicaRelatorio::ConfirmaEmail() {
     FVista.Pergunta(
         Confirmacao, EnviarRelatorioPara, FEmailCliente,
         [this] {
-            QString resposta;
-            {
-                TStatusNorvia status(FVista, QStringLiteral("EnviandoEmail"));
-                resposta = RelatorioPorEmail(FRest, FAtual->ID().toLongLong(), FEmailCliente);
-            }
-            ResultadoEmail(resposta);
+            Envia([this] {
+                return RelatorioPorEmail(FRest, FAtual->ID().toLongLong(), FEmailCliente);
+            });
         },
         // The next press asks for an address again.
         [this] { FEmailCliente.clear(); });
 }
 
-void TLogicaRelatorio::ResultadoEmail(const QString& resposta) {
+void TLogicaRelatorio::Envia(const std::function<QString()>& chamada) {
+    QString resposta;
+    {
+        TStatusNorvia status(FVista, QStringLiteral("EnviandoEmail"));
+        try {
+            resposta = chamada();
+        } catch (const Falha& falha) {
+            resposta = falha.Texto();
+        }
+    }
     if (resposta == TextoOk)
         FVista.Mensagem(Informacao, QStringLiteral("RelatorioEnviadoPorEmail"));
     else
-        FVista.Mensagem(Falha_, QStringLiteral("FalhaAoEnviarEmail"), resposta);
+        FVista.Mensagem(TituloFalha, QStringLiteral("FalhaAoEnviarEmail"), resposta);
 }
 
 } // namespace travenix

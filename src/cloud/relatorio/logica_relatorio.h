@@ -6,6 +6,7 @@
 #include "cloud/rest/rest_lib.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace travenix {
@@ -42,7 +43,8 @@ public:
 private:
     // Stamps, shows and stores the current report; true when the service answered "OK".
     bool PreparaRelatorio();
-    void ResultadoEmail(const QString& resposta);
+    // One sending call under its status; the answer "OK" or the failure is shown.
+    void Envia(const std::function<QString()>& chamada);
 
     const TClass_RestLib& FRest;
     TVistaRelatorio& FVista;

@@ -52,6 +52,11 @@ int AlturaLabelRelatorio(const QString& ATexto) {
     return 18 * (static_cast<int>(ATexto.size()) / 50 + 1);
 }
 
+int AlturaLinhaRelatorio(const TLinhaRelatorio& ALinha) {
+    const int falha = AlturaLabelRelatorio(ALinha.Falha);
+    return ALinha.Solucao.isEmpty() ? falha + 6 : falha + AlturaLabelRelatorio(ALinha.Solucao) + 20;
+}
+
 TTelaRelatorio TelaRelatorio(const TClassNVRelatorio& r) {
     TTelaRelatorio tela;
     tela.Titulo = QStringLiteral("Operador: ") + (r.Usuario() ? r.Usuario()->Nome() : QString()) +

@@ -37,5 +37,7 @@ QString InfoEmpresaRelatorio(const TClassNVEmpresa& AEmpresa);
 
 // The height of a fault label of the text: 18 for each started run of 50 characters.
 int AlturaLabelRelatorio(const QString& ATexto);
+// The height of a fault line's item: its fault label + 6, or both labels + 20 with a solution.
+int AlturaLinhaRelatorio(const TLinhaRelatorio& ALinha);
 
 } // namespace travenix
