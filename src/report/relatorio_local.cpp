@@ -236,7 +236,7 @@ QString Falhas(const TClassDiagnostico& d) {
         if (d.ListaFalhas().Count() == 0)
             return Secao("RelatorioLeituras") + Paragrafo(T("RelatorioSemLeituras"));
         TTabela tabela(ColunasFalha(false));
-        for (const auto& f : d.ListaFalhas())
+        for (const TClassFalhaDTB* f : FalhasFinais(d))
             tabela.Linha(
                 CelulasFalha(f->FalhaPC(), f->Descricao(), f->StatusDesc(), f->MsgAdicionalDesc()));
         return Secao("RelatorioFalhasRegistradas") + tabela.Html();

@@ -6,6 +6,7 @@
 #include "device/transport/tarvik_conexao.h"
 #include "diagnostico_cli.h"
 #include "opcoes_cli.h"
+#include "relatorio_nuvem_cli.h"
 #include "versao/versao_arquivo.h"
 
 #include <QGuiApplication>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         QTextStream entrada(stdin);
         return travenix::ExecutaDiagnosticoCli(*opcoes, saida, erros, entrada);
     }
+    if (opcoes->Comando == QStringLiteral("cloud-report"))
+        return travenix::ExecutaRelatorioNuvemCli(*opcoes, saida, erros);
     if (opcoes->Comando == QStringLiteral("autosearch"))
         return travenix::ExecutaBuscaCli(*opcoes, saida, erros);
     return travenix::ExecutaCli(*opcoes, travenix::FabricaConexaoTarvik()(), saida, erros);

@@ -15,7 +15,7 @@ struct TComandoCli {
 constexpr TComandoCli Comandos[] = {
     {"info", 0, 0},   {"set-clock", 0, 1}, {"crc", 1, 1},        {"upload", 1, 2},
     {"load", 1, 1},   {"faults", 0, 0},    {"params", 1, -1},    {"reset", 0, 0},
-    {"update", 0, 0}, {"diagnose", 0, 0},  {"autosearch", 0, 0},
+    {"update", 0, 0}, {"diagnose", 0, 0},  {"autosearch", 0, 0}, {"cloud-report", 0, 0},
 };
 
 std::optional<int> Inteiro(const QString& texto) {
@@ -65,6 +65,8 @@ QString UsoCli() {
         "                    [--input TEXT,...]\n"
         "       travenix-cli --port PATH autosearch --base DIR --model M [--category SIGLA]\n"
         "                    [--stop-after N]\n"
+        "       travenix-cli cloud-report --base DIR --email E --password P\n"
+        "                    (--diag ID | --open REPORT_ID) [--send-to E]\n"
         "\n"
         "Commands:\n"
         "  info                      serial, type, firmware, service pack, language, UUID,\n"
@@ -118,6 +120,14 @@ QString UsoCli() {
         "                            then \"answered <system> <text>: <n> faults\" for every\n"
         "                            system that answered; stores the list in the data\n"
         "                            folder's busca_automatica.json as the screen does\n"
+        "  cloud-report --base DIR --email E --password P (--diag ID | --open REPORT_ID)\n"
+        "               [--send-to E]\n"
+        "                            the diagnosis report on the Norvia service (no device):\n"
+        "                            logs in as E; --diag builds the report of the history\n"
+        "                            record ID (the last tested systems), stores it and notes\n"
+        "                            its id in the record; --open prints a stored report; the\n"
+        "                            title, company, customer and each fault line (with its\n"
+        "                            solution), then \"report: <id>\"; --send-to e-mails it\n"
         "\n"
         "Options:\n"
         "  --port PATH     the device's serial port (a device path)\n"
@@ -162,7 +172,8 @@ QString UsoCli() {
         "Exit codes: 0 done, 1 the device did not answer or refused (update: something\n"
         "failed; diagnose: the road stopped or the test could not start, was refused, a\n"
         "command failed or the link was lost, its message key on stderr; autosearch: no\n"
-        "system answered or the search ended with an error, its key on stderr), 2 bad\n"
+        "system answered or the search ended with an error, its key on stderr; cloud-report:\n"
+        "the login, the store, the report or the e-mail failed, its key on stderr), 2 bad\n"
         "command line,\n"
         "3 no device found, 10 update --check found an update.\n");
 }
@@ -212,6 +223,17 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             (arg == QStringLiteral("--report")     ? opcoes.Relatorio
              : arg == QStringLiteral("--workshop") ? opcoes.Oficina
                                                    : opcoes.Csv) = *valor;
+        } else if (arg == QStringLiteral("--email") || arg == QStringLiteral("--password") ||
+                   arg == QStringLiteral("--diag") || arg == QStringLiteral("--open") ||
+                   arg == QStringLiteral("--send-to")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            (arg == QStringLiteral("--email")      ? opcoes.Email
+             : arg == QStringLiteral("--password") ? opcoes.Senha
+             : arg == QStringLiteral("--diag")     ? opcoes.Diagnostico
+             : arg == QStringLiteral("--open")     ? opcoes.AbrirRelatorio
+                                                   : opcoes.EnviarPara) = *valor;
         } else if (arg == QStringLiteral("--params")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
@@ -297,8 +319,25 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
     const bool atualizacao = opcoes.Comando == QStringLiteral("update");
     const bool diagnostico = opcoes.Comando == QStringLiteral("diagnose");
     const bool busca = opcoes.Comando == QStringLiteral("autosearch");
-    if ((atualizacao || diagnostico || busca) && opcoes.Base.isEmpty()) {
+    const bool nuvem = opcoes.Comando == QStringLiteral("cloud-report");
+    if ((atualizacao || diagnostico || busca || nuvem) && opcoes.Base.isEmpty()) {
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
+        return std::nullopt;
+    }
+    const bool opcaoNuvem = !opcoes.Email.isEmpty() || !opcoes.Senha.isEmpty() ||
+                            !opcoes.Diagnostico.isEmpty() || !opcoes.AbrirRelatorio.isEmpty() ||
+                            !opcoes.EnviarPara.isEmpty();
+    if (opcaoNuvem && !nuvem) {
+        erro = QStringLiteral("--email, --password, --diag, --open and --send-to belong to "
+                              "cloud-report");
+        return std::nullopt;
+    }
+    if (nuvem && (opcoes.Email.isEmpty() || opcoes.Senha.isEmpty())) {
+        erro = QStringLiteral("cloud-report needs --email E and --password P");
+        return std::nullopt;
+    }
+    if (nuvem && opcoes.Diagnostico.isEmpty() == opcoes.AbrirRelatorio.isEmpty()) {
+        erro = QStringLiteral("cloud-report needs either --diag ID or --open REPORT_ID");
         return std::nullopt;
     }
     const bool teste = opcoes.Atuador || opcoes.Ajuste;
@@ -348,7 +387,11 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = opcoes.Comando + QStringLiteral(" needs --port PATH");
         return std::nullopt;
     }
-    if (!atualizacao && opcoes.Porta.isEmpty() == !opcoes.Varre) {
+    if (nuvem && (!opcoes.Porta.isEmpty() || opcoes.Varre)) {
+        erro = QStringLiteral("cloud-report uses no device: no --port or --scan");
+        return std::nullopt;
+    }
+    if (!atualizacao && !nuvem && opcoes.Porta.isEmpty() == !opcoes.Varre) {
         erro = QStringLiteral("give either --port PATH or --scan");
         return std::nullopt;
     }

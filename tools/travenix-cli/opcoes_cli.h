@@ -46,8 +46,14 @@ struct TOpcoesCli {
     QString Categoria;            // --category SIGLA: autosearch probes this category only
     std::optional<int> PararApos; // --stop-after N: autosearch presses stop after N seconds
     bool SoVerifica = false;      // --check: update only looks
+    QString Email;                // --email E: cloud-report logs in to Norvia as E
+    QString Senha;                // --password P: with this password
+    QString Diagnostico;          // --diag ID: cloud-report builds the history record's report
+    QString AbrirRelatorio;       // --open REPORT_ID: or opens this stored report
+    QString EnviarPara;           // --send-to E: and e-mails it to E
     QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock
-    // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose, autosearch
+    // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose, autosearch,
+    // cloud-report
     QString Comando;
     QStringList Argumentos;
 };

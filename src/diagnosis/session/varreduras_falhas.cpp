@@ -136,6 +136,19 @@ TFalhaVarredura FalhaVarredura(const TClassFalhaDTB& ADescrita) {
             ADescrita.MsgAdicionalDesc(), TEstadoFalhaVarredura::esSimples};
 }
 
+std::vector<const TClassFalhaDTB*> FalhasFinais(const TClassDiagnostico& ADiagnostico) {
+    std::vector<const TClassFalhaDTB*> falhas;
+    const auto& varreduras = ADiagnostico.Varreduras().Itens();
+    for (const auto& registro : ADiagnostico.ListaFalhas()) {
+        const TFalhaVarredura vista = FalhaVarredura(*registro);
+        if (varreduras.empty() ||
+            std::any_of(varreduras.back().Falhas.begin(), varreduras.back().Falhas.end(),
+                        [&](const TFalhaVarredura& f) { return f.MesmaFalha(vista); }))
+            falhas.push_back(registro.get());
+    }
+    return falhas;
+}
+
 QString ArquivoVarredurasAoLado(const QString& AArquivoHistorico) {
     return QFileInfo(AArquivoHistorico).dir().filePath(ArquivoVarredurasFalhas);
 }

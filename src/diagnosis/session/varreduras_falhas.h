@@ -9,6 +9,7 @@
 
 namespace travenix {
 
+class TClassDiagnostico;
 class TListaDiagnosticos;
 
 // Where a fault of a scan stands against the last scan before an erase: a scan with no erase
@@ -64,6 +65,11 @@ private:
 
 // A described fault as a scan keeps it.
 TFalhaVarredura FalhaVarredura(const TClassFalhaDTB& ADescrita);
+
+// The faults a diagnosis ends with, as its record keeps them (with their catalogue ids): those
+// of its last scan, or every fault of the record when no scan was kept. The record keeps each
+// fault ever seen, erased ones too; both reports of a diagnosis take their faults from here.
+std::vector<const TClassFalhaDTB*> FalhasFinais(const TClassDiagnostico& ADiagnostico);
 
 // The scans file, in the data folder beside the history file.
 inline const QString ArquivoVarredurasFalhas = QStringLiteral("varreduras_falhas.json");

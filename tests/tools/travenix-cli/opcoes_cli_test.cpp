@@ -125,7 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --category IJ",
                    "--category belongs to autosearch"},
         CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --stop-after 2",
-                   "--stop-after belongs to autosearch"}));
+                   "--stop-after belongs to autosearch"},
+        CasoOpcoes{"cloud-report --base b --email e --password p --diag 1", ""},
+        CasoOpcoes{"cloud-report --base b --email e --password p --open 1 --send-to c@x", ""},
+        CasoOpcoes{"cloud-report --email e --password p --diag 1", "cloud-report needs --base DIR"},
+        CasoOpcoes{"cloud-report --base b --email e --diag 1",
+                   "cloud-report needs --email E and --password P"},
+        CasoOpcoes{"cloud-report --base b --email e --password p",
+                   "cloud-report needs either --diag ID or --open REPORT_ID"},
+        CasoOpcoes{"cloud-report --base b --email e --password p --diag 1 --open 2",
+                   "cloud-report needs either --diag ID or --open REPORT_ID"},
+        CasoOpcoes{"--port p cloud-report --base b --email e --password p --diag 1",
+                   "cloud-report uses no device: no --port or --scan"},
+        CasoOpcoes{"--port p info --send-to c@x",
+                   "--email, --password, --diag, --open and --send-to belong to cloud-report"},
+        CasoOpcoes{"cloud-report --base b --email e --password p --diag 1 --send-to",
+                   "--send-to needs a value"}));
 
 TEST(OpcoesCliAjuda, HelpIsNotAnError) {
     QString erro;
