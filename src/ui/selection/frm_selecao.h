@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cloud/login/sessao_norvia.h"
 #include "common/eventos.h"
 #include "report/pdf/destino_relatorio_pdf.h"
 #include "selection/logica_selecao.h"
+#include "ui/cloud/frm_login_norvia.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -84,6 +86,8 @@ private:
     void AbreMenu();
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
+    // The login form's surroundings: the program's client, the saved login and the device.
+    TAmbienteLoginNorvia AmbienteNorvia();
     void tmrVerificaAtualizacaoTimer();
     // The diagnosis action and the program's device session, made on first use (the
     // catalogue and the online check are ready by then).
@@ -113,6 +117,7 @@ private:
     void RelatorioNorvia(const QString& diagID) override;
     IDestinoRelatorio& DestinoRelatorio() override { return FDestinoRelatorio; }
     void Norvia() override;
+    void LogoutNorvia() override;
     void MeuTarvik() override;
     void Osciloscopio() override;
     // The update check, at once ("Conferir Arquivos").
@@ -125,6 +130,10 @@ private:
     QPointer<TfrmAtualizacao> FFrmAtualizacao;
     std::unique_ptr<TVistaDialogos> FVistaAtualizacao;
     std::unique_ptr<TVistaAcaoSelecao> FAcaoDiagnostico;
+    TDialogosNorvia FDialogosNorvia;
+    std::unique_ptr<TCofreSenha> FCofreNorvia;
+    TLoginSalvo FLoginSalvo;
+    TSessaoNorvia FSessaoNorvia;
     // The chosen system as last shown (the adapter choice shows its pictures again).
     TSistemaSelecionado FSistema;
 
