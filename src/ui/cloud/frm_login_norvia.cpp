@@ -250,32 +250,33 @@ void TfrmLoginNorvia::CriaLogin() {
 
 void TfrmLoginNorvia::AplicaEstilo() {
     const TEscala e(Contexto().FatorEscala);
-    setStyleSheet(
-        QStringLiteral("#frmLoginNorvia { background: %1; }"
-                       "QLineEdit { background: white; border: 1px solid %2; border-radius: %3px;"
-                       " padding: 0 %3px; }"
-                       "QPlainTextEdit { background: white; border: 1px solid %2; }"
-                       "QPushButton { background: %4; color: white; border: none;"
-                       " border-radius: %3px; padding: 0 %3px; }"
-                       "#imgOlho { background: transparent; }"
-                       "#btnRecusar, #btnCancelarCadastro, #btnCancelarLogin,"
-                       " #btnEsqueciSenha { background: %2; }")
-            .arg(CorCss(Tema::CorPainelFim), CorCss(Tema::CorBarra))
-            .arg(e(4))
-            .arg(CorCss(Tema::CorPrimaria)));
+    // Buttons and the memo keep their boxes: their fonts go in the form's sheet.
+    setStyleSheet(QStringLiteral("#frmLoginNorvia { background: %1; }"
+                                 "QPlainTextEdit { background: white; border: 1px solid %2;"
+                                 " color: black; font-size: %3px; padding: %4px; }"
+                                 "QPushButton { background: %5; color: white; border: none;"
+                                 " border-radius: %4px; padding: 0 %4px; font-size: %6px;"
+                                 " font-weight: bold; }"
+                                 "#imgOlho { background: transparent; }"
+                                 "#btnRecusar, #btnCancelarCadastro, #btnCancelarLogin,"
+                                 " #btnEsqueciSenha { background: %2; }"
+                                 // The login page's lower pair shares one row: a smaller text.
+                                 "#btnEsqueciSenha, #btnCancelarLogin { font-size: %3px; }")
+                      .arg(CorCss(Tema::CorPainelFim), CorCss(Tema::CorBarra))
+                      .arg(e(FonteTexto))
+                      .arg(e(4))
+                      .arg(CorCss(Tema::CorPrimaria))
+                      .arg(e(FonteEdit)));
     e.AplicaEstiloTexto(lblTermoTitulo, Tema::CorTextoEscuro, FonteTitulo, true);
     e.AplicaEstiloTexto(lblAvisoCadastro, Tema::CorFalhaNova, FonteTexto, true);
-    e.AplicaEstiloTexto(memTermo, Tema::CorTextoEscuro, FonteTexto);
     e.AplicaEstiloTexto(swtManter, Tema::CorTextoEscuro, FonteEdit);
     for (QLineEdit* edit : {edtCadastroEmail, edtConfirmaEmail, edtLoginEmail, edtSenha}) {
         e.AplicaEstiloEdit(edit, FonteEdit);
         edit->setFixedHeight(e(AlturaEdit));
     }
     for (QPushButton* botao : {btnAceitar, btnRecusar, btnCadastrar, btnCancelarCadastro, btnEntrar,
-                               btnEsqueciSenha, btnCancelarLogin}) {
-        e.AplicaEstiloTexto(botao, Tema::CorTextoClaro, FonteEdit, true);
+                               btnEsqueciSenha, btnCancelarLogin})
         botao->setFixedHeight(e(AlturaBotao));
-    }
     imgOlho->setFixedSize(e(AlturaEdit), e(AlturaEdit));
     imgOlho->setIconSize(QSize(e(AlturaEdit * 0.7), e(AlturaEdit * 0.7)));
     if (DmImages())
