@@ -8,6 +8,7 @@
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/imagem_icone.h"
+#include "ui/update/frm_atualizacao.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -223,6 +224,35 @@ TEST_F(TelaLoginNorvia, ServicoForaDoAr) {
     EXPECT_EQ(Form(), nullptr);
     EXPECT_FALSE(LoginNorviaAtual().Logado());
     EXPECT_TRUE(Icone("NVoff"));
+}
+
+// Kept connected, the demo operator is logged in again by the next update check without any
+// form. Needs the desktop's secret store (the CMake line runs it under a keyring of its own);
+// without one the password is not kept and there is nothing to check.
+TEST_F(TelaLoginNorvia, LoginSalvoVoltaNaVerificacaoDeAtualizacao) {
+    if (!CofreSenhaDoSistema())
+        GTEST_SKIP() << "no secret store on the session bus";
+    SelecaoAtual().NrSerie = SerieDemo;
+    Menu("btnNorvia");
+    ASSERT_NE(Form(), nullptr) << Mensagem().toStdString();
+    EXPECT_TRUE(Filho<QAbstractButton>(Form(), "swtManter")->isChecked());
+    Digita("edtLoginEmail", EmailDemo);
+    Digita("edtSenha", SenhaDemo);
+    Clica(Form(), "btnEntrar");
+    ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
+    ControllerHideMensagens();
+
+    // The next start: nobody logged, the saved login in the settings and the store.
+    LoginNorviaAtual() = TEstadoLoginNorvia{};
+    QTRY_VERIFY(Icone("NVoff"));
+    TfrmAtualizacao atualizacao(*DmTravenix());
+    FFrm->SetFrmAtualizacao(&atualizacao);
+    Menu("btnConferirArquivos");
+    ASSERT_TRUE(LoginNorviaAtual().Logado());
+    EXPECT_EQ(LoginNorviaAtual().Email, EmailDemo);
+    EXPECT_EQ(Pedidos(QStringLiteral("LoginCliente/")), 2);
+    EXPECT_TRUE(Icone("NVon"));
+    ControllerHideMensagens();
 }
 
 } // namespace
