@@ -111,7 +111,8 @@ private:
     void CorrigeScale() override;
     void MostraVersao() override;
     // The steps that hand over to the device connection, the automatic search and the cloud
-    // service. Until the cloud service is in the program its steps tell the user so.
+    // service. The cloud service's report and Norvia screens are not in the program yet: those
+    // steps tell the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;

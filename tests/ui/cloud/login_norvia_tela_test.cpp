@@ -137,6 +137,31 @@ TEST_F(TelaLoginNorvia, LoginDoMenuAcendeOIconeEOLogoutApaga) {
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("NaoEstaLogadoNorvia")));
 }
 
+// A device registered under no address: the operator says whether the workshop has a login.
+// Yes opens the login page without an address, and its cancel is told; no opens the terms
+// page to register.
+TEST_F(TelaLoginNorvia, EquipamentoSemCadastroPergunta) {
+    SelecaoAtual().NrSerie = 100999;
+    Menu("btnNorvia");
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("PossuiCadastroNorvia")));
+    EXPECT_EQ(Form(), nullptr);
+    Responde("imgCancel");
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Pagina(), "tbiTermo");
+    QPointer<TfrmLoginNorvia> termo = Form();
+    Clica(Form(), "btnRecusar");
+    QTRY_VERIFY(termo.isNull());
+
+    Menu("btnNorvia");
+    Responde("imgOk");
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Pagina(), "tbiLogin");
+    EXPECT_TRUE(Filho<QLineEdit>(Form(), "edtLoginEmail")->text().isEmpty());
+    Clica(Form(), "btnCancelarLogin");
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("LoginCancelado")));
+    EXPECT_FALSE(LoginNorviaAtual().Logado());
+}
+
 // The login page's buttons with what the operator typed: each refusal keeps the form open on
 // its page and logged out; the forgotten password goes to the service's outbox.
 TEST_F(TelaLoginNorvia, BotoesDaPaginaDeLogin) {
