@@ -669,8 +669,7 @@ void TLogicaSelecao::Norvia() {
 }
 
 void TLogicaSelecao::LogoutNorvia() {
-    // No company is logged in before the cloud service is in the program.
-    FVista.Mensagem(QStringLiteral("Atencao"), QStringLiteral("NaoEstaLogadoNorvia"));
+    Protegido(QStringLiteral("acnNorviaErro"), [this] { FVista.LogoutNorvia(); });
 }
 
 void TLogicaSelecao::ConferirArquivos() {

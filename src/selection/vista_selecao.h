@@ -80,6 +80,8 @@ public:
     // Where the local diagnosis report is written and opened.
     virtual IDestinoRelatorio& DestinoRelatorio() = 0;
     virtual void Norvia() = 0;
+    // Logs out of the cloud service after the operator's confirmation.
+    virtual void LogoutNorvia() = 0;
     virtual void MeuTarvik() = 0;
     virtual void VerificaAtualizacao() = 0;
     virtual void Osciloscopio() = 0;

@@ -84,6 +84,7 @@ public:
     }
     IDestinoRelatorio& DestinoRelatorio() override { return Relatorios; }
     void Norvia() override { Passo(QStringLiteral("Norvia")); }
+    void LogoutNorvia() override { Passo(QStringLiteral("LogoutNorvia")); }
     void MeuTarvik() override { Passo(QStringLiteral("MeuTarvik")); }
     void VerificaAtualizacao() override { Passo(QStringLiteral("VerificaAtualizacao")); }
     void Osciloscopio() override { Passo(QStringLiteral("Osciloscopio")); }

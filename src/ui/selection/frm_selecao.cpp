@@ -1,9 +1,13 @@
 #include "ui/selection/frm_selecao.h"
 
+#include "cloud/login/encerra_sessao.h"
+#include "context/internet_check.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
+#include "settings/conf_locais.h"
 #include "trace/debug.h"
+#include "ui/cloud/entrada_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -98,7 +102,10 @@ QPushButton* CriaBotao(const QString& nome, const QString& texto, QWidget* pai) 
 
 } // namespace
 
-TfrmSelecao::TfrmSelecao(QWidget* parent) : QWidget(parent), FLogica(*this) {
+TfrmSelecao::TfrmSelecao(QWidget* parent)
+    : QWidget(parent), FLogica(*this), FCofreNorvia(CofreSenhaDoSistema()),
+      FLoginSalvo(FCofreNorvia.get()),
+      FSessaoNorvia(TClass_RestLib::GetInstance(), FDialogosNorvia) {
     setObjectName(QStringLiteral("frmSelecao"));
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -474,9 +481,10 @@ void TfrmSelecao::MostraTela(TTelaSelecao tela, const TCabecalho& cabecalho) {
     btnHome->show();
     btnSair->hide();
     imgLogo->hide();
-    // Without a breadcrumb the bar would name the company logged in to the cloud service;
-    // no one is logged in until that service is in the program.
-    lblBreadcrumb->setText(cabecalho.Breadcrumb);
+    // Without a breadcrumb the bar names the company logged in to the cloud service.
+    const TClassNVEmpresa* empresa = EmpresaLogada();
+    lblBreadcrumb->setText(!cabecalho.Breadcrumb.isEmpty() || !empresa ? cabecalho.Breadcrumb
+                                                                       : empresa->Nome_Fantasia());
     lblBreadcrumb->show();
     laySearch->setVisible(cabecalho.Busca);
     retOpcoes->setVisible(cabecalho.Opcoes);
@@ -695,9 +703,10 @@ void TfrmSelecao::Buscar() {
 }
 
 void TfrmSelecao::AtualizaIconeNorvia() {
-    // No company can be logged in before the cloud service is in the program.
+    const QString icone =
+        LoginNorviaAtual().Logado() ? QStringLiteral("NVon") : QStringLiteral("NVoff");
     if (DmImages())
-        imgNorvia->setPixmap(DmImages()->Imagem(QStringLiteral("NVoff"), QSize(36, 36)));
+        imgNorvia->setPixmap(DmImages()->Imagem(icone, QSize(36, 36)));
 }
 
 // ---- talking to the user -------------------------------------------------------------------
@@ -761,8 +770,44 @@ void TfrmSelecao::MeuTarvik() {
     AcaoDiagnostico().Acao().Executa(FLogica.OrigemConexao());
 }
 
+// The device's serial: the connected one's, else the one saved at the last connection.
 void TfrmSelecao::Norvia() {
-    FuncaoIndisponivel(QStringLiteral("Norvia"));
+    int nrSerie = static_cast<int>(SelecaoAtual().NrSerie);
+    if (nrSerie == 0)
+        nrSerie = ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("NR_SERIE")).toInt();
+    TPassosEntradaNorvia passos;
+    // The Norvia screen itself is not in the program yet.
+    passos.AbreNorvia = [this] {
+        AtualizaIconeNorvia();
+        FuncaoIndisponivel(QStringLiteral("Norvia"));
+    };
+    passos.ConectaEquipamento = [this] {
+        AcaoDiagnostico().Acao().Executa(TOrigemConexao::ocNorvia);
+    };
+    EntraNorvia(this, AmbienteNorvia(), FDialogosNorvia, nrSerie, passos);
+}
+
+void TfrmSelecao::LogoutNorvia() {
+    ::travenix::LogoutNorvia(FDialogosNorvia, FSessaoNorvia, FLoginSalvo);
+}
+
+TAmbienteLoginNorvia TfrmSelecao::AmbienteNorvia() {
+    TAmbienteLoginNorvia ambiente;
+    ambiente.Rest = &TClass_RestLib::GetInstance();
+    ambiente.Salvo = &FLoginSalvo;
+    ambiente.TemInternet = TemInternet;
+    ambiente.Equipamento = [this] {
+        TEquipamentoNorvia equipamento{static_cast<int>(SelecaoAtual().NrSerie), {}};
+        if (TClassDiagTarvik* sessao =
+                FAcaoDiagnostico ? FAcaoDiagnostico->Acao().Sessao() : nullptr)
+            equipamento.MacAddress = sessao->Tarvik().MacAddress();
+        return equipamento;
+    };
+    ambiente.Conectado = [this] {
+        TClassDiagTarvik* sessao = FAcaoDiagnostico ? FAcaoDiagnostico->Acao().Sessao() : nullptr;
+        return sessao && sessao->Tarvik().Conectado();
+    };
+    return ambiente;
 }
 
 void TfrmSelecao::Osciloscopio() {
@@ -773,6 +818,11 @@ void TfrmSelecao::Osciloscopio() {
 
 void TfrmSelecao::SetFrmAtualizacao(TfrmAtualizacao* frm) {
     FFrmAtualizacao = frm;
+    // The saved login is restored at the update check.
+    frm->Logica().SetEvent_AtualizaLoginNuvem([this] {
+        LoginAutomaticoNorvia(FSessaoNorvia, FLoginSalvo);
+        AtualizaIconeNorvia();
+    });
 }
 
 void TfrmSelecao::VerificaAtualizacao() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cloud/login/sessao_norvia.h"
 #include "common/eventos.h"
 #include "report/pdf/destino_relatorio_pdf.h"
 #include "selection/logica_selecao.h"
+#include "ui/cloud/frm_login_norvia.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -84,6 +86,8 @@ private:
     void AbreMenu();
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
+    // The login form's surroundings: the program's client, the saved login and the device.
+    TAmbienteLoginNorvia AmbienteNorvia();
     void tmrVerificaAtualizacaoTimer();
     // The diagnosis action and the program's device session, made on first use (the
     // catalogue and the online check are ready by then).
@@ -107,12 +111,14 @@ private:
     void CorrigeScale() override;
     void MostraVersao() override;
     // The steps that hand over to the device connection, the automatic search and the cloud
-    // service. Until the cloud service is in the program its steps tell the user so.
+    // service. The cloud service's report and Norvia screens are not in the program yet: those
+    // steps tell the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
     void RelatorioNorvia(const QString& diagID) override;
     IDestinoRelatorio& DestinoRelatorio() override { return FDestinoRelatorio; }
     void Norvia() override;
+    void LogoutNorvia() override;
     void MeuTarvik() override;
     void Osciloscopio() override;
     // The update check, at once ("Conferir Arquivos").
@@ -125,6 +131,10 @@ private:
     QPointer<TfrmAtualizacao> FFrmAtualizacao;
     std::unique_ptr<TVistaDialogos> FVistaAtualizacao;
     std::unique_ptr<TVistaAcaoSelecao> FAcaoDiagnostico;
+    TDialogosNorvia FDialogosNorvia;
+    std::unique_ptr<TCofreSenha> FCofreNorvia;
+    TLoginSalvo FLoginSalvo;
+    TSessaoNorvia FSessaoNorvia;
     // The chosen system as last shown (the adapter choice shows its pictures again).
     TSistemaSelecionado FSistema;
 

@@ -294,8 +294,9 @@ void TVistaAcaoSelecao::FechaInfo() {
     FInfo = nullptr;
 }
 
+// The device is connected now: the entry starts again with its serial.
 void TVistaAcaoSelecao::EntradaNorvia() {
-    FFrm.FuncaoIndisponivel(QStringLiteral("Norvia"));
+    FFrm.Norvia();
 }
 
 } // namespace travenix
