@@ -46,6 +46,7 @@ public:
     void RelatorioNorvia(const QString&) override {}
     IDestinoRelatorio& DestinoRelatorio() override { return Relatorios; }
     void Norvia() override {}
+    void LogoutNorvia() override {}
     void MeuTarvik() override {}
     void VerificaAtualizacao() override {}
     void Osciloscopio() override {}
