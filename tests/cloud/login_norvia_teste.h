@@ -29,9 +29,10 @@ public:
     QMap<QString, QString> Segredos;
 };
 
-// The login form as the logic sees it: what it was told, one line each ("Mensagem:Falha/
-// EquipoDeOutraEmpresa", "Foco:Senha", "Resultado:1"); statuses are counted apart.
-class TVistaLoginFalsa : public TVistaLoginNorvia {
+// The Norvia dialogs as a fake view records them: what it was told, one line each
+// ("Mensagem:Falha/EquipoDeOutraEmpresa", "Pergunta:…"); statuses are counted apart, and every
+// question is answered with RespondeSim.
+template <class Vista> class TDialogosNorviaGravados : public Vista {
 public:
     void Status(const QString& chave) override {
         Statuses << chave;
@@ -47,6 +48,19 @@ public:
         Eventos << QStringLiteral("Pergunta:") + titulo + u'/' + chave + u'/' + argumento;
         RespondeSim ? aoSim() : aoNao();
     }
+
+    QString Vistos() const { return Eventos.join(u' '); }
+
+    QStringList Eventos;
+    QStringList Statuses;
+    int Abertos = 0;
+    bool RespondeSim = true;
+};
+
+// The login form as the logic sees it: its pages, focus and results recorded with the dialogs
+// ("Foco:Senha", "Resultado:1").
+class TVistaLoginFalsa : public TDialogosNorviaGravados<TVistaLoginNorvia> {
+public:
     void MostraPagina(TPaginaLoginNorvia pagina) override {
         static const QStringList nomes{QStringLiteral("Vazio"), QStringLiteral("Termo"),
                                        QStringLiteral("Cadastro"), QStringLiteral("Login")};
@@ -66,12 +80,6 @@ public:
     void Resultado(int codigo) override { Eventos << QStringLiteral("Resultado:%1").arg(codigo); }
     void Fecha() override { Eventos << QStringLiteral("Fecha"); }
 
-    QString Vistos() const { return Eventos.join(u' '); }
-
-    QStringList Eventos;
-    QStringList Statuses;
-    int Abertos = 0;
-    bool RespondeSim = true;
     bool Conectado = true;
 };
 

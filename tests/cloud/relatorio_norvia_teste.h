@@ -12,24 +12,10 @@
 
 namespace travenix::teste {
 
-// The report screen as the logic sees it: what it was told, one line each; the screens shown
-// are kept whole and statuses are counted apart.
-class TVistaRelatorioFalsa : public TVistaRelatorio {
+// The report screen as the logic sees it: the screens shown kept whole, the rest recorded with
+// the dialogs.
+class TVistaRelatorioFalsa : public TDialogosNorviaGravados<TVistaRelatorio> {
 public:
-    void Status(const QString& chave) override {
-        Statuses << chave;
-        ++Abertos;
-    }
-    void EscondeStatus() override { --Abertos; }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        Eventos << QStringLiteral("Mensagem:") + titulo + u'/' + chave +
-                       (detalhe.isEmpty() ? QString() : u'/' + detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        Eventos << QStringLiteral("Pergunta:") + titulo + u'/' + chave + u'/' + argumento;
-        RespondeSim ? aoSim() : aoNao();
-    }
     void MostraRelatorio(const TTelaRelatorio& tela) override {
         Eventos << QStringLiteral("MostraRelatorio");
         Telas.push_back(tela);
@@ -43,13 +29,7 @@ public:
     void IniciaConfirmacaoEmail() override { Eventos << QStringLiteral("Timer"); }
     void Fecha() override { Eventos << QStringLiteral("Fecha"); }
 
-    QString Vistos() const { return Eventos.join(u' '); }
-
-    QStringList Eventos;
-    QStringList Statuses;
     std::vector<TTelaRelatorio> Telas;
-    int Abertos = 0;
-    bool RespondeSim = true;
     std::optional<QString> EmailDigitado;
 };
 
