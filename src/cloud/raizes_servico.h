@@ -12,4 +12,10 @@ inline const QString PrefixoServico = QStringLiteral("/norvia/metodos/");
 inline const QString PrefixoPortalServico = QStringLiteral("/portal/metodos/");
 inline const QString PrefixoHistorico = QStringLiteral("/historico/");
 
+// The fault web search's result page below the service host: the local service plays the
+// search engine there, so the search screen works without the internet in tests and the demo.
+inline const QString PrefixoBusca = QStringLiteral("/busca/");
+inline const QString PaginaPesquisa = QStringLiteral("pesquisa");
+inline const QString PaginaResultado = QStringLiteral("resultado");
+
 } // namespace travenix
