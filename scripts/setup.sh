@@ -11,6 +11,8 @@ PACKAGES=(
     # Qt; Qt Charts' CMake package needs Qt OpenGL's, which qt6-base-dev only recommends
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-serialport-dev
     qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libxkbcommon-dev
+    # the fault search screen's browser (its helper process comes with it)
+    qt6-webengine-dev
     # data
     libsqlite3-dev sqlite3 libzip-dev zlib1g-dev
     # the saved login's secret store, and the session bus with a keyring its test runs under

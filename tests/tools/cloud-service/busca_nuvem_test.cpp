@@ -29,7 +29,8 @@ TEST_F(BuscaNuvemTeste, PesquisaListaResultadosQueLevamAPaginasLocais) {
     for (const auto& achado : link.globalMatch(QString::fromUtf8(pesquisa.Corpo)))
         links << achado.captured(1);
     ASSERT_EQ(links.size(), 3) << links.join(u' ');
-    EXPECT_TRUE(links[1].startsWith(QStringLiteral("/busca/resultado/2?q=dtc%20fiat%20"))) << links.join(u' ');
+    EXPECT_TRUE(links[1].startsWith(QStringLiteral("/busca/resultado/2?q=dtc%20fiat%20")))
+        << links.join(u' ');
 
     const TRespostaHttp resultado = Get(links[1]);
     ASSERT_EQ(resultado.Status, 200);

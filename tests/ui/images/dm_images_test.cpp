@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Status",
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
-                   "separa", "unir"}}),
+                   "separa", "unir", "busca_voltar", "busca_avancar", "busca_inicio",
+                   "busca_navegador", "busca_lupa", "busca_fechar"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
