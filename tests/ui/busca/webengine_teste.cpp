@@ -29,8 +29,11 @@ void PreparaWebEngine() {
 namespace {
 
 QString Sonda() {
-    const QString processo = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
-                             QStringLiteral("/QtWebEngineProcess");
+    // A helper process that is not there stops the program at the first browser: look first.
+    QString processo = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (processo.isEmpty())
+        processo = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+                   QStringLiteral("/QtWebEngineProcess");
     if (!QFileInfo(processo).isExecutable())
         return QStringLiteral("Qt WebEngine: falta o processo auxiliar ") + processo;
     PreparaWebEngine();
