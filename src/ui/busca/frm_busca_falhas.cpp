@@ -2,6 +2,7 @@
 
 #include "cloud/busca/endereco_busca.h"
 #include "context/program_context.h"
+#include "ui/busca/motor_navegador.h"
 #include "ui/images/dm_images.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
@@ -56,6 +57,7 @@ TfrmBuscaFalhas::TfrmBuscaFalhas(QWidget* parent)
     : QWidget(parent), FScale(Contexto().FatorEscala) {
     setObjectName(QStringLiteral("frmBuscaFalhas"));
     setAttribute(Qt::WA_StyledBackground);
+    PreparaMotorNavegador();
     wbBusca = new QWebEngineView(this);
     wbBusca->setObjectName(QStringLiteral("wbBusca"));
     // A profile of its own in memory: nothing of the pages stays on disk, and two programs

@@ -1,6 +1,7 @@
 #include "webengine_teste.h"
 
 #include "support/espera_eventos.h"
+#include "ui/busca/motor_navegador.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -20,8 +21,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace travenix::teste {
 
 void PreparaWebEngine() {
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PreparaMotorNavegador();
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
 }

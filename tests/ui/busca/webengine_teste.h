@@ -4,9 +4,8 @@
 
 namespace travenix::teste {
 
-// Qt WebEngine on the test machines: as root Chromium's sandbox refuses to start, and there is
-// no GPU, so both are switched off unless the environment says otherwise. Call before the
-// first browser is made.
+// Qt WebEngine on the test machines: the program's own preparation (no sandbox as root) and no
+// GPU, unless the environment says otherwise. Call before the first browser is made.
 void PreparaWebEngine();
 
 // Empty when a first page loads in a browser (once per program; slow, it starts the engine);
