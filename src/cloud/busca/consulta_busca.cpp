@@ -26,7 +26,7 @@ QString DescricaoLimpa(const QString& descricao) {
 QString ConsultaBusca(const TFalhaBusca& falha, int opcao) {
     const QString montadora = falha.Montadora.toLower();
     const QString modelo = falha.Modelo.toLower();
-    const QString codigo = Aspas(falha.Falha.toUpper());
+    const QString codigo = Aspas(falha.Codigo.toUpper());
     const QString descricao = Aspas(DescricaoLimpa(falha.Descricao));
     QString prefixo = QStringLiteral("dtc");
     QStringList partes;

@@ -9,7 +9,7 @@ struct TFalhaBusca {
     QString Montadora;
     QString Modelo;
     QString Descricao;
-    QString Falha; // the fault code
+    QString Codigo; // the fault code
 };
 
 // The search options of the screen's buttons "1" to "4", from the narrowest to the widest.
