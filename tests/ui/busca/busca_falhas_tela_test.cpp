@@ -194,6 +194,17 @@ TEST_F(TelaBuscaFalhas, ConsultaDigitadaHistoricoInicioENavegador) {
     EXPECT_EQ(sistema.Abertos.first(), Navegador()->url());
 }
 
+// A page that cannot load still ends the wait: the status box goes.
+TEST_F(TelaBuscaFalhas, PaginaQueNaoCarregaTambemFechaOStatus) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    Servidor().SetOffline(true);
+    Clica("btnOpcao2");
+    EXPECT_FALSE(EsperaPagina());
+    EXPECT_EQ(FCarregadas, 2);
+    EXPECT_FALSE(FormStatus().Visivel());
+    EXPECT_EQ(Filho<QLineEdit>("edtBusca")->text(), QStringLiteral("dtc fiat palio 'P0105'"));
+}
+
 TEST_F(TelaBuscaFalhas, FecharAvisaEEscondeATela) {
     ASSERT_NO_FATAL_FAILURE(Abre());
     Clica("btnFechar");
