@@ -45,6 +45,16 @@ TEST(ConsultaBusca, CadaOpcaoMontaPrefixoPartesEFim) {
     }
 }
 
+// A character that means something in an address must not end, cut or change the query.
+TEST(ConsultaBusca, CaracteresDoEnderecoNasPartesNaoQuebramAConsulta) {
+    const TFalhaBusca falha{QStringLiteral("A&B"), QStringLiteral("Linha #2"),
+                            QStringLiteral("Carga 100% - presente"), QStringLiteral("P0100")};
+    const QString consulta = ConsultaBusca(falha, 3);
+    const QString texto = QStringLiteral("dtc a&b linha #2 'carga 100%'");
+    EXPECT_EQ(TextoConsulta(consulta), texto);
+    EXPECT_EQ(TextoConsulta(ConsultaDigitada(texto)), texto);
+}
+
 TEST(ConsultaBusca, OpcaoForaDe1A4Falha) {
     for (int opcao : {0, 5, -1})
         EXPECT_THROW(ConsultaBusca(FalhaPalio, opcao), Falha) << opcao;
@@ -124,6 +134,15 @@ TEST_F(EnderecoBuscaTeste, UrlCodificaAConsulta) {
     EXPECT_EQ(parametros.queryItemValue(QStringLiteral("lr")), QStringLiteral("lang_pt"));
     EXPECT_TRUE(url.toEncoded().contains("press%C3%A3o")) << url.toEncoded().toStdString();
     EXPECT_FALSE(url.toEncoded().contains(' '));
+}
+
+TEST_F(EnderecoBuscaTeste, CaracteresDoEnderecoChegamComoTextoDaConsulta) {
+    const TFalhaBusca falha{
+        QStringLiteral("A&B"), QStringLiteral("Linha #2"), {}, QStringLiteral("P%01")};
+    const QUrlQuery parametros(UrlBusca(ConsultaBusca(falha, 2)));
+    EXPECT_EQ(parametros.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+              QStringLiteral("dtc a&b linha #2 'P%01' -app"));
+    EXPECT_EQ(parametros.queryItemValue(QStringLiteral("lr")), QStringLiteral("lang_pt"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "common/falha.h"
 
 #include <QStringList>
+#include <iterator>
+#include <utility>
 
 namespace travenix {
 
@@ -12,6 +14,29 @@ const QString Espaco = QStringLiteral("%20");
 
 QString Aspas(const QString& parte) {
     return u'\'' + parte + u'\'';
+}
+
+// A make, model, code, description or typed text may hold a character that means something in
+// the address ("&" would end the query, "#" cut it, "%" start an escape): such characters travel
+// encoded. ("+" stays: the queries use it as a blank on purpose.)
+const std::pair<QChar, QString> Reservados[] = {
+    {u'%', QStringLiteral("%25")}, // first, so the escapes below are not encoded again
+    {u'&', QStringLiteral("%26")},
+    {u'#', QStringLiteral("%23")},
+};
+
+QString ParteSegura(const QString& parte) {
+    QString segura = parte;
+    for (const auto& [caractere, escape] : Reservados)
+        segura.replace(caractere, escape);
+    return segura;
+}
+
+QString ParteLegivel(const QString& parte) {
+    QString legivel = parte;
+    for (auto it = std::rbegin(Reservados); it != std::rend(Reservados); ++it)
+        legivel.replace(it->second, QString(it->first));
+    return legivel;
 }
 
 } // namespace
@@ -24,10 +49,10 @@ QString DescricaoLimpa(const QString& descricao) {
 }
 
 QString ConsultaBusca(const TFalhaBusca& falha, int opcao) {
-    const QString montadora = falha.Montadora.toLower();
-    const QString modelo = falha.Modelo.toLower();
-    const QString codigo = Aspas(falha.Codigo.toUpper());
-    const QString descricao = Aspas(DescricaoLimpa(falha.Descricao));
+    const QString montadora = ParteSegura(falha.Montadora.toLower());
+    const QString modelo = ParteSegura(falha.Modelo.toLower());
+    const QString codigo = Aspas(ParteSegura(falha.Codigo.toUpper()));
+    const QString descricao = Aspas(ParteSegura(DescricaoLimpa(falha.Descricao)));
     QString prefixo = QStringLiteral("dtc");
     QStringList partes;
     switch (opcao) {
@@ -54,11 +79,11 @@ QString TextoConsulta(const QString& consulta) {
     QString texto = consulta;
     texto.replace(Espaco, QStringLiteral(" "));
     texto.remove(QStringLiteral("-app&lr=lang_pt"));
-    return texto.trimmed();
+    return ParteLegivel(texto).trimmed();
 }
 
 QString ConsultaDigitada(const QString& texto) {
-    QString consulta = texto.trimmed();
+    QString consulta = ParteSegura(texto.trimmed());
     consulta.replace(u' ', Espaco);
     return consulta + FimConsultaBusca;
 }

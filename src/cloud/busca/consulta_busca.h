@@ -24,12 +24,15 @@ inline const QString FimConsultaBusca = QStringLiteral("%20-app&lr=lang_pt");
 QString DescricaoLimpa(const QString& descricao);
 
 // The query of search option 1 to 4: a prefix and the option's parts joined by "%20", quoted
-// parts in single quotes, then FimConsultaBusca. Throws Falha for another option.
+// parts in single quotes, then FimConsultaBusca. "%", "&" and "#" inside a part are
+// percent-encoded. Throws Falha for another option.
 QString ConsultaBusca(const TFalhaBusca& falha, int opcao);
 
-// The text the search edit shows for a query: "%20" as blanks, without the end, trimmed.
+// The text the search edit shows for a query: "%20" as blanks, without the end, the encoded
+// "%", "&" and "#" shown as themselves, trimmed.
 QString TextoConsulta(const QString& consulta);
-// A query typed by the user: trimmed, blanks as "%20", then FimConsultaBusca.
+// A query typed by the user: trimmed, "%", "&" and "#" encoded, blanks as "%20", then
+// FimConsultaBusca.
 QString ConsultaDigitada(const QString& texto);
 
 } // namespace travenix
