@@ -35,22 +35,6 @@ public:
     void SetEventClose(TNotifyEvent evento) { FEventClose = std::move(evento); }
     const QString& EmailCliente() const { return FLogica.EmailCliente(); }
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
-private:
-    void CriaCabecalho();
-    void CriaLista();
-    // A list item holding the widget, its height following the widget's.
-    QListWidgetItem* NovoItem(QWidget* conteudo, const QString& nome);
-    QWidget* NovoBloco(const QString& titulo, QLabel*& nome, QLabel*& info,
-                       const QString& nomeLabel, const QString& nomeInfo);
-    void AdicionaLinha(const TLinhaRelatorio& linha);
-    void AplicaEscala();
-    void Posiciona();
-
     // TVistaNorvia
     void Status(const QString& chave) override { FDialogos.Status(chave); }
     void EscondeStatus() override { FDialogos.EscondeStatus(); }
@@ -61,13 +45,29 @@ private:
                   std::function<void()> aoSim, std::function<void()> aoNao) override {
         FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
     }
-    // TVistaRelatorio
+    // TVistaRelatorio; Fecha hides the screen, frees it later and fires the close event.
     void MostraRelatorio(const TTelaRelatorio& tela) override;
     void PedeEmail(const QString& titulo, const QString& texto,
                    std::function<void(const QString&)> aoOk,
                    std::function<void()> aoCancelar) override;
     void IniciaConfirmacaoEmail() override;
     void Fecha() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void CriaCabecalho();
+    void CriaLista();
+    // A list item holding the widget, both tagged with the name.
+    QListWidgetItem* NovoItem(QWidget* conteudo, const QString& nome);
+    QWidget* NovoBloco(const QString& titulo, QLabel*& nome, QLabel*& info,
+                       const QString& nomeLabel, const QString& nomeInfo);
+    void AdicionaLinha(const TLinhaRelatorio& linha);
+    void AplicaEscala();
+    void Posiciona();
 
     TDialogosNorvia FDialogos;
     TLogicaRelatorio FLogica;

@@ -5,6 +5,7 @@
 #include "i18n/dicionario.h"
 #include "relatorio_norvia_teste.h"
 #include "selection/selecao_atual.h"
+#include "support/espera_eventos.h"
 #include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/frm_login_norvia.h"
 #include "ui/cloud/frm_relatorio.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -118,7 +120,7 @@ protected:
         ASSERT_NE(form, nullptr);
         QTest::mouseClick(Filho<TImagemIcone>(form, "imgCancelaRelatorio"), Qt::LeftButton);
         EXPECT_EQ(FrmRelatorio(), nullptr);
-        QTRY_VERIFY(form.isNull());
+        ASSERT_TRUE(EsperaAte([&] { return form.isNull(); }));
     }
     TClassDiagnostico& Registro() const { return *FFrm->UltimosTestados()->Items(0); }
     // The report id the history file keeps for the record.
@@ -204,6 +206,129 @@ TEST_F(TelaRelatorioNorvia, DiagnosticoViraRelatorioGuardadoEReabertoPeloHistori
     EXPECT_EQ(LinhasFalha().size(), 2);
     Fecha();
     EXPECT_EQ(IdNoArquivo(), id);
+}
+
+// No customer on the report: the first press asks for an address over the screen; a second
+// after OK the address is asked to be confirmed, and the service mails the report to it. The
+// address is kept for the next press; cancelling its confirmation forgets it.
+TEST_F(TelaRelatorioNorvia, EmailParaUmEnderecoDigitado) {
+    Loga();
+    ClicaRelatorio();
+    QPointer<TfrmRelatorio> form = FrmRelatorio();
+    ASSERT_NE(form, nullptr) << Mensagem().toStdString();
+    const QString id = Registro().RelatorioID();
+    auto* timer = Filho<QTimer>(form, "tmrConfimaEmail");
+    const auto pedeEmail = [&] {
+        QTest::mouseClick(Filho<QAbstractButton>(form, "imgEmail"), Qt::LeftButton);
+    };
+    const qsizetype antes = Mensagens().size();
+
+    pedeEmail();
+    QWidget* popup = Filho<QWidget>(form, "frameEntradaDados");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(EsperaAte([&] { return popup->isVisible(); }));
+    EXPECT_EQ(Filho<QLabel>(popup, "lblMensagem")->text(),
+              QStringLiteral("Digite o e-mail para onde enviar o relatório:"));
+    QTest::keyClicks(Filho<QLineEdit>(popup, "edtValue"), QStringLiteral("Cliente@Exemplo.com"));
+    QTest::mouseClick(Filho<TImagemIcone>(popup, "imgOk"), Qt::LeftButton);
+    // The popup writes addresses in lower case.
+    EXPECT_EQ(form->EmailCliente(), QStringLiteral("cliente@exemplo.com"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(ControllerMensagemVisivel());
+    ASSERT_TRUE(
+        EsperaAte([&] { return Mensagem().contains(QStringLiteral("cliente@exemplo.com")); }));
+    EXPECT_FALSE(timer->isActive());
+    Responde("imgOk");
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("RelatorioEnviadoPorEmail")));
+    EXPECT_EQ(DestinosDesde(antes), QStringLiteral("cliente@exemplo.com"));
+    const QString mensagem = TextosDesde(antes).join(QString());
+    EXPECT_TRUE(mensagem.contains(id)) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Sensor de fluxo de ar")))
+        << mensagem.toStdString();
+    ControllerHideMensagens();
+
+    // Kept: straight to the confirmation, which is cancelled this time.
+    pedeEmail();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(popup->isVisible());
+    ASSERT_TRUE(
+        EsperaAte([&] { return Mensagem().contains(QStringLiteral("cliente@exemplo.com")); }));
+    Responde("imgCancel");
+    EXPECT_TRUE(form->EmailCliente().isEmpty());
+    EXPECT_EQ(Mensagens().size(), antes + 1);
+    pedeEmail();
+    popup = Filho<QWidget>(form, "frameEntradaDados");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(EsperaAte([&] { return popup->isVisible(); }));
+    QTest::mouseClick(Filho<TImagemIcone>(popup, "imgCancel"), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    Fecha();
+}
+
+// The service goes down on the store: the report stays on screen with the failure and the
+// record gets no id. Back up, the report is stored; the service going down on its reading
+// gives "Relatório não localizado", no screen, and the record keeps its id.
+TEST_F(TelaRelatorioNorvia, ServicoCaiAoGuardarEAoAbrir) {
+    Loga();
+    FCai->CaiEm = QStringLiteral("PUT /norvia/metodos/Relatorio");
+    ClicaRelatorio();
+    ASSERT_NE(FrmRelatorio(), nullptr) << Mensagem().toStdString();
+    EXPECT_TRUE(FServidor->Offline());
+    EXPECT_TRUE(Mensagem().startsWith(Traduz(QStringLiteral("FalhaSalvarRelatorio"))))
+        << Mensagem().toStdString();
+    EXPECT_EQ(LinhasFalha().size(), 2);
+    EXPECT_TRUE(Registro().RelatorioID().isEmpty());
+    ControllerHideMensagens();
+    Fecha();
+    EXPECT_EQ(IdNoArquivo(), QString());
+
+    FServidor->SetOffline(false);
+    ClicaRelatorio();
+    ASSERT_NE(FrmRelatorio(), nullptr) << Mensagem().toStdString();
+    const QString id = Registro().RelatorioID();
+    ASSERT_FALSE(id.isEmpty());
+    Fecha();
+    ASSERT_EQ(IdNoArquivo(), id);
+
+    FCai->CaiEm = QStringLiteral("GET /norvia/metodos/Relatorio/") + id;
+    ClicaRelatorio();
+    EXPECT_TRUE(FServidor->Offline());
+    EXPECT_EQ(Mensagem(), QStringLiteral("Relatório não localizado"));
+    EXPECT_EQ(FrmRelatorio(), nullptr);
+    EXPECT_EQ(FFrm->findChild<TfrmRelatorio*>(), nullptr);
+    EXPECT_EQ(Registro().RelatorioID(), id);
+}
+
+// A record pointing at a report the service does not have: told, no screen, nothing stored.
+TEST_F(TelaRelatorioNorvia, RelatorioNaoLocalizado) {
+    Loga();
+    Registro().SetRelatorioID(QStringLiteral("240309100234140509"));
+    Servidor().Pedidos.clear();
+    ClicaRelatorio();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Relatório não localizado"));
+    EXPECT_EQ(FrmRelatorio(), nullptr);
+    EXPECT_EQ(FFrm->findChild<TfrmRelatorio*>(), nullptr);
+    EXPECT_TRUE(Servidor().Pedidos.filter(QStringLiteral("PUT")).isEmpty());
+    EXPECT_EQ(Registro().RelatorioID(), QStringLiteral("240309100234140509"));
+}
+
+// Nobody logged in: the device's address opens the login form first; once logged in, the
+// report opens and is stored.
+TEST_F(TelaRelatorioNorvia, SemLoginOLoginVemAntesDoRelatorio) {
+    SelecaoAtual().NrSerie = SerieDemo;
+    ClicaRelatorio();
+    auto* login = FFrm->findChild<TfrmLoginNorvia*>();
+    ASSERT_NE(login, nullptr) << Mensagem().toStdString();
+    EXPECT_EQ(FrmRelatorio(), nullptr);
+    auto* email = Filho<QLineEdit>(login, "edtLoginEmail");
+    email->clear();
+    QTest::keyClicks(email, EmailDemo);
+    QTest::keyClicks(Filho<QLineEdit>(login, "edtSenha"), SenhaDemo);
+    QTest::mouseClick(Filho<QAbstractButton>(login, "btnEntrar"), Qt::LeftButton);
+    ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
+    ASSERT_NE(FrmRelatorio(), nullptr) << Mensagem().toStdString();
+    EXPECT_FALSE(Registro().RelatorioID().isEmpty());
+    Fecha();
 }
 
 } // namespace
