@@ -312,6 +312,33 @@ TEST_F(TelaRelatorioNorvia, RelatorioNaoLocalizado) {
     EXPECT_EQ(Registro().RelatorioID(), QStringLiteral("240309100234140509"));
 }
 
+// Other screens open a stored report by its id: it shows over the given screen and their
+// close event runs once when it closes; an unknown id gives no screen and no close event.
+TEST_F(TelaRelatorioNorvia, AbreRelatorioSalvoPeloId) {
+    Loga();
+    ClicaRelatorio();
+    ASSERT_NE(FrmRelatorio(), nullptr) << Mensagem().toStdString();
+    const QString id = Registro().RelatorioID();
+    Fecha();
+
+    int fechou = 0;
+    ASSERT_TRUE(AbreRelatorioSalvo(FFrm.get(), id, [&fechou] { ++fechou; }));
+    ASSERT_NE(FrmRelatorio(), nullptr);
+    EXPECT_EQ(FrmRelatorio()->parentWidget(), FFrm.get());
+    EXPECT_TRUE(FrmRelatorio()->isVisible());
+    EXPECT_EQ(LinhasFalha().size(), 2);
+    EXPECT_EQ(fechou, 0);
+    Fecha();
+    EXPECT_EQ(fechou, 1);
+
+    EXPECT_FALSE(AbreRelatorioSalvo(FFrm.get(), QStringLiteral("240309100234140509"),
+                                    [&fechou] { ++fechou; }));
+    EXPECT_EQ(Mensagem(), QStringLiteral("Relatório não localizado"));
+    EXPECT_EQ(FrmRelatorio(), nullptr);
+    EXPECT_EQ(FFrm->findChild<TfrmRelatorio*>(), nullptr);
+    EXPECT_EQ(fechou, 1);
+}
+
 // Nobody logged in: the device's address opens the login form first; once logged in, the
 // report opens and is stored.
 TEST_F(TelaRelatorioNorvia, SemLoginOLoginVemAntesDoRelatorio) {
