@@ -3,13 +3,13 @@
 #include "common/falha.h"
 #include "database/catalogo_sistema.h"
 #include "diagnosis/session/lista_diagnosticos.h"
-#include "diagnosis/session/varreduras_falhas.h"
 #include "launch/busca_dispositivo.h"
 #include "launch/continua_por_origem.h"
 #include "launch/escolha_adaptador.h"
 #include "launch/verificacao_pre_carga.h"
 #include "launch/vista_acao_diagnostico.h"
 #include "selection/selecao_atual.h"
+#include "selection/ultimos_sistemas.h"
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "trace/execucao_protegida.h"
@@ -318,10 +318,7 @@ void TAcaoDiagnostico::SalvaHistorico() {
     if (!historico)
         return;
     try {
-        if (!historico->SaveToFileIni(FAmbiente.ArquivoHistorico))
-            throw Falha(QStringLiteral("não foi possível gravar ") + FAmbiente.ArquivoHistorico);
-        // The scans go beside the history, for the records it keeps.
-        SalvaVarredurasFalhas(*historico, ArquivoVarredurasAoLado(FAmbiente.ArquivoHistorico));
+        ::travenix::SalvaHistorico(*historico, FAmbiente.ArquivoHistorico);
         FVista.AtualizaUltimosTestados();
     } catch (const std::exception& erro) {
         DebugText(QStringLiteral("Falha ao salvar lista últimos testados: ") +

@@ -492,10 +492,7 @@ void TLogicaSelecao::UltimoSistemaClicado(int linha, TZonaUltimo zona) {
 }
 
 const TClassDiagnostico* TLogicaSelecao::UltimoTestado(const QString& diagID) const {
-    for (int i = 0; i < FUltimosTestados->Count(); ++i)
-        if (FUltimosTestados->Items(i)->DiagID() == diagID)
-            return FUltimosTestados->Items(i);
-    return nullptr;
+    return RegistroHistorico(*FUltimosTestados, diagID);
 }
 
 void TLogicaSelecao::RelatorioLocal(const QString& diagID) {

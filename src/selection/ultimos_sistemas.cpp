@@ -1,5 +1,6 @@
 #include "selection/ultimos_sistemas.h"
 
+#include "common/falha.h"
 #include "diagnosis/session/varreduras_falhas.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
@@ -19,6 +20,19 @@ void CarregaHistorico(TListaDiagnosticos& historico, const QString& arquivo) {
         return;
     }
     CarregaVarredurasFalhas(historico, ArquivoVarredurasAoLado(arquivo));
+}
+
+void SalvaHistorico(const TListaDiagnosticos& historico, const QString& arquivo) {
+    if (!historico.SaveToFileIni(arquivo))
+        throw Falha(QStringLiteral("não foi possível gravar ") + arquivo);
+    SalvaVarredurasFalhas(historico, ArquivoVarredurasAoLado(arquivo));
+}
+
+TClassDiagnostico* RegistroHistorico(const TListaDiagnosticos& historico, const QString& diagID) {
+    for (int i = 0; i < historico.Count(); ++i)
+        if (historico.Items(i)->DiagID() == diagID)
+            return historico.Items(i);
+    return nullptr;
 }
 
 std::vector<TEntradaUltimo> EntradasUltimos(const TListaDiagnosticos& historico) {

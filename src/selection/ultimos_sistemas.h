@@ -14,6 +14,11 @@ inline const QString ArquivoUltTestados = QStringLiteral("ult_testados.ini");
 // Clears the list and loads the file when it exists, with the fault scans kept beside it; a
 // file that cannot be read is deleted and leaves the list empty.
 void CarregaHistorico(TListaDiagnosticos& historico, const QString& arquivo);
+// Writes the history and the fault scans beside it. Raises Falha when the file cannot be
+// written.
+void SalvaHistorico(const TListaDiagnosticos& historico, const QString& arquivo);
+// The record with the id, or nullptr.
+TClassDiagnostico* RegistroHistorico(const TListaDiagnosticos& historico, const QString& diagID);
 
 // One entry of the last tested systems, as its lines read.
 struct TEntradaUltimo {

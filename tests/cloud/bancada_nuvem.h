@@ -52,6 +52,17 @@ public:
     QStringList Mensagens() const {
         return QDir(FDados.filePath(QStringLiteral("outbox"))).entryList(QDir::Files, QDir::Name);
     }
+    // The outbox messages after the first `desde`, whole.
+    QStringList TextosDesde(qsizetype desde) const {
+        QStringList textos;
+        const QDir caixa(FDados.filePath(QStringLiteral("outbox")));
+        for (const QString& nome : Mensagens().mid(desde)) {
+            QFile arquivo(caixa.filePath(nome));
+            if (arquivo.open(QIODevice::ReadOnly))
+                textos << QString::fromUtf8(arquivo.readAll());
+        }
+        return textos;
+    }
     // The addressees ("Para:" lines) of the messages after the first `desde`, joined by blanks.
     QString DestinosDesde(qsizetype desde) const {
         QStringList destinos;

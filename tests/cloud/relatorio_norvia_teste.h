@@ -5,8 +5,6 @@
 #include "diagnosis/session/diagnostico.h"
 #include "login_norvia_teste.h"
 
-#include <QDir>
-#include <QFile>
 #include <memory>
 #include <optional>
 
@@ -66,18 +64,6 @@ protected:
         ASSERT_TRUE(TSessaoNorvia(FRest, FVista, FEstado).LoginNorvia(EmailDemo, SenhaDemo));
         FVista.Eventos.clear();
         FVista.Statuses.clear();
-    }
-
-    // The outbox messages after the first `desde`, whole.
-    QStringList TextosDesde(qsizetype desde) const {
-        QStringList textos;
-        const QDir caixa(FDados.filePath(QStringLiteral("outbox")));
-        for (const QString& nome : Mensagens().mid(desde)) {
-            QFile arquivo(caixa.filePath(nome));
-            if (arquivo.open(QIODevice::ReadOnly))
-                textos << QString::fromUtf8(arquivo.readAll());
-        }
-        return textos;
     }
 
     TEstadoLoginNorvia FEstado;

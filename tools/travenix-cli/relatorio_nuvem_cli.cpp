@@ -65,10 +65,7 @@ bool RelatorioDoHistorico(TLogicaRelatorio& logica, const QString& diagId, QStri
     const QString arquivo = Contexto().PastaDados + ArquivoUltTestados;
     TListaDiagnosticos historico(TTipoListaDiagnostico::ldUltimosSistemas);
     CarregaHistorico(historico, arquivo);
-    TClassDiagnostico* registro = nullptr;
-    for (int i = 0; i < historico.Count() && !registro; ++i)
-        if (historico.Items(i)->DiagID() == diagId)
-            registro = historico.Items(i);
+    TClassDiagnostico* registro = RegistroHistorico(historico, diagId);
     if (!registro) {
         falha = QStringLiteral("no diagnosis ") + diagId + QStringLiteral(" in ") + arquivo;
         return false;

@@ -762,10 +762,6 @@ void TfrmSelecao::BuscaAutomaticaUltima() {
         AcaoDiagnostico().AbreUltimaBusca(*lista);
 }
 
-void TfrmSelecao::RelatorioNorvia(const QString& diagID) {
-    FuncaoIndisponivel(QStringLiteral("Relatório Norvia ") + diagID);
-}
-
 void TfrmSelecao::MeuTarvik() {
     AcaoDiagnostico().Acao().Executa(FLogica.OrigemConexao());
 }

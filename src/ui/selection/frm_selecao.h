@@ -86,6 +86,10 @@ private:
     void AbreMenu();
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
+    // The record's report over this screen, once logged in to Norvia.
+    void AbreRelatorioDoUltimo(const QString& diagID);
+    // The report screen closed: the history keeps the record's report id.
+    void RelatorioFechado(const QString& diagID);
     // The login form's surroundings: the program's client, the saved login and the device.
     TAmbienteLoginNorvia AmbienteNorvia();
     void tmrVerificaAtualizacaoTimer();
@@ -111,10 +115,10 @@ private:
     void CorrigeScale() override;
     void MostraVersao() override;
     // The steps that hand over to the device connection, the automatic search and the cloud
-    // service. The cloud service's report and Norvia screens are not in the program yet: those
-    // steps tell the user so.
+    // service. The Norvia screen is not in the program yet: its step tells the user so.
     void Diagnostico() override;
     void BuscaAutomaticaUltima() override;
+    // The Norvia report of a last tested system (frm_selecao_relatorio.cpp).
     void RelatorioNorvia(const QString& diagID) override;
     IDestinoRelatorio& DestinoRelatorio() override { return FDestinoRelatorio; }
     void Norvia() override;

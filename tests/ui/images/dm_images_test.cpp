@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Fundos",
                   TListaImagens::Fundos,
                   {"FundoCarroWide", "FundoCarroPortrait", "logo_travenix", "logo_tarvik",
-                   "logo_velmora"}},
+                   "logo_velmora", "logo_norvia"}},
         CasoLista{"Menu",
                   TListaImagens::Menu,
                   {"icon_auto", "icon_diesel", "icon_testados", "icon_last_buscaautom",
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Status",
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
-                   "separa", "unir", "busca_voltar", "busca_avancar", "busca_inicio",
+                   "separa", "unir", "email", "busca_voltar", "busca_avancar", "busca_inicio",
                    "busca_navegador", "busca_lupa", "busca_fechar"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 

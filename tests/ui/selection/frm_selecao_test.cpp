@@ -436,9 +436,12 @@ TEST_F(FrmSelecaoHistoricoTest, ClickZonesOfALastTestedEntry) {
     EXPECT_EQ(SelecaoAtual().ModeloID, 110);
     EXPECT_EQ(SelecaoAtual().IDGrupoFalhas, 1);
     ControllerHideMensagens();
+    // The cloud report asks the service first: nothing listens on the port.
+    qputenv("TRAVENIX_SERVICE_HOST", "http://127.0.0.1:1");
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       QPoint(area.right() - 10, area.top() + 60));
-    EXPECT_TRUE(Mensagem().contains("DIAG1")) << Mensagem();
+    qunsetenv("TRAVENIX_SERVICE_HOST");
+    EXPECT_EQ(Mensagem(), Traduz("ServidorOffline"));
     ControllerHideMensagens();
     Esc();
     EXPECT_EQ(Aba(), "tbiModalidades");
