@@ -2,6 +2,7 @@
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
 #include "selection/selecao_atual.h"
+#include "support/espera_eventos.h"
 #include "ui/cloud/frm_login_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/ambiente_tela_selecao.h"
@@ -115,7 +116,7 @@ TEST_F(TelaLoginNorvia, LoginDoMenuAcendeOIconeEOLogoutApaga) {
     Digita("edtSenha", SenhaDemo);
     Clica(Form(), "btnEntrar");
     ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
-    QTRY_VERIFY(form.isNull());
+    EXPECT_TRUE(EsperaAte([&] { return form.isNull(); }));
     // The Norvia screen is not in the program yet: it says so.
     EXPECT_TRUE(Mensagem().contains(QStringLiteral("Norvia"))) << Mensagem().toStdString();
     EXPECT_TRUE(Icone("NVon"));
@@ -132,7 +133,7 @@ TEST_F(TelaLoginNorvia, LoginDoMenuAcendeOIconeEOLogoutApaga) {
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("ConfirmaLogoutNorvia")));
     Responde("imgOk");
     EXPECT_FALSE(LoginNorviaAtual().Logado());
-    QTRY_VERIFY(Icone("NVoff"));
+    EXPECT_TRUE(EsperaAte([&] { return Icone("NVoff"); }));
     Menu("btnLogoutNorvia");
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("NaoEstaLogadoNorvia")));
 }
@@ -150,7 +151,7 @@ TEST_F(TelaLoginNorvia, EquipamentoSemCadastroPergunta) {
     EXPECT_EQ(Pagina(), "tbiTermo");
     QPointer<TfrmLoginNorvia> termo = Form();
     Clica(Form(), "btnRecusar");
-    QTRY_VERIFY(termo.isNull());
+    EXPECT_TRUE(EsperaAte([&] { return termo.isNull(); }));
 
     Menu("btnNorvia");
     Responde("imgOk");
@@ -204,7 +205,7 @@ TEST_F(TelaLoginNorvia, OlhoMostraASenhaPorDoisSegundos) {
     EXPECT_EQ(senha->echoMode(), QLineEdit::Normal);
     QTest::qWait(1500);
     EXPECT_EQ(senha->echoMode(), QLineEdit::Normal);
-    QTRY_COMPARE_WITH_TIMEOUT(senha->echoMode(), QLineEdit::Password, 1500);
+    EXPECT_TRUE(EsperaAte([&] { return senha->echoMode() == QLineEdit::Password; }, 1500));
 }
 
 // A new workshop registers from its device: terms accepted, both addresses typed, the login
@@ -237,7 +238,7 @@ TEST_F(TelaLoginNorvia, CadastroDeEmpresaNovaPeloEquipamento) {
     Clica(Form(), "btnEntrar");
     ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
     EXPECT_TRUE(LoginNorviaAtual().Scanners->NrSerieNaLista(serie));
-    QTRY_COMPARE(Form(), nullptr);
+    EXPECT_TRUE(EsperaAte([&] { return Form() == nullptr; }));
 }
 
 // With the service down the entry stops at the reachability check: no form, no login.
@@ -269,7 +270,7 @@ TEST_F(TelaLoginNorvia, LoginSalvoVoltaNaVerificacaoDeAtualizacao) {
 
     // The next start: nobody logged, the saved login in the settings and the store.
     LoginNorviaAtual() = TEstadoLoginNorvia{};
-    QTRY_VERIFY(Icone("NVoff"));
+    EXPECT_TRUE(EsperaAte([&] { return Icone("NVoff"); }));
     TfrmAtualizacao atualizacao(*DmTravenix());
     FFrm->SetFrmAtualizacao(&atualizacao);
     Menu("btnConferirArquivos");
