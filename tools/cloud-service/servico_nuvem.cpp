@@ -1,6 +1,7 @@
 #include "servico_nuvem.h"
 
 #include "api_core_nuvem.h"
+#include "cep_nuvem.h"
 #include "cloud/raizes_servico.h"
 #include "common/falha.h"
 #include "empresa_nuvem.h"
@@ -18,6 +19,7 @@ TServicoNuvem::TServicoNuvem(const QString& pasta)
     RegistraRelatorios(FRotas, FBanco, FCaixa);
     RegistraApiCore(FRotas, FBanco);
     RegistraPortalEHistorico(FRotas, FBanco);
+    RegistraCep(FRotas);
 }
 
 std::optional<TPedidoNuvem> TServicoNuvem::Pedido(const QByteArray& metodo, const QUrl& url,
@@ -25,7 +27,7 @@ std::optional<TPedidoNuvem> TServicoNuvem::Pedido(const QByteArray& metodo, cons
     // Still encoded: a Base64 parameter may hold "/" (%2F), which must not split it.
     const QString caminho = url.path(QUrl::FullyEncoded);
     for (const QString& raiz : {PrefixoPortalCore, PrefixoServicoCore, PrefixoServico,
-                                PrefixoPortalServico, PrefixoHistorico}) {
+                                PrefixoPortalServico, PrefixoHistorico, PrefixoCep}) {
         if (!caminho.startsWith(raiz))
             continue;
         TPedidoNuvem pedido{raiz, metodo, {}, QUrlQuery(url), corpo};
