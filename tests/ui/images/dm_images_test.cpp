@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Status",
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
-                   "separa", "unir"}}),
+                   "separa", "unir"}},
+        CasoLista{"Norvia",
+                  TListaImagens::Norvia,
+                  {"nv_adicionar", "nv_apagar", "nv_buscar", "nv_cliente", "nv_data", "nv_fechar",
+                   "nv_placa", "nv_proximo", "nv_salvar", "nv_veiculo"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
