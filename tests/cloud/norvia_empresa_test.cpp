@@ -1,6 +1,5 @@
-#include "norvia_teste.h"
-
 #include "cloud/rest/chamadas_login.h"
+#include "norvia_teste.h"
 
 namespace travenix::teste {
 namespace {
@@ -179,8 +178,7 @@ TEST_F(EmpresaNorvia, RecusaDoServicoMostraAResposta) {
     FVista.Empresa.Numero = QStringLiteral("7");
     FServidor->Falhas().LigaErro(QStringLiteral("Empresa"));
     EXPECT_FALSE(FLogica.SalvaEmpresa());
-    EXPECT_EQ(FVista.Vistos(),
-              "Mensagem:Falha/FalhaAtualizarEmpresa/{\"result\":[\"ERRO\"]}");
+    EXPECT_EQ(FVista.Vistos(), "Mensagem:Falha/FalhaAtualizarEmpresa/{\"result\":[\"ERRO\"]}");
     EXPECT_EQ(FEstado.Empresa->Numero(), "7") << "the edits stay in the record";
 }
 
@@ -201,8 +199,7 @@ TEST_F(EmpresaNorvia, CompartilharGravaOTermoDeDicas) {
     FInternet = true;
     FServidor->Falhas().LigaErro(QStringLiteral("TermosUso"));
     FLogica.AlteraCompartilhar(true);
-    EXPECT_EQ(FVista.Vistos(),
-              "Mensagem:Atencao/Falha ao salvar opção de compartilhamento: ERRO");
+    EXPECT_EQ(FVista.Vistos(), "Mensagem:Atencao/Falha ao salvar opção de compartilhamento: ERRO");
     EXPECT_FALSE(FVista.Compartilhar) << "the switch goes back";
 }
 

@@ -1,5 +1,4 @@
 #include "norvia_teste.h"
-
 #include "settings/conf_locais.h"
 
 namespace travenix::teste {
@@ -10,8 +9,8 @@ using RelatoriosNorvia = BancadaNorvia;
 const QDate Hoje = QDate::currentDate();
 
 QString IdDemo(int diasAtras, const char* hora) {
-    return Hoje.addDays(-diasAtras).toString(QStringLiteral("yyMMdd")) +
-           QStringLiteral("100234") + QString::fromLatin1(hora);
+    return Hoje.addDays(-diasAtras).toString(QStringLiteral("yyMMdd")) + QStringLiteral("100234") +
+           QString::fromLatin1(hora);
 }
 
 // The demo reports, newest first: Ana's, one without customer, Bruno's, Carla's.
@@ -29,15 +28,15 @@ TEST_F(RelatoriosNorvia, UltimosRelatoriosComLinhasSemCliente) {
     EXPECT_EQ(FVista.DataFinal, Hoje);
     ASSERT_EQ(FVista.Linhas.size(), 4u);
     EXPECT_EQ(FVista.Linhas[0],
-              (TLinhaRelatorioNorvia{
-                  "Data/Hora: " + Hoje.addDays(-2).toString("dd/MM/yyyy") + " 09:30:00",
-                  "Cliente: Ana Souza", "Nr. Série: 100234 - Placa: ABC-1234",
-                  "FIAT - PALIO PALIO 1.0 Ano: 2012", Todos[0]}));
+              (TLinhaRelatorioNorvia{"Data/Hora: " + Hoje.addDays(-2).toString("dd/MM/yyyy") +
+                                         " 09:30:00",
+                                     "Cliente: Ana Souza", "Nr. Série: 100234 - Placa: ABC-1234",
+                                     "FIAT - PALIO PALIO 1.0 Ano: 2012", Todos[0]}));
     // The program stores its own reports without a customer.
     EXPECT_EQ(FVista.Linhas[1],
-              (TLinhaRelatorioNorvia{
-                  "Data/Hora: " + Hoje.addDays(-5).toString("dd/MM/yyyy") + " 14:10:00", "",
-                  "Nr. Série: 100234", "", Todos[1]}));
+              (TLinhaRelatorioNorvia{"Data/Hora: " + Hoje.addDays(-5).toString("dd/MM/yyyy") +
+                                         " 14:10:00",
+                                     "", "Nr. Série: 100234", "", Todos[1]}));
 }
 
 TEST_F(RelatoriosNorvia, LinhaDeClienteSemVeiculo) {
@@ -61,10 +60,8 @@ TEST_F(RelatoriosNorvia, BuscasPorTipoEPorData) {
         const char* texto;
         QStringList ids;
     } casos[] = {
-        {TBuscaNorvia::Placa, "abc", {Todos[0]}},
-        {TBuscaNorvia::Cliente, "lima", {Todos[2]}},
-        {TBuscaNorvia::Veiculo, "uno", {Todos[1]}},
-        {TBuscaNorvia::Veiculo, "ford ka", {Todos[3]}},
+        {TBuscaNorvia::Placa, "abc", {Todos[0]}},   {TBuscaNorvia::Cliente, "lima", {Todos[2]}},
+        {TBuscaNorvia::Veiculo, "uno", {Todos[1]}}, {TBuscaNorvia::Veiculo, "ford ka", {Todos[3]}},
         {TBuscaNorvia::Placa, "zzz", {}},
     };
     for (const auto& caso : casos) {
@@ -137,7 +134,8 @@ TEST_F(RelatoriosNorvia, ConsultaCEPPreencheOEndereco) {
     for (const auto& caso : falhas) {
         FVista.Eventos.clear();
         FLogica.BuscaCEP(QString::fromLatin1(caso.cep));
-        EXPECT_EQ(FVista.Vistos(), QStringLiteral("Mensagem:Falha/") + QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(FVista.Vistos(),
+                  QStringLiteral("Mensagem:Falha/") + QString::fromUtf8(caso.mensagem));
     }
     FServidor->SetOffline(true);
     TClassWSCEP endereco;

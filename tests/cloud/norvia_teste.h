@@ -65,9 +65,9 @@ public:
     QString Quantidade;
 };
 
-inline const TTextosProvisorios TextosProvisoriosTeste{
-    QStringLiteral("Cadastrar Empresa"), QStringLiteral("Cadastrar Operador"),
-    QStringLiteral("Indefinido")};
+inline const TTextosProvisorios TextosProvisoriosTeste{QStringLiteral("Cadastrar Empresa"),
+                                                       QStringLiteral("Cadastrar Operador"),
+                                                       QStringLiteral("Indefinido")};
 
 // The Norvia screen's logic against the local service with its demo reports, logged in to the
 // demo company.

@@ -39,13 +39,12 @@ void RegistraCep(TRotasNuvem& rotas) {
         for (const TCepDemo& demo : CepsDemo) {
             if (cep != QLatin1String(demo.Cep))
                 continue;
-            return JsonPuro(QJsonObject{
-                {QStringLiteral("cep"), cep.left(5) + u'-' + cep.mid(5)},
-                {QStringLiteral("logradouro"), Texto(demo.Logradouro)},
-                {QStringLiteral("complemento"), QString()},
-                {QStringLiteral("bairro"), Texto(demo.Bairro)},
-                {QStringLiteral("localidade"), Texto(demo.Localidade)},
-                {QStringLiteral("uf"), Texto(demo.Uf)}});
+            return JsonPuro(QJsonObject{{QStringLiteral("cep"), cep.left(5) + u'-' + cep.mid(5)},
+                                        {QStringLiteral("logradouro"), Texto(demo.Logradouro)},
+                                        {QStringLiteral("complemento"), QString()},
+                                        {QStringLiteral("bairro"), Texto(demo.Bairro)},
+                                        {QStringLiteral("localidade"), Texto(demo.Localidade)},
+                                        {QStringLiteral("uf"), Texto(demo.Uf)}});
         }
         return JsonPuro(QJsonObject{{QStringLiteral("erro"), true}});
     });

@@ -36,7 +36,7 @@ const TFalhaSemente FalhasSemente[] = {
 
 struct TRelatorioSemente {
     int DiasAtras;
-    const char* Hora; // "HH:mm:ss"
+    const char* Hora;    // "HH:mm:ss"
     const char* Cliente; // none: a report the program made without a customer
     const char* Email;
     const char* Placa;
@@ -48,11 +48,11 @@ struct TRelatorioSemente {
 };
 
 const TRelatorioSemente RelatoriosSemente[] = {
-    {2, "09:30:00", "Ana Souza", "ana.souza@exemplo.br", "ABC-1234", "FIAT", "PALIO",
-     "PALIO 1.0", 2012, "P0100"},
+    {2, "09:30:00", "Ana Souza", "ana.souza@exemplo.br", "ABC-1234", "FIAT", "PALIO", "PALIO 1.0",
+     2012, "P0100"},
     {5, "14:10:00", nullptr, nullptr, nullptr, "FIAT", "UNO", "UNO 1.0", 0, "P0102"},
-    {12, "16:45:00", "Bruno Lima", "bruno.lima@exemplo.br", "XYZ-9876", "VOLKAR", "GOL",
-     "GOL 1.6", 2015, "P0101"},
+    {12, "16:45:00", "Bruno Lima", "bruno.lima@exemplo.br", "XYZ-9876", "VOLKAR", "GOL", "GOL 1.6",
+     2015, "P0101"},
     {45, "08:05:00", "Carla Dias", "carla.dias@exemplo.br", "QWE-5678", "FORD", "KA", "KA 1.0",
      2018, "P0112"},
 };

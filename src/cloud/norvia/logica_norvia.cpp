@@ -167,8 +167,8 @@ void TLogicaNorvia::AlteraCompartilhar(bool ALigado) {
                                  : RecusarTermo(FRest, empresa, TermoDicas);
     if (gravado)
         return;
-    FVista.Mensagem(Atencao, QStringLiteral("Falha ao salvar opção de compartilhamento: ") +
-                                 TextoErro);
+    FVista.Mensagem(Atencao,
+                    QStringLiteral("Falha ao salvar opção de compartilhamento: ") + TextoErro);
     // The switch shows what the service keeps.
     FVista.MostraCompartilhar(!ALigado);
 }

@@ -27,16 +27,16 @@ TframeTelefone::TframeTelefone(const QString& nome, QWidget* parent) : QWidget(p
     edtDDI = CriaEditNorvia(QStringLiteral("edtDDI"), LimiteDDI, false, e, this);
     edtDDD = CriaEditNorvia(QStringLiteral("edtDDD"), LimiteDDD, true, e, this);
     edtTelefone = CriaEditNorvia(QStringLiteral("edtTelefone"), LimiteTelefone, true, e, this);
-    btnApagar = CriaBotaoImagemNorvia(QStringLiteral("btnApagar"), QStringLiteral("nv_apagar"),
-                                      40, e, this);
+    btnApagar = CriaBotaoImagemNorvia(QStringLiteral("btnApagar"), QStringLiteral("nv_apagar"), 40,
+                                      e, this);
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(0, 0, 0, 0);
     grade->setHorizontalSpacing(e(8));
     grade->setVerticalSpacing(e(2));
-    grade->addWidget(CriaRotuloNorvia(QStringLiteral("lblDDI"), QStringLiteral("DDI"), e, this),
-                     0, 0);
-    grade->addWidget(CriaRotuloNorvia(QStringLiteral("lblDDD"), QStringLiteral("DDD"), e, this),
-                     0, 1);
+    grade->addWidget(CriaRotuloNorvia(QStringLiteral("lblDDI"), QStringLiteral("DDI"), e, this), 0,
+                     0);
+    grade->addWidget(CriaRotuloNorvia(QStringLiteral("lblDDD"), QStringLiteral("DDD"), e, this), 0,
+                     1);
     grade->addWidget(
         CriaRotuloNorvia(QStringLiteral("lblTelefone"), QStringLiteral("Telefone"), e, this), 0, 2);
     grade->addWidget(edtDDI, 1, 0);

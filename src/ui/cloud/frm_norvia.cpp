@@ -1,5 +1,6 @@
 #include "ui/cloud/frm_norvia.h"
 
+#include "common/falha.h"
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
@@ -13,7 +14,6 @@
 #include "ui/toolkit/traduz_form.h"
 #include "ui/toolkit/widgets_tela.h"
 
-#include "common/falha.h"
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -116,8 +116,8 @@ void TfrmNorvia::CriaTitulo() {
     retTitulo->setFixedHeight(e(AlturaTitulo));
     imgExit = CriaBotaoImagemNorvia(QStringLiteral("imgExit"), QStringLiteral("nv_fechar"), 44, e,
                                     retTitulo);
-    imgSalva = CriaBotaoImagemNorvia(QStringLiteral("imgSalva"), QStringLiteral("nv_salvar"), 44,
-                                     e, retTitulo);
+    imgSalva = CriaBotaoImagemNorvia(QStringLiteral("imgSalva"), QStringLiteral("nv_salvar"), 44, e,
+                                     retTitulo);
     lblTitulo = new QLabel(retTitulo);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);
@@ -146,6 +146,7 @@ void TfrmNorvia::CriaBotoes() {
         celula->setObjectName(QStringLiteral("retGridBtn0%1").arg(i + 2));
         FBotoes[i] = CriaBotao(QStringLiteral("btnGridBtn0%1").arg(i + 2),
                                QString::fromUtf8(NomesBotoes[i]), celula);
+        FBotoes[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         auto* dentro = new QHBoxLayout(celula);
         dentro->setContentsMargins(0, 0, 0, 0);
         dentro->addWidget(FBotoes[i]);
@@ -188,9 +189,15 @@ QWidget* TfrmNorvia::CriaOperador() {
 }
 
 void TfrmNorvia::LigaPaginas() {
-    tbiEmpresa->AoBuscarCEP = [this](const QString& cep) { FLogica.BuscaCEP(cep); };
-    tbiEmpresa->AoAdicionarTelefone = [this] { FLogica.AdicionaTelefone(); };
-    tbiEmpresa->AoCompartilhar = [this](bool ligado) { FLogica.AlteraCompartilhar(ligado); };
+    tbiEmpresa->AoBuscarCEP = [this](const QString& cep) {
+        FLogica.BuscaCEP(cep);
+    };
+    tbiEmpresa->AoAdicionarTelefone = [this] {
+        FLogica.AdicionaTelefone();
+    };
+    tbiEmpresa->AoCompartilhar = [this](bool ligado) {
+        FLogica.AlteraCompartilhar(ligado);
+    };
     tbiListaRelatorio->AoEscolherBusca = [this](TBuscaNorvia busca) {
         MostraNext(false);
         FLogica.EscolheBusca(busca);
@@ -320,10 +327,10 @@ void TfrmNorvia::MostraOperador(const TTelaOperador& ATela) {
 }
 
 TTelaOperador TfrmNorvia::LeOperador() const {
-    return TTelaOperador{edtUsuarioCPF->text(),
-                         TCampoNorvia{edtUsuarioNome->text(),
-                                      edtUsuarioNome->property("TagString").toString()},
-                         edtUsuarioPass->text()};
+    return TTelaOperador{
+        edtUsuarioCPF->text(),
+        TCampoNorvia{edtUsuarioNome->text(), edtUsuarioNome->property("TagString").toString()},
+        edtUsuarioPass->text()};
 }
 
 void TfrmNorvia::FocoSenha() {

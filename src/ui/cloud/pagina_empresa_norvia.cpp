@@ -50,12 +50,12 @@ TPaginaEmpresaNorvia::TPaginaEmpresaNorvia(QWidget* parent) : QScrollArea(parent
     // The postal code with its lookup button beside it.
     auto* linhaCEP = new QHBoxLayout;
     edtCEP = CriaEditNorvia(QStringLiteral("edtCEP"), 10, true, e, layEmpresa);
-    spbBuscaCEP = CriaBotaoImagemNorvia(QStringLiteral("spbBuscaCEP"),
-                                        QStringLiteral("nv_buscar"), 40, e, layEmpresa);
+    spbBuscaCEP = CriaBotaoImagemNorvia(QStringLiteral("spbBuscaCEP"), QStringLiteral("nv_buscar"),
+                                        40, e, layEmpresa);
     linhaCEP->addWidget(edtCEP, 1);
     linhaCEP->addWidget(spbBuscaCEP);
-    FItens->addWidget(CriaRotuloNorvia(QStringLiteral("lblCEP"), QStringLiteral("CEP:"), e,
-                                       layEmpresa));
+    FItens->addWidget(
+        CriaRotuloNorvia(QStringLiteral("lblCEP"), QStringLiteral("CEP:"), e, layEmpresa));
     FItens->addLayout(linhaCEP);
     edtEndereco = Campo(QStringLiteral("edtEndereco"), QStringLiteral("Endereço:"), 250, false);
     edtNumero = Campo(QStringLiteral("edtNumero"), QStringLiteral("Número:"), 10, false);
@@ -68,8 +68,8 @@ TPaginaEmpresaNorvia::TPaginaEmpresaNorvia(QWidget* parent) : QScrollArea(parent
     cbxEstado->addItems(EstadosBrasil());
     cbxEstado->setFixedHeight(e(40));
     e.AplicaEstiloEdit(cbxEstado, 15);
-    FItens->addWidget(CriaRotuloNorvia(QStringLiteral("lblEstado"), QStringLiteral("Estado:"), e,
-                                       layEmpresa));
+    FItens->addWidget(
+        CriaRotuloNorvia(QStringLiteral("lblEstado"), QStringLiteral("Estado:"), e, layEmpresa));
     FItens->addWidget(cbxEstado);
     edtEmail = Campo(QStringLiteral("edtEmail"), QStringLiteral("E-mail:"), 150, false);
     edtSite = Campo(QStringLiteral("edtSite"), QStringLiteral("Site:"), 150, false);
@@ -128,8 +128,7 @@ TPaginaEmpresaNorvia::TPaginaEmpresaNorvia(QWidget* parent) : QScrollArea(parent
 QLineEdit* TPaginaEmpresaNorvia::Campo(const QString& nome, const QString& rotulo, int limite,
                                        bool numerico) {
     const TEscala e(Contexto().FatorEscala);
-    FItens->addWidget(
-        CriaRotuloNorvia(QStringLiteral("lbl") + nome.mid(3), rotulo, e, layEmpresa));
+    FItens->addWidget(CriaRotuloNorvia(QStringLiteral("lbl") + nome.mid(3), rotulo, e, layEmpresa));
     QLineEdit* edit = CriaEditNorvia(nome, limite, numerico, e, layEmpresa);
     FItens->addWidget(edit);
     return edit;

@@ -81,8 +81,7 @@ TPaginaRelatoriosNorvia::TPaginaRelatoriosNorvia(QWidget* parent) : QWidget(pare
         QStringLiteral("QListWidget { background: white; border: 1px solid %1; }"
                        "QListWidget::item { border-bottom: 1px solid %2; }"
                        "QListWidget::item:selected { background: %3; }")
-            .arg(CorCss(Tema::CorBarra), CorCss(Tema::CorPainelInicio),
-                 CorCss(Tema::CorDestaque)));
+            .arg(CorCss(Tema::CorBarra), CorCss(Tema::CorPainelInicio), CorCss(Tema::CorDestaque)));
     itens->addWidget(ltvEscolheRelatorio, 1);
     lblQtdRel = new QLabel(this);
     lblQtdRel->setObjectName(QStringLiteral("lblQtdRel"));
@@ -208,8 +207,9 @@ void TPaginaRelatoriosNorvia::MostraRelatorios(const std::vector<TLinhaRelatorio
     ltvEscolheRelatorio->setUpdatesEnabled(false);
     ltvEscolheRelatorio->clear();
     for (const TLinhaRelatorioNorvia& linha : linhas) {
-        auto* item = new QListWidgetItem(linha.Texto, ltvEscolheRelatorio);
+        auto* item = new QListWidgetItem(ltvEscolheRelatorio);
         item->setData(PapelID, linha.ID);
+        item->setData(PapelTexto, linha.Texto);
         item->setData(PapelDet1, linha.Det1);
         item->setData(PapelDet1 + 1, linha.Det2);
         item->setData(PapelDet1 + 2, linha.Det3);
@@ -218,8 +218,6 @@ void TPaginaRelatoriosNorvia::MostraRelatorios(const std::vector<TLinhaRelatorio
         texto->setAttribute(Qt::WA_TransparentForMouseEvents);
         texto->setContentsMargins(e(8), e(6), e(8), e(6));
         e.AplicaEstiloTexto(texto, Tema::CorTextoEscuro, FonteLinha);
-        // The label paints the line; the item keeps its text for the tests and the search.
-        item->setForeground(Qt::transparent);
         item->setSizeHint(texto->sizeHint());
         ltvEscolheRelatorio->setItemWidget(item, texto);
     }

@@ -21,9 +21,11 @@ namespace travenix {
 class TPaginaRelatoriosNorvia : public QWidget {
     Q_OBJECT
 public:
-    // The data roles of a list line: the report id (tag text) and the three detail texts.
+    // The data roles of a list line: the report id (tag text), the main text and the three
+    // detail texts (a label paints them).
     static constexpr int PapelID = Qt::UserRole;
-    static constexpr int PapelDet1 = Qt::UserRole + 1;
+    static constexpr int PapelTexto = Qt::UserRole + 1;
+    static constexpr int PapelDet1 = Qt::UserRole + 2;
 
     explicit TPaginaRelatoriosNorvia(QWidget* parent);
 

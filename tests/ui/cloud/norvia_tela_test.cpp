@@ -68,7 +68,10 @@ TEST_F(TelaNorvia, BuscaPorPlacaEAbreORelatorioEscolhido) {
     QTest::keyClick(Filho<QLineEdit>(frm, "edtBuscaFalhasExtra"), Qt::Key_Return);
     ASSERT_EQ(lista->count(), 1);
     const QString id = Ids(lista).first();
-    EXPECT_TRUE(lista->item(0)->text().startsWith(QStringLiteral("Data/Hora: ")));
+    EXPECT_TRUE(lista->item(0)
+                    ->data(TPaginaRelatoriosNorvia::PapelTexto)
+                    .toString()
+                    .startsWith(QStringLiteral("Data/Hora: ")));
     EXPECT_EQ(lista->item(0)->data(TPaginaRelatoriosNorvia::PapelDet1).toString(),
               "Cliente: Ana Souza");
 
