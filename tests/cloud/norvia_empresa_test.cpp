@@ -7,7 +7,9 @@ namespace {
 using EmpresaNorvia = BancadaNorvia;
 
 TEST_F(EmpresaNorvia, MostraAEmpresaEPoeOsProvisoriosComoPrompt) {
-    FLogica.AbreEmpresa();
+    FLogica.Inicializa();
+    EXPECT_EQ(FLogica.EmailLido(), EmailDemo);
+    EXPECT_EQ(FLogica.Pagina(), TPaginaNorvia::Empresa) << "the page the opener asked for";
     EXPECT_EQ(FVista.Vistos(), "Pagina:Empresa");
     EXPECT_EQ(FVista.Empresa.CNPJ, "11.222.333/0001-81");
     EXPECT_EQ(FVista.Empresa.Razao, (TCampoNorvia{"Oficina Demonstração Ltda", {}}));

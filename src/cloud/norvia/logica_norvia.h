@@ -55,7 +55,6 @@ public:
     void AbreRelatorio(const QString& AId);
 
     TPaginaNorvia Pagina() const { return FPagina; }
-    TBuscaNorvia Busca() const { return FBusca; }
     const QString& EmailLido() const { return FEmailLido; }
 
 private:

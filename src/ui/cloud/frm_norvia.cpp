@@ -230,7 +230,6 @@ void TfrmNorvia::OpenTab(TTypeTab ATab, const QString& AEmail) {
         FMacAddress = equipamento.MacAddress;
     }
     GridLayMostraColunas(gridBotoes, true);
-    tbiEmpresa->AjustaCompartilhar(parentWidget() ? Landscape(Contexto()) : true);
     if (parentWidget())
         setGeometry(parentWidget()->rect());
     show();

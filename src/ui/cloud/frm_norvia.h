@@ -37,8 +37,6 @@ public:
         FAoAbrirRelatorio = std::move(AHook);
     }
 
-    TLogicaNorvia& Logica() { return FLogica; }
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
