@@ -11,6 +11,9 @@ inline const QString PrefixoServicoCore = QStringLiteral("/norvia/api/");
 inline const QString PrefixoServico = QStringLiteral("/norvia/metodos/");
 inline const QString PrefixoPortalServico = QStringLiteral("/portal/metodos/");
 inline const QString PrefixoHistorico = QStringLiteral("/historico/");
+// The postal-code lookup the local service plays: its calls are "ws/" + eight digits + "/json/",
+// as on the public service, so the lookup's address is host + this prefix + "ws/".
+inline const QString PrefixoCep = QStringLiteral("/cep/");
 
 // The fault web search's result page below the service host: the local service plays the
 // search engine there, so the search screen works without the internet in tests and the demo.

@@ -6,6 +6,7 @@
 #include "common/falha.h"
 #include "encerramento_sinal.h"
 #include "opcoes_servico_nuvem.h"
+#include "semente_nuvem.h"
 #include "servidor_nuvem.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         TServidorNuvem servidor(opcoes.Dados);
+        // The demo's Norvia screen has reports to list and search.
+        SemeiaRelatoriosDemo(servidor.Servico().Banco());
         // Listening first: "offline" at start keeps the port it will come back to.
         servidor.Escuta(opcoes.Porta);
         TComandosServicoNuvem comandos(servidor);

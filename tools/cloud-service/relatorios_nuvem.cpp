@@ -73,7 +73,8 @@ void GravaCliente(TBancoNuvem& banco, const QJsonObject& cliente) {
     }
 }
 
-// Stores the report; false when it has no id or no company.
+} // namespace
+
 bool GravaRelatorio(TBancoNuvem& banco, const QJsonObject& relatorio) {
     const QString id = Texto(relatorio, "FID");
     const qint64 empresa = InteiroMembro(Sub(relatorio, "FEmpresa"), QStringLiteral("FID"));
@@ -91,6 +92,8 @@ bool GravaRelatorio(TBancoNuvem& banco, const QJsonObject& relatorio) {
                  Sql(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs))));
     return true;
 }
+
+namespace {
 
 QJsonObject LeRelatorio(TBancoNuvem& banco, const QString& id) {
     return QJsonDocument::fromJson(

@@ -15,6 +15,9 @@ class TRotasNuvem;
 // newest first, and RelatorioPorEmail/ sends a stored one.
 void RegistraRelatorios(TRotasNuvem& rotas, TBancoNuvem& banco, TCaixaSaida& caixa);
 
+// Stores a report; false when it has no id or no company.
+bool GravaRelatorio(TBancoNuvem& banco, const QJsonObject& relatorio);
+
 // The report as a small HTML page for the e-mail.
 QString RelatorioHtml(const QJsonObject& relatorio);
 

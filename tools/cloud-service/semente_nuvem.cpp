@@ -2,9 +2,12 @@
 
 #include "banco_nuvem.h"
 #include "registro_nuvem.h"
+#include "relatorios_nuvem.h"
 #include "senha_nuvem.h"
 
+#include "json/json_form.h"
 #include <QDate>
+#include <QJsonArray>
 
 namespace travenix {
 
@@ -31,7 +34,107 @@ const TFalhaSemente FalhasSemente[] = {
     {"P0112", "Sensor de temperatura do ar de admissão - sinal baixo", {}},
 };
 
+struct TRelatorioSemente {
+    int DiasAtras;
+    const char* Hora;    // "HH:mm:ss"
+    const char* Cliente; // none: a report the program made without a customer
+    const char* Email;
+    const char* Placa;
+    const char* Montadora;
+    const char* Grupo;
+    const char* Modelo;
+    int Ano;
+    const char* Falha;
+};
+
+const TRelatorioSemente RelatoriosSemente[] = {
+    {2, "09:30:00", "Ana Souza", "ana.souza@exemplo.br", "ABC-1234", "FIAT", "PALIO", "PALIO 1.0",
+     2012, "P0100"},
+    {5, "14:10:00", nullptr, nullptr, nullptr, "FIAT", "UNO", "UNO 1.0", 0, "P0102"},
+    {12, "16:45:00", "Bruno Lima", "bruno.lima@exemplo.br", "XYZ-9876", "VOLKAR", "GOL", "GOL 1.6",
+     2015, "P0101"},
+    {45, "08:05:00", "Carla Dias", "carla.dias@exemplo.br", "QWE-5678", "FORD", "KA", "KA 1.0",
+     2018, "P0112"},
+};
+
+QJsonObject Lista(const QJsonObject& item) {
+    return ListaJson(QJsonArray{item});
+}
+
+QJsonObject RelatorioSemente(const TRelatorioSemente& r, const QJsonObject& empresa,
+                             const QJsonObject& operador) {
+    const QDateTime momento(QDate::currentDate().addDays(-r.DiasAtras),
+                            QTime::fromString(QString::fromLatin1(r.Hora)));
+    const QString id = momento.toString(QStringLiteral("yyMMdd")) + QStringLiteral("100234") +
+                       momento.toString(QStringLiteral("HHmmss"));
+    const QJsonObject falha{{"fALHA_PC", QString::fromLatin1(r.Falha)},
+                            {"fALHA_TK", QString::fromLatin1(r.Falha)},
+                            {"iNDICE", 1},
+                            {"dESCRICAO", QStringLiteral("Falha registrada no diagnóstico")},
+                            {"solucao", QJsonObject{{"iD", ""}, {"descricao", ""}}}};
+    const QJsonObject secao{{"iD", id.left(12) + QStringLiteral("001")},
+                            {"iD_LOG_SW", 1},
+                            {"mONTADORA_STR", QString::fromLatin1(r.Montadora)},
+                            {"gRUPO_MODELO_STR", QString::fromLatin1(r.Grupo)},
+                            {"mODELO_STR", QString::fromLatin1(r.Modelo)},
+                            {"sISTEMA_STR", QStringLiteral("INJEÇÃO")},
+                            {"listaFalhas", Lista(falha)}};
+    QJsonValue cliente = QJsonValue::Null;
+    if (r.Cliente) {
+        const QJsonObject veiculo{{"iD", 0},
+                                  {"pLACA", QString::fromLatin1(r.Placa)},
+                                  {"mONTADORA_STR", QString::fromLatin1(r.Montadora)},
+                                  {"gRUPO_MODELO_STR", QString::fromLatin1(r.Grupo)},
+                                  {"mODELO_STR", QString::fromLatin1(r.Modelo)},
+                                  {"aNO", r.Ano},
+                                  {"selecionado", true}};
+        cliente = QJsonObject{{"eMAIL", QString::fromLatin1(r.Email)},
+                              {"nOME", QString::fromUtf8(r.Cliente)},
+                              {"listaVeiculos", Lista(veiculo)}};
+    }
+    return QJsonObject{{"iD", id},
+                       {"data", momento.toString(QStringLiteral("dd/MM/yyyy"))},
+                       {"hora", momento.toString(QStringLiteral("HH:mm:ss"))},
+                       {"dataSQL", momento.toString(QStringLiteral("yyyy-MM-dd"))},
+                       {"horaSQL", momento.toString(QStringLiteral("HH:mm:ss"))},
+                       {"nr_Serie", 100234},
+                       {"service_Pack", 7},
+                       {"firmware", QStringLiteral("3.10")},
+                       {"listaLogs", Lista(secao)},
+                       {"listaFalhasExtra", ListaJson(QJsonArray())},
+                       {"empresa", empresa},
+                       {"usuario", operador},
+                       {"cliente", cliente}};
+}
+
 } // namespace
+
+void SemeiaRelatoriosDemo(TBancoNuvem& banco) {
+    const TResultadoSqlite empresa = banco.Consulta(
+        QStringLiteral("SELECT id, razao_social, nome_fantasia, cnpj, email FROM empresas "
+                       "WHERE email = 'oficina@demo.travenix'"));
+    if (empresa.Linhas.empty())
+        return;
+    const qint64 id = Celula(empresa).toLongLong();
+    if (!banco.Consulta(QStringLiteral("SELECT 1 FROM relatorios WHERE empresa_id = %1").arg(id))
+             .Linhas.empty())
+        return;
+    const QJsonObject registroEmpresa{{"iD", id},
+                                      {"razao_Social", Celula(empresa, 0, 1).toString()},
+                                      {"nome_Fantasia", Celula(empresa, 0, 2).toString()},
+                                      {"cNPJ", Celula(empresa, 0, 3).toString()},
+                                      {"email", Celula(empresa, 0, 4).toString()}};
+    const TResultadoSqlite operador = banco.Consulta(
+        QStringLiteral("SELECT id, nome, email, cpf FROM operadores WHERE empresa_id = %1 "
+                       "ORDER BY id LIMIT 1")
+            .arg(id));
+    const QJsonObject registroOperador{{"iD", Celula(operador).toLongLong()},
+                                       {"nome", Celula(operador, 0, 1).toString()},
+                                       {"email", Celula(operador, 0, 2).toString()},
+                                       {"cPF", Celula(operador, 0, 3).toString()}};
+    for (const TRelatorioSemente& r : RelatoriosSemente)
+        GravaRelatorio(banco, RelatorioSemente(r, registroEmpresa, registroOperador));
+}
 
 void SemeiaDemo(TBancoNuvem& banco) {
     const QString hoje = QDate::currentDate().toString(Qt::ISODate);

@@ -2,6 +2,7 @@
 
 #include "api_core_nuvem.h"
 #include "busca_nuvem.h"
+#include "cep_nuvem.h"
 #include "cloud/raizes_servico.h"
 #include "common/falha.h"
 #include "empresa_nuvem.h"
@@ -20,6 +21,7 @@ TServicoNuvem::TServicoNuvem(const QString& pasta)
     RegistraApiCore(FRotas, FBanco);
     RegistraPortalEHistorico(FRotas, FBanco);
     RegistraBusca(FRotas);
+    RegistraCep(FRotas);
 }
 
 std::optional<TPedidoNuvem> TServicoNuvem::Pedido(const QByteArray& metodo, const QUrl& url,
@@ -27,7 +29,7 @@ std::optional<TPedidoNuvem> TServicoNuvem::Pedido(const QByteArray& metodo, cons
     // Still encoded: a Base64 parameter may hold "/" (%2F), which must not split it.
     const QString caminho = url.path(QUrl::FullyEncoded);
     for (const QString& raiz : {PrefixoPortalCore, PrefixoServicoCore, PrefixoServico,
-                                PrefixoPortalServico, PrefixoHistorico, PrefixoBusca}) {
+                                PrefixoPortalServico, PrefixoHistorico, PrefixoBusca, PrefixoCep}) {
         if (!caminho.startsWith(raiz))
             continue;
         TPedidoNuvem pedido{raiz, metodo, {}, QUrlQuery(url), corpo};

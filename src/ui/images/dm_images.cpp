@@ -21,7 +21,8 @@ struct PastaLista {
 constexpr PastaLista Pastas[] = {{"fundos", TListaImagens::Fundos},
                                  {"menu", TListaImagens::Menu},
                                  {"categorias", TListaImagens::Categorias},
-                                 {"status", TListaImagens::Status}};
+                                 {"status", TListaImagens::Status},
+                                 {"norvia", TListaImagens::Norvia}};
 
 std::unique_ptr<TdmImages>& Instancia() {
     static std::unique_ptr<TdmImages> dm;

@@ -15,6 +15,7 @@ enum class TListaImagens {
     Menu,       // start-list pictures
     Categorias, // category pictures
     Status,     // status and tool-bar pictures
+    Norvia,     // the Norvia screen's buttons and search kinds
 };
 
 // The picture data module: our SVG artwork, handed out by name and rendered at the size a

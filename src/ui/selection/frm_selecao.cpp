@@ -8,6 +8,7 @@
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/cloud/entrada_norvia.h"
+#include "ui/cloud/frm_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -772,10 +773,10 @@ void TfrmSelecao::Norvia() {
     if (nrSerie == 0)
         nrSerie = ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("NR_SERIE")).toInt();
     TPassosEntradaNorvia passos;
-    // The Norvia screen itself is not in the program yet.
     passos.AbreNorvia = [this] {
         AtualizaIconeNorvia();
-        FuncaoIndisponivel(QStringLiteral("Norvia"));
+        // The screen frees itself as it closes.
+        AbreNorvia(this, AmbienteNorvia(), TTypeTab::tabRelatorio, LoginNorviaAtual().Email, {});
     };
     passos.ConectaEquipamento = [this] {
         AcaoDiagnostico().Acao().Executa(TOrigemConexao::ocNorvia);

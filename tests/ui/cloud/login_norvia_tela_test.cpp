@@ -4,6 +4,7 @@
 #include "selection/selecao_atual.h"
 #include "support/espera_eventos.h"
 #include "ui/cloud/frm_login_norvia.h"
+#include "ui/cloud/frm_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/ambiente_tela_selecao.h"
 #include "ui/selection/frm_selecao.h"
@@ -117,10 +118,17 @@ TEST_F(TelaLoginNorvia, LoginDoMenuAcendeOIconeEOLogoutApaga) {
     Clica(Form(), "btnEntrar");
     ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
     EXPECT_TRUE(EsperaAte([&] { return form.isNull(); }));
-    // The Norvia screen is not in the program yet: it says so.
-    EXPECT_TRUE(Mensagem().contains(QStringLiteral("Norvia"))) << Mensagem().toStdString();
+    // The Norvia screen opens over the lists on its reports page; closed, the lists are back.
+    QPointer<TfrmNorvia> norvia = FrmNorvia();
+    ASSERT_FALSE(norvia.isNull()) << Mensagem().toStdString();
+    EXPECT_TRUE(norvia->isVisible());
+    EXPECT_TRUE(EsperaAte([&] {
+        return Filho<QStackedWidget>(norvia, "tbcPrincipal")->currentWidget()->objectName() ==
+               QStringLiteral("tbiListaRelatorio");
+    }));
     EXPECT_TRUE(Icone("NVon"));
-    ControllerHideMensagens();
+    Clica(norvia, "imgExit");
+    EXPECT_TRUE(EsperaAte([&] { return norvia.isNull(); }));
 
     auto* modalidades = Filho<QListWidget>(FFrm.get(), "lstModalidades");
     QTest::mouseClick(modalidades->viewport(), Qt::LeftButton, {},

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
                    "separa", "unir", "email", "busca_voltar", "busca_avancar", "busca_inicio",
-                   "busca_navegador", "busca_lupa", "busca_fechar"}}),
+                   "busca_navegador", "busca_lupa", "busca_fechar"}},
+        CasoLista{"Norvia",
+                  TListaImagens::Norvia,
+                  {"nv_adicionar", "nv_apagar", "nv_buscar", "nv_cliente", "nv_data", "nv_fechar",
+                   "nv_placa", "nv_proximo", "nv_salvar", "nv_veiculo"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
