@@ -4,6 +4,7 @@
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
+#include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/campos_norvia.h"
 #include "ui/cloud/pagina_empresa_norvia.h"
 #include "ui/cloud/pagina_relatorios_norvia.h"
@@ -351,15 +352,9 @@ void TfrmNorvia::MostraRelatorios(const std::vector<TLinhaRelatorioNorvia>& ALin
     tbiListaRelatorio->MostraRelatorios(ALinhas, AQuantidade);
 }
 
+// The report screen goes over this one; closing it only closes it.
 void TfrmNorvia::AbreRelatorio(const QString& AId) {
-    if (FAoAbrirRelatorio) {
-        FAoAbrirRelatorio(AId);
-        return;
-    }
-    DebugText(QStringLiteral("Tela de relatório ainda não disponível: ") + AId);
-    FDialogos.Mensagem(QStringLiteral("Informacao"),
-                       QStringLiteral("A tela de relatório ainda não está disponível nesta "
-                                      "versão."));
+    AbreRelatorioSalvo(this, AId, {});
 }
 
 // ---- the program's one screen ----------------------------------------------------------------

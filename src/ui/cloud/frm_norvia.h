@@ -32,10 +32,6 @@ public:
     // Stores the page and e-mail and shows the screen; the start timer opens the page.
     void OpenTab(TTypeTab ATab, const QString& AEmail);
     void SetEvent_Close(TNotifyEvent AEvento) { FEvent_Close = std::move(AEvento); }
-    // Opens a stored report on the report screen; by default says it is not available.
-    void SetAoAbrirRelatorio(std::function<void(const QString&)> AHook) {
-        FAoAbrirRelatorio = std::move(AHook);
-    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -81,7 +77,6 @@ private:
     TDialogosNorvia FDialogos;
     TLogicaNorvia FLogica;
     TNotifyEvent FEvent_Close;
-    std::function<void(const QString&)> FAoAbrirRelatorio;
     QString FItemSelecionado;
     int FNrSerie = 0;
     QString FMacAddress;

@@ -1,6 +1,8 @@
 #include "i18n/dicionario.h"
 #include "norvia_tela_teste.h"
 #include "support/espera_eventos.h"
+#include "ui/cloud/abre_relatorio.h"
+#include "ui/cloud/frm_relatorio.h"
 #include "ui/cloud/pagina_relatorios_norvia.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/imagem_icone.h"
@@ -79,14 +81,17 @@ TEST_F(TelaNorvia, BuscaPorPlacaEAbreORelatorioEscolhido) {
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(0)).center());
     ASSERT_TRUE(next->isVisible());
-    // Not wired to the report screen: it says so.
+    // The chosen report opens on the report screen over this one; closing it leaves this one.
     Clica(frm, "circNext");
-    EXPECT_TRUE(Mensagem().contains(QStringLiteral("relatório"))) << Mensagem().toStdString();
-    ControllerHideMensagens();
-    QString aberto;
-    frm->SetAoAbrirRelatorio([&aberto](const QString& relatorio) { aberto = relatorio; });
-    Clica(frm, "circNext");
-    EXPECT_EQ(aberto, id);
+    QPointer<TfrmRelatorio> relatorio = FrmRelatorio();
+    ASSERT_FALSE(relatorio.isNull()) << Mensagem().toStdString();
+    EXPECT_TRUE(relatorio->isVisible());
+    ASSERT_NE(relatorio->Logica().Atual(), nullptr);
+    EXPECT_EQ(relatorio->Logica().Atual()->ID(), id);
+    EXPECT_TRUE(Filho<QLabel>(relatorio, "lblNomeCliente")->text().startsWith("Ana Souza"));
+    QTest::mouseClick(Filho<TImagemIcone>(relatorio, "imgCancelaRelatorio"), Qt::LeftButton);
+    EXPECT_TRUE(EsperaAte([&] { return relatorio.isNull(); }));
+    EXPECT_TRUE(frm->isVisible());
 
     Clica(frm, "imgExit");
     EXPECT_TRUE(EsperaAte([&] { return frm.isNull(); }));
