@@ -8,7 +8,6 @@
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/cloud/entrada_norvia.h"
-#include "ui/cloud/frm_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -765,23 +764,6 @@ void TfrmSelecao::BuscaAutomaticaUltima() {
 
 void TfrmSelecao::MeuTarvik() {
     AcaoDiagnostico().Acao().Executa(FLogica.OrigemConexao());
-}
-
-// The device's serial: the connected one's, else the one saved at the last connection.
-void TfrmSelecao::Norvia() {
-    int nrSerie = static_cast<int>(SelecaoAtual().NrSerie);
-    if (nrSerie == 0)
-        nrSerie = ReadString(QStringLiteral("EQUIPAMENTO"), QStringLiteral("NR_SERIE")).toInt();
-    TPassosEntradaNorvia passos;
-    passos.AbreNorvia = [this] {
-        AtualizaIconeNorvia();
-        // The screen frees itself as it closes.
-        AbreNorvia(this, AmbienteNorvia(), TTypeTab::tabRelatorio, LoginNorviaAtual().Email, {});
-    };
-    passos.ConectaEquipamento = [this] {
-        AcaoDiagnostico().Acao().Executa(TOrigemConexao::ocNorvia);
-    };
-    EntraNorvia(this, AmbienteNorvia(), FDialogosNorvia, nrSerie, passos);
 }
 
 void TfrmSelecao::LogoutNorvia() {

@@ -87,6 +87,7 @@ private:
     void AtualizaIconeNorvia();
     void FuncaoIndisponivel(const QString& funcao);
     // The record's report over this screen, once logged in to Norvia.
+    void EntradaNorvia(TNotifyEvent aoEntrar);
     void AbreRelatorioDoUltimo(const QString& diagID);
     // The report screen closed: the history keeps the record's report id.
     void RelatorioFechado(const QString& diagID);

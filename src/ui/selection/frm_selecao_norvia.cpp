@@ -1,4 +1,5 @@
-// The selection screen's way to the Norvia report of a last tested system.
+// The selection screen's ways into Norvia: the Norvia screen and the report of a last tested
+// system.
 #include "context/program_context.h"
 #include "selection/selecao_atual.h"
 #include "selection/ultimos_sistemas.h"
@@ -6,6 +7,7 @@
 #include "trace/debug.h"
 #include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/entrada_norvia.h"
+#include "ui/cloud/frm_norvia.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/selection/vista_acao_selecao.h"
 
@@ -25,18 +27,30 @@ int NrSerieConhecido() {
 
 } // namespace
 
-// The entry into Norvia leads to the report instead of the Norvia screen: the service must
-// answer, and a login comes first when nobody is logged in.
-void TfrmSelecao::RelatorioNorvia(const QString& diagID) {
+// The service must answer, and a login comes first when nobody is logged in; without a known
+// device serial the device is connected first.
+void TfrmSelecao::EntradaNorvia(TNotifyEvent aoEntrar) {
     TPassosEntradaNorvia passos;
-    passos.AbreNorvia = [this, diagID] {
+    passos.AbreNorvia = [this, entra = std::move(aoEntrar)] {
         AtualizaIconeNorvia();
-        AbreRelatorioDoUltimo(diagID);
+        entra();
     };
     passos.ConectaEquipamento = [this] {
         AcaoDiagnostico().Acao().Executa(TOrigemConexao::ocNorvia);
     };
     EntraNorvia(this, AmbienteNorvia(), FDialogosNorvia, NrSerieConhecido(), passos);
+}
+
+void TfrmSelecao::Norvia() {
+    EntradaNorvia([this] {
+        // The screen frees itself as it closes.
+        AbreNorvia(this, AmbienteNorvia(), TTypeTab::tabRelatorio, LoginNorviaAtual().Email, {});
+    });
+}
+
+// The entry leads to the report instead of the Norvia screen.
+void TfrmSelecao::RelatorioNorvia(const QString& diagID) {
+    EntradaNorvia([this, diagID] { AbreRelatorioDoUltimo(diagID); });
 }
 
 void TfrmSelecao::AbreRelatorioDoUltimo(const QString& diagID) {
