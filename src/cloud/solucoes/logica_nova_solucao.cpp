@@ -60,7 +60,7 @@ void TLogicaNovaSolucao::Salvar(const QString& texto) {
         }
     }
     if (gravada)
-        FVista.Resultado(1);
+        FVista.Resultado(ResultadoSalva);
     else
         FVista.Mensagem(QStringLiteral("Atencao"), QStringLiteral("FalhaSalvarSolucao"));
 }

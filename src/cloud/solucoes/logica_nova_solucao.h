@@ -16,6 +16,9 @@ namespace travenix {
 class TLogicaNovaSolucao {
 public:
     static constexpr int MaxCaracteres = 100;
+    // The editor's results.
+    static constexpr int ResultadoSalva = 1;
+    static constexpr int ResultadoCancelada = 2;
 
     TLogicaNovaSolucao(const TClass_RestLib& rest, TVistaNovaSolucao& vista,
                        TSolucoesFalha& solucoes, std::function<bool()> temInternet,
@@ -30,7 +33,7 @@ public:
     // acnSalvar.
     void Salvar(const QString& texto);
     // acnCancelar (imgBack).
-    void Cancelar() { FVista.Resultado(2); }
+    void Cancelar() { FVista.Resultado(ResultadoCancelada); }
 
 private:
     // The new solution in the shared list, after the leading run of the company's own ones.

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLista{"Status",
                   TListaImagens::Status,
                   {"icon_ok", "icon_nok", "NVon", "NVoff", "NVonPreto", "NVoff2", "download",
-                   "separa", "unir"}}),
+                   "like_up", "like_up_liked", "google_blue", "separa", "unir"}}),
     [](const auto& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(DmImagesTest, ArtworkSizesMatchWhatTheScreensExpect) {
