@@ -93,7 +93,7 @@ void TfrmNVSolucoes::CriaTitulo() {
     retTitulo = new QWidget(this);
     retTitulo->setObjectName(QStringLiteral("retTitulo"));
     retTitulo->setAttribute(Qt::WA_StyledBackground);
-    imgBack = CriaBotao(QStringLiteral("imgBack"), QStringLiteral("‹"), retTitulo);
+    imgBack = CriaBotao(QStringLiteral("imgBack"), QStringLiteral("←"), retTitulo);
     lblTitulo = new QLabel(retTitulo);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     auto* layout = new QHBoxLayout(retTitulo);

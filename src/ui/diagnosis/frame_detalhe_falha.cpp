@@ -74,7 +74,7 @@ void TframeDetalheFalha::CriaTitulo() {
     retTituloFalhas = new QWidget(this);
     retTituloFalhas->setObjectName(QStringLiteral("retTituloFalhas"));
     retTituloFalhas->setAttribute(Qt::WA_StyledBackground);
-    imgVolta = CriaBotaoImagem(QStringLiteral("imgVolta"), QStringLiteral("‹"), retTituloFalhas);
+    imgVolta = CriaBotaoImagem(QStringLiteral("imgVolta"), QStringLiteral("←"), retTituloFalhas);
     lblCod = new QLabel(retTituloFalhas);
     lblCod->setObjectName(QStringLiteral("lblCod"));
     lblCodDesc = new QLabel(retTituloFalhas);
@@ -83,6 +83,7 @@ void TframeDetalheFalha::CriaTitulo() {
     lblDescricao->setObjectName(QStringLiteral("lblDescricao"));
     lblDescricao->setWordWrap(true);
     auto* codigo = new QHBoxLayout;
+    codigo->setSpacing(8);
     codigo->addWidget(lblCod);
     codigo->addWidget(lblCodDesc, 1);
     auto* textos = new QVBoxLayout;
@@ -154,7 +155,7 @@ void TframeDetalheFalha::IniciaTela() {
                       .arg(CorCss(Tema::CorPrimaria), CorCss(Tema::CorBarraTitulo),
                            CorCss(Tema::CorTextoClaro))
                       .arg(e(LadoBotao * 0.6))
-                      .arg(CorCss(Tema::CorPrimariaEscura), CorCss(Tema::CorPainelInicio)));
+                      .arg(CorCss(Tema::CorDestaque), CorCss(Tema::CorPainelInicio)));
     for (QPushButton* botao : {imgVolta, imgAnt, imgProx, imgDetalhes, btnAddSolucao})
         botao->setFixedSize(e(LadoBotao), e(LadoBotao));
     imgDetalhes->setIcon(Imagem(QStringLiteral("google_blue"), e(LadoBotao * 0.7)));
@@ -163,7 +164,8 @@ void TframeDetalheFalha::IniciaTela() {
     e.AplicaEstiloTexto(lblCodDesc, Tema::CorTextoClaro, FonteTitulo, true);
     e.AplicaEstiloTexto(lblDescricao, Tema::CorTextoClaro, FonteTexto);
     e.AplicaEstiloTexto(lblQtdFalhas, Tema::CorTextoClaro, FonteTexto, true);
-    e.AplicaEstiloTexto(lblSolucoesTitulo, Tema::CorTextoEscuro, FonteTexto, true);
+    // On the hub's dark background, like the tab buttons.
+    e.AplicaEstiloTexto(lblSolucoesTitulo, Tema::CorTextoClaro, FonteTexto, true);
     lblSolucoesTitulo->setContentsMargins(e(Margem), 0, 0, 0);
     lblCod->setText(Traduz(QStringLiteral("CodigoFalha")) + u':');
     lblSolucoesTitulo->setText(Traduz(QStringLiteral("ListaDeSolucoes")) + u':');

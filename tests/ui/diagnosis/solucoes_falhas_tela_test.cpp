@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         BancadaNuvem::SetUp();
         LoginNorviaAtual() = TEstadoLoginNorvia{};
-        Contexto().InternetDisponivel = true;
         Servidor().Servico().Banco().Consulta(
             QStringLiteral("INSERT INTO falhas (codigo, descricao) VALUES ('P0300', "
                            "'falha de ignição - Verifique o chicote')"));
@@ -35,6 +34,8 @@ protected:
             QStringLiteral("INSERT INTO solucoes (falha_id, empresa_id, descricao) SELECT id, 1, "
                            "'Trocar as velas e os cabos' FROM falhas WHERE codigo = 'P0300'"));
         FTela = std::make_unique<TelaDiagnostico>(480, 800, 300);
+        // The internet answered at program start: the lines carry the cloud icon.
+        Contexto().InternetDisponivel = true;
         FTela->Frm->DownloadDoSistema({}, FTela->Selecao.AdaptadorProg);
         // The question of the vehicle, answered: the link comes up.
         ASSERT_TRUE(FTela->RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
@@ -76,12 +77,12 @@ protected:
         if (verifica)
             FTela->Roda(500);
     }
+    // The picture of the first line's cloud icon; empty while it has none or is hidden.
     QString Icone() const {
         auto* falhas = Filho<QListWidget>("ltvFalhas");
-        return falhas->itemWidget(falhas->item(0))
-            ->findChild<QLabel*>(QStringLiteral("imgInfo"))
-            ->property("imagem")
-            .toString();
+        auto* imgInfo =
+            falhas->itemWidget(falhas->item(0))->findChild<QLabel*>(QStringLiteral("imgInfo"));
+        return imgInfo->isVisible() ? imgInfo->property("imagem").toString() : QString();
     }
     void ClicaFalha() {
         auto* falhas = Filho<QListWidget>("ltvFalhas");
