@@ -221,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                                        }}),
     [](const auto& caso) { return std::string(caso.param.Nome); });
 
+TEST_F(SolucoesNorvia, ALineThatDoesNotReadIsToldAndLightsNoIcon) {
+    FLogica.NovaLista({Json(FFalhas[0]), QStringLiteral("{\"falhaPC\": 3")});
+    FLogica.VerificaSolucoes();
+    EXPECT_FALSE(FLogica.ServidorOK());
+    EXPECT_EQ(FVista.TextoIcones(2), "off off");
+    ASSERT_EQ(FVista.Eventos.size(), 1);
+    EXPECT_TRUE(FVista.Eventos[0].startsWith(
+        QStringLiteral("Mensagem:Falha/Falha ao montar lista para consulta: \n")));
+    EXPECT_TRUE(Servidor().Pedidos.isEmpty());
+}
+
 TEST_F(SolucoesNorvia, ClicksBeforeTheCheckAnsweredDoNothing) {
     ASSERT_NO_FATAL_FAILURE(Loga());
     FLogica.SelecionaLinha(0);

@@ -26,6 +26,14 @@ const TClassFalhasComQtdSolucoesViewModel* Resposta(const TClassListaFalhaObjQtd
     return nullptr;
 }
 
+// Raises Falha when the line's record does not read.
+TClassFalhaDTB LeFalha(const QString& json) {
+    const QJsonValue valor = TJsonLib::ConvertJsonStrToObj(json);
+    if (!valor.isObject())
+        throw Falha(QStringLiteral("Falha da linha ilegível: ") + json.left(200));
+    return *FalhaDeJson(valor);
+}
+
 } // namespace
 
 TLogicaSolucoes::TLogicaSolucoes(const TClass_RestLib& rest, TVistaSolucoes& vista,
@@ -50,7 +58,7 @@ std::optional<TClassFalhaDTB> TLogicaSolucoes::FalhaDaLinha(int linha) const {
     if (linha < 0 || linha >= FLinhas.size() || FLinhas.at(linha).isEmpty())
         return std::nullopt;
     try {
-        return *FalhaDeJson(TJsonLib::ConvertJsonStrToObj(FLinhas.at(linha)));
+        return LeFalha(FLinhas.at(linha));
     } catch (const Falha& erro) {
         DebugText(QStringLiteral("Falha ao ler a falha da linha: ") + erro.Texto());
         return std::nullopt;
@@ -64,7 +72,16 @@ void TLogicaSolucoes::VerificaSolucoes() {
     const std::weak_ptr<bool> vida = FVida;
     FServidorOK = false;
     const TClassDiagnostico* diagnostico = FDiagnostico();
-    const TClassListaFalhaObj consulta = ListaConsulta(diagnostico);
+    TClassListaFalhaObj consulta;
+    try {
+        consulta = ListaConsulta(diagnostico);
+    } catch (const Falha& erro) {
+        // A line that does not read is a fault of the program: said, and no icon lit.
+        FVista.Mensagem(QStringLiteral("Falha"),
+                        QStringLiteral("Falha ao montar lista para consulta: \n") + erro.Texto());
+        MontaIcones(std::nullopt, consulta);
+        return;
+    }
     const qint64 empresa = Empresa();
     std::optional<TClassListaFalhaObjQtd> resposta;
     bool respondeu = TermosDicas(empresa);
@@ -92,19 +109,19 @@ void TLogicaSolucoes::VerificaSolucoes() {
 // One query record per fault the list does not know with solutions yet.
 TClassListaFalhaObj TLogicaSolucoes::ListaConsulta(const TClassDiagnostico* diagnostico) {
     TClassListaFalhaObj consulta;
-    for (int linha = 0; linha < FLinhas.size(); ++linha) {
-        const std::optional<TClassFalhaDTB> falha = FalhaDaLinha(linha);
-        if (!falha)
+    for (const QString& json : FLinhas) {
+        if (json.isEmpty())
             continue;
+        const TClassFalhaDTB falha = LeFalha(json);
         const TClassFalhaObj* conhecida =
-            FSolucoes.FalhaNuvem(falha->FalhaPC(), falha->DescMsgAdic());
+            FSolucoes.FalhaNuvem(falha.FalhaPC(), falha.DescMsgAdic());
         if (conhecida && conhecida->QTD_SOLUCOES() > 0)
             continue;
         TClassFalhaObj registro;
         registro.SetSISTEMA_ID(diagnostico ? diagnostico->SistemaID() : 0);
         registro.SetSISTEMA_STR(diagnostico ? diagnostico->SistemaSimplesDesc() : QString());
-        registro.SetFALHA_PC(falha->FalhaPC());
-        registro.SetFALHA_DESC(falha->DescMsgAdic());
+        registro.SetFALHA_PC(falha.FalhaPC());
+        registro.SetFALHA_DESC(falha.DescMsgAdic());
         registro.SetQTD(0);
         registro.SetQTD_TRAVENIX(1);
         consulta.push_back(registro);

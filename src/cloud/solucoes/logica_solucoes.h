@@ -55,6 +55,7 @@ public:
 private:
     // The line's fault; nothing for a message line or a record that does not read.
     std::optional<TClassFalhaDTB> FalhaDaLinha(int linha) const;
+    // Raises Falha when a fault line does not read.
     TClassListaFalhaObj ListaConsulta(const TClassDiagnostico* diagnostico);
     // Whether the service may be asked: the terms "DICAS" answered (accepted when they were
     // never answered).

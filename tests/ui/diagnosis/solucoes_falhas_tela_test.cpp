@@ -8,11 +8,13 @@
 #include "login_norvia_teste.h"
 #include "tela_diagnostico.h"
 #include "ui/cloud/frm_login_norvia.h"
+#include "ui/cloud/frm_nv_solucoes.h"
 #include "ui/toolkit/frm_mensagem.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -27,6 +29,8 @@ protected:
     void SetUp() override {
         BancadaNuvem::SetUp();
         LoginNorviaAtual() = TEstadoLoginNorvia{};
+        // The service stands for the internet too.
+        qputenv("TRAVENIX_INTERNET_CHECK_URL", Servidor().Endereco().toUtf8());
         Servidor().Servico().Banco().Consulta(
             QStringLiteral("INSERT INTO falhas (codigo, descricao) VALUES ('P0300', "
                            "'falha de ignição - Verifique o chicote')"));
@@ -48,6 +52,7 @@ protected:
         ControllerHideMensagens();
         FTela.reset();
         LoginNorviaAtual() = TEstadoLoginNorvia{};
+        qunsetenv("TRAVENIX_INTERNET_CHECK_URL");
         BancadaNuvem::TearDown();
     }
 
@@ -131,6 +136,22 @@ TEST_F(SolucoesFalhasTela, TheIconOpensTheDetailsWithTheSolutionAndItsLike) {
     EXPECT_EQ(linha->findChild<QLabel*>("qtdLikes")->text(), "1");
     EXPECT_EQ(linha->findChild<QLabel*>("imgUP")->property("estado").toString(), "LIKED");
     EXPECT_EQ(solucoes->item(0)->data(Qt::UserRole).toInt(), 1);
+
+    // A solution of the company's own, written in the editor over the screen: stored on the
+    // service and listed after the company's other ones.
+    Clica(Filho<QPushButton>("btnAddSolucao"));
+    auto* editor = FTela->Host.findChild<TfrmNVSolucoes*>();
+    ASSERT_NE(editor, nullptr);
+    QPointer<TfrmNVSolucoes> aberto(editor);
+    EXPECT_TRUE(editor->isVisible());
+    editor->findChild<QPlainTextEdit*>("memSolucao")->setPlainText("Medir a bobina");
+    EXPECT_TRUE(editor->findChild<QLabel*>("lblQtdCharSolucao")->text().contains("86"));
+    Clica(editor->findChild<QPushButton*>("rorBtnLabel"));
+    QTRY_VERIFY(aberto.isNull());
+    ASSERT_EQ(solucoes->count(), 2);
+    EXPECT_EQ(solucoes->itemWidget(solucoes->item(1))->findChild<QLabel*>("txtSolucao")->text(),
+              "Medir a bobina");
+    EXPECT_EQ(UltimaLinha(QStringLiteral("SELECT descricao FROM solucoes")), "Medir a bobina");
 
     // Until the web search is wired, its picture says so.
     Clica(Filho<QPushButton>("imgDetalhes"));
