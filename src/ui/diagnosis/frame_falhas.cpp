@@ -218,7 +218,11 @@ bool TframeFalhas::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---- the cloud's solutions -----------------------------------------------------------------
 
+// Without the internet at program start the icons stay hidden and the service is not asked:
+// the lines stay inert.
 void TframeFalhas::VerificaSolucoes() {
+    if (!Contexto().InternetDisponivel)
+        return;
     QStringList linhas;
     for (int i = 0; i < ltvFalhas->count(); ++i)
         linhas << ltvFalhas->item(i)->data(PapelJson).toString();

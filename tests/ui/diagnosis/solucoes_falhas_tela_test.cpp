@@ -53,6 +53,7 @@ protected:
         FTela.reset();
         LoginNorviaAtual() = TEstadoLoginNorvia{};
         qunsetenv("TRAVENIX_INTERNET_CHECK_URL");
+        Contexto().InternetDisponivel = false;
         BancadaNuvem::TearDown();
     }
 
@@ -169,6 +170,17 @@ TEST_F(SolucoesFalhasTela, AnUnreachableServiceLeavesTheIconOffAndTheLineInert) 
     ClicaFalha();
     EXPECT_EQ(Aba(), "tbiListaFalhas");
     EXPECT_EQ(Mensagem(), "");
+}
+
+TEST_F(SolucoesFalhasTela, WithoutTheInternetAtStartTheServiceIsNotAsked) {
+    ASSERT_NO_FATAL_FAILURE(Loga());
+    Contexto().InternetDisponivel = false;
+    const qsizetype antes = Servidor().Pedidos.size();
+    ASSERT_NO_FATAL_FAILURE(ListaFalhas());
+    EXPECT_EQ(Icone(), "");
+    EXPECT_EQ(Servidor().Pedidos.size(), antes);
+    ClicaFalha();
+    EXPECT_EQ(Aba(), "tbiListaFalhas");
 }
 
 // Without a company the hub opens the login form with the device's address; the login brings
