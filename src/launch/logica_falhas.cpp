@@ -32,8 +32,7 @@ TLogicaFalhas::TLogicaFalhas(const TLogicaDiagnostico& hub, TVistaFalhas& vista,
                              TRelogioComputador AAgora)
     : FHub(hub), FVista(vista), FAgora(std::move(AAgora)),
       tmrAguardaFalhas(hub.Ambiente().Fabrica(1000, [this] { AguardaFalhasTick(); })),
-      tmrVerificaSolucaoFalhas(
-          hub.Ambiente().Fabrica(200, [this] { tmrVerificaSolucaoFalhas->Desliga(); })),
+      tmrVerificaSolucaoFalhas(hub.Ambiente().Fabrica(200, [this] { VerificaSolucoesTick(); })),
       tmrAguardaApagar(
           hub.Ambiente().Fabrica(EsperaApagarMs, [this] { ApagarSemRespostaTick(); })) {}
 
@@ -164,6 +163,12 @@ void TLogicaFalhas::FalhasApagadas() {
 }
 
 // ---- closing ----
+
+void TLogicaFalhas::VerificaSolucoesTick() {
+    tmrVerificaSolucaoFalhas->Desliga();
+    if (FEvent_VerificaSolucoes)
+        FEvent_VerificaSolucoes();
+}
 
 void TLogicaFalhas::CloseFrame() {
     PararTimers();

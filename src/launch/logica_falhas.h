@@ -39,10 +39,16 @@ public:
 
     // The first detail view of this list is still to come.
     bool DicasPrimeiraVez() const { return FDicasPrimeiraVez; }
+    // The cloud's solution check, run shortly after a list with faults was shown, so the list
+    // paints before the service is asked.
+    void SetEvent_VerificaSolucoes(std::function<void()> evento) {
+        FEvent_VerificaSolucoes = std::move(evento);
+    }
 
 private:
     void AguardaFalhasTick();
     void ApagarSemRespostaTick();
+    void VerificaSolucoesTick();
     // The fault's line (its record kept in the history) and the fault as the scan keeps it.
     TFalhaVarredura DescreveLinha(const TClassFalha& falha, TLinhaFalha& linha);
     void FalhaAoApagar();
@@ -53,6 +59,7 @@ private:
     TRelogioComputador FAgora;
     int FContador = 0;
     bool FDicasPrimeiraVez = true;
+    std::function<void()> FEvent_VerificaSolucoes;
     std::unique_ptr<ITemporizador> tmrAguardaFalhas;
     // The cloud's solution check starts here once the list holds faults.
     std::unique_ptr<ITemporizador> tmrVerificaSolucaoFalhas;

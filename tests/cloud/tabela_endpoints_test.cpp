@@ -322,7 +322,8 @@ const CasoEndpoint Casos[] = {
                  });
              });
          },
-     .Esperado = QStringLiteral("[1|Oficina Demonstração|3|true,2|Oficina Demonstração|0|false]"),
+     .Esperado =
+         QStringLiteral("[1|Oficina Demonstração Ltda|3|true,2|Oficina Demonstração Ltda|0|false]"),
      .ComErro = Levanta,
      .Offline = Levanta,
      .Prepara =

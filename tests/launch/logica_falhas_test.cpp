@@ -76,6 +76,7 @@ protected:
         Falhas = std::make_unique<TLogicaFalhas>(*Logica, VistaFalhas, [this] { return Agora; });
         Logica->SetEvent_FalhaRecebida([this] { Falhas->CarregaFalhas(); });
         Logica->SetEvent_FalhasApagadas([this] { Falhas->FalhasApagadas(); });
+        Falhas->SetEvent_VerificaSolucoes([this] { ++VerificacoesNuvem; });
         Falhas->IniciaTela();
     }
     bool Listou(qint64 ms = 3000) {
@@ -88,6 +89,8 @@ protected:
 
     TVistaFalhasGravada VistaFalhas;
     std::unique_ptr<TLogicaFalhas> Falhas;
+    // The cloud's solution checks the lists started.
+    int VerificacoesNuvem = 0;
     // The wall clock the scans are dated by.
     QDateTime Agora{QDate(2026, 3, 5), QTime(14, 3)};
 };
@@ -131,6 +134,10 @@ TEST_F(LogicaFalhasTest, EachKindOfFaultIsListedWithItsCatalogueTexts) {
     }
     EXPECT_EQ(Historia().Count(), std::ssize(casos));
     EXPECT_EQ(VistaFalhas.Linhas.first(), "Status SolicitandoFalhas");
+    // The cloud is asked once, after the list is shown.
+    EXPECT_EQ(VerificacoesNuvem, 0);
+    Roda(1000);
+    EXPECT_EQ(VerificacoesNuvem, 1);
 }
 
 TEST_F(LogicaFalhasTest, NoFaultStoredShowsOneMessageLine) {
@@ -140,6 +147,9 @@ TEST_F(LogicaFalhasTest, NoFaultStoredShowsOneMessageLine) {
     EXPECT_EQ(VistaFalhas.Lista, QStringList{"NenhumaFalhaEncontradaVeiculo"});
     EXPECT_TRUE(VistaFalhas.Json.isEmpty());
     EXPECT_TRUE(Historia().IsEmpty());
+    // No fault: the cloud is not asked.
+    Roda(1000);
+    EXPECT_EQ(VerificacoesNuvem, 0);
 }
 
 TEST_F(LogicaFalhasTest, RequestingTwiceKeepsOneHistoryRecordPerFault) {

@@ -44,10 +44,11 @@ qint64 Likes(TBancoNuvem& banco, qint64 solucao) {
         .toLongLong();
 }
 
-// A fault's solutions, most liked first, each telling whether the asking company likes it.
+// A fault's solutions, most liked first, each with its company's legal name (the name the
+// client gives its own new ones) and whether the asking company likes it.
 TRespostaNuvem Solucoes(TBancoNuvem& banco, qint64 empresa, qint64 falha) {
     const TResultadoSqlite linhas = banco.Consulta(
-        QStringLiteral("SELECT s.id, s.descricao, coalesce(e.nome_fantasia, ''), "
+        QStringLiteral("SELECT s.id, s.descricao, coalesce(e.razao_social, ''), "
                        "(SELECT count(*) FROM likes l WHERE l.solucao_id = s.id) AS n, "
                        "EXISTS (SELECT 1 FROM likes l WHERE l.solucao_id = s.id AND "
                        "l.empresa_id = %1) FROM solucoes s LEFT JOIN empresas e ON "

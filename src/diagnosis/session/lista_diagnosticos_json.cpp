@@ -49,6 +49,8 @@ template <class T> T SemSinal(const TLeitorJson& leitor, QStringView campo) {
     return static_cast<T>(valor);
 }
 
+} // namespace
+
 std::unique_ptr<TClassFalhaDTB> FalhaDeJson(const QJsonValue& json) {
     const TLeitorJson l(json);
     auto f = std::make_unique<TClassFalhaDTB>();
@@ -65,8 +67,6 @@ std::unique_ptr<TClassFalhaDTB> FalhaDeJson(const QJsonValue& json) {
     f->SetStatusDesc(l.Texto(u"FStatusDesc"));
     return f;
 }
-
-} // namespace
 
 QJsonObject FalhaParaJson(const TClassFalhaDTB& f) {
     return TEscritorJson()

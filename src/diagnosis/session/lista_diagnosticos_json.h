@@ -12,6 +12,8 @@ inline const QString ArquivoBuscaAutomatica = QStringLiteral("busca_automatica.j
 
 // The JSON object form of a fault description, as the record's fault list holds it.
 QJsonObject FalhaParaJson(const TClassFalhaDTB& falha);
+// Raises Falha when the value does not describe a fault.
+std::unique_ptr<TClassFalhaDTB> FalhaDeJson(const QJsonValue& json);
 
 // The JSON object form of a record: one member per field, the customer and vehicle as nested
 // objects (null when absent) and the faults as an owning list.

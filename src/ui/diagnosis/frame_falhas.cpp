@@ -1,9 +1,15 @@
 #include "ui/diagnosis/frame_falhas.h"
 
+#include "cloud/rest/rest_lib.h"
+#include "context/internet_check.h"
 #include "context/program_context.h"
+#include "diagnosis/session/diagnostico.h"
 #include "i18n/dicionario.h"
 #include "launch/linha_falha.h"
+#include "ui/cloud/frm_nv_solucoes.h"
+#include "ui/diagnosis/frame_detalhe_falha.h"
 #include "ui/diagnosis/status_diagnostico.h"
+#include "ui/images/dm_images.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
 #include "ui/toolkit/tema.h"
@@ -33,13 +39,14 @@ constexpr double FonteMarca = 12;
 constexpr double MargemLinha = 8;
 constexpr double FonteLinha = 16;
 constexpr double AlturaBotao = 48;
-constexpr double TituloPaisagem = 80;
-constexpr double TituloRetrato = 104;
+constexpr double LadoIconeNuvem = 28;
 
 } // namespace
 
 TframeFalhas::TframeFalhas(QWidget* parent, const TLogicaDiagnostico& hub)
-    : QWidget(parent), FLogica(hub, *this) {
+    : QWidget(parent), FHub(hub), FLogica(hub, *this),
+      FSolucoes(TClass_RestLib::GetInstance(), *this, FSolucoesFalha,
+                [&hub] { return hub.DiagnosticoAtual(); }) {
     setObjectName(QStringLiteral("frameFalhas"));
     // No tab headers: the list and the detail view replace each other.
     tbcFalhas = new QStackedWidget(this);
@@ -49,6 +56,7 @@ TframeFalhas::TframeFalhas(QWidget* parent, const TLogicaDiagnostico& hub)
     layout->addWidget(tbcFalhas);
     CriaLista();
     CriaDetalhe();
+    FLogica.SetEvent_VerificaSolucoes([this] { VerificaSolucoes(); });
 }
 
 void TframeFalhas::CriaLista() {
@@ -83,41 +91,33 @@ void TframeFalhas::CriaLista() {
     connect(retSolicitaFalhas, &QPushButton::clicked, this, [this] { FLogica.SolicitarFalhas(); });
     connect(retApagaFalhas, &QPushButton::clicked, this, [this] { FLogica.ApagarFalhas(); });
     connect(retRelatorioFalhas, &QPushButton::clicked, this, [this] { FLogica.Relatorio(); });
+    connect(ltvFalhas, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { FSolucoes.SelecionaLinha(ltvFalhas->row(item)); });
 }
 
-// The detail view of one fault with the cloud's solutions; the cloud features fill it.
 void TframeFalhas::CriaDetalhe() {
-    tbiFalhaDetalhada = new QWidget(tbcFalhas);
-    tbiFalhaDetalhada->setObjectName(QStringLiteral("tbiFalhaDetalhada"));
-    retTituloFalha = new QWidget(tbiFalhaDetalhada);
-    retTituloFalha->setObjectName(QStringLiteral("retTituloFalha"));
-    retTituloFalha->setAttribute(Qt::WA_StyledBackground);
-    lblCod = new QLabel(retTituloFalha);
-    lblCod->setObjectName(QStringLiteral("lblCod"));
-    auto* titulo = new QVBoxLayout(retTituloFalha);
-    titulo->addWidget(lblCod);
-    lblSolucoesTitulo = new QLabel(tbiFalhaDetalhada);
-    lblSolucoesTitulo->setObjectName(QStringLiteral("lblSolucoesTitulo"));
-    auto* layout = new QVBoxLayout(tbiFalhaDetalhada);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(retTituloFalha);
-    layout->addWidget(lblSolucoesTitulo);
-    layout->addStretch(1);
+    tbiFalhaDetalhada = new TframeDetalheFalha(tbcFalhas);
     tbcFalhas->addWidget(tbiFalhaDetalhada);
+    tbiFalhaDetalhada->SetEvent_Anterior([this] { FSolucoes.Anterior(); });
+    tbiFalhaDetalhada->SetEvent_Proxima([this] { FSolucoes.Proxima(); });
+    tbiFalhaDetalhada->SetEvent_Like([this](int indice) { FSolucoes.AlternaLike(indice); });
+    tbiFalhaDetalhada->SetEvent_AddSolucao([this] { AbreEditor(); });
+    tbiFalhaDetalhada->SetEvent_Detalhes([this] { BuscaDetalhes(); });
+    tbiFalhaDetalhada->SetEvent_Volta([this] { tbcFalhas->setCurrentWidget(tbiListaFalhas); });
 }
 
 void TframeFalhas::IniciaTela() {
-    const TEscala e(Contexto().FatorEscala);
-    retTituloFalha->setFixedHeight(e(Landscape() ? TituloPaisagem : TituloRetrato));
-    retTituloFalha->setStyleSheet(QStringLiteral("#retTituloFalha { background: %1; }")
-                                      .arg(QColor::fromRgba(Tema::CorPrimaria).name()));
-    e.AplicaEstiloTexto(lblCod, Tema::CorTextoClaro, FonteLinha, true);
-    e.AplicaEstiloTexto(lblSolucoesTitulo, Tema::CorTextoEscuro, FonteLinha, true);
-    lblCod->setText(Traduz(QStringLiteral("CodigoFalha")) + u':');
-    lblSolucoesTitulo->setText(Traduz(QStringLiteral("ListaDeSolucoes")) + u':');
+    tbiFalhaDetalhada->IniciaTela();
     tbcFalhas->setCurrentWidget(tbiListaFalhas);
     Posiciona();
     FLogica.IniciaTela();
+}
+
+void TframeFalhas::CloseFrame() {
+    FLogica.CloseFrame();
+    if (FEditor)
+        FEditor->deleteLater();
+    FSolucoesFalha.Limpa();
 }
 
 // ---- the list -------------------------------------------------------------------------------
@@ -125,6 +125,8 @@ void TframeFalhas::IniciaTela() {
 void TframeFalhas::LimpaLista() {
     ltvFalhas->clear();
     FSizePrimeiraFalha = 0;
+    FSolucoes.NovaLista({});
+    tbcFalhas->setCurrentWidget(tbiListaFalhas);
 }
 
 void TframeFalhas::LinhaMensagem(const QString& chave) {
@@ -165,6 +167,7 @@ void TframeFalhas::AdicionaLinha(const TLinhaFalha& conteudo, bool falha, const 
     auto* imgInfo = new QLabel(linha);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
     imgInfo->setFixedWidth(e(LarguraIcone));
+    imgInfo->setAlignment(Qt::AlignCenter);
     imgInfo->setVisible(falha && Contexto().InternetDisponivel);
     auto* layout = new QHBoxLayout(linha);
     layout->setContentsMargins(e(MargemLinha), 0, e(MargemLinha), 0);
@@ -211,6 +214,73 @@ bool TframeFalhas::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == ltvFalhas->viewport() && evento->type() == QEvent::Resize)
         AjustaAlturas();
     return QWidget::eventFilter(objeto, evento);
+}
+
+// ---- the cloud's solutions -----------------------------------------------------------------
+
+// Without the internet at program start the icons stay hidden and the service is not asked:
+// the lines stay inert.
+void TframeFalhas::VerificaSolucoes() {
+    if (!Contexto().InternetDisponivel)
+        return;
+    QStringList linhas;
+    for (int i = 0; i < ltvFalhas->count(); ++i)
+        linhas << ltvFalhas->item(i)->data(PapelJson).toString();
+    FSolucoes.NovaLista(linhas);
+    FSolucoes.VerificaSolucoes();
+}
+
+void TframeFalhas::IconeLinha(int linha, bool comSolucoes) {
+    QWidget* conteudo = ltvFalhas->itemWidget(ltvFalhas->item(linha));
+    if (!conteudo)
+        return;
+    const TEscala e(Contexto().FatorEscala);
+    const QString nome = comSolucoes ? QStringLiteral("NVonPreto") : QStringLiteral("NVoff2");
+    auto* imgInfo = conteudo->findChild<QLabel*>(QStringLiteral("imgInfo"));
+    imgInfo->setProperty("imagem", nome);
+    if (DmImages())
+        imgInfo->setPixmap(DmImages()->Imagem(nome, QSize(e(LadoIconeNuvem), e(LadoIconeNuvem))));
+}
+
+void TframeFalhas::SelecionaLinha(int linha) {
+    ltvFalhas->setCurrentRow(linha);
+}
+
+void TframeFalhas::MostraDetalhe(const TDetalheFalha& detalhe,
+                                 const TClassListaSolucoesComEmpresaObj& solucoes) {
+    tbcFalhas->setCurrentWidget(tbiFalhaDetalhada);
+    tbiFalhaDetalhada->Mostra(detalhe, solucoes);
+}
+
+void TframeFalhas::AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) {
+    tbiFalhaDetalhada->AtualizaSolucao(indice, solucao);
+}
+
+void TframeFalhas::AbreEditor() {
+    if (FEditor)
+        return;
+    FEditor = new TfrmNVSolucoes(window(), TClass_RestLib::GetInstance(), FSolucoesFalha,
+                                 &TemInternetCache);
+    FEditor->SetEvent_Result([this](int resultado) {
+        if (resultado == TLogicaNovaSolucao::ResultadoSalva)
+            FSolucoes.SolucoesAlteradas();
+    });
+    FEditor->AddSolucao();
+}
+
+void TframeFalhas::BuscaDetalhes() {
+    const TClassDiagnostico* diagnostico = FHub.DiagnosticoAtual();
+    const std::optional<TClassFalhaDTB>& falha = FSolucoesFalha.FalhaAtual;
+    if (!falha)
+        return;
+    if (!AoBuscarDetalhes) {
+        ControllerMensagemShow(QStringLiteral("Informacao"),
+                               QStringLiteral("BuscaFalhasIndisponivel"));
+        return;
+    }
+    AoBuscarDetalhes(diagnostico ? diagnostico->MontadoraDesc() : QString(),
+                     diagnostico ? diagnostico->GrupoDesc() : QString(), falha->DescCompleta(),
+                     falha->FalhaPC());
 }
 
 // ---- talking to the user --------------------------------------------------------------------

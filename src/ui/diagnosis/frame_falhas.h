@@ -1,12 +1,15 @@
 #pragma once
 
+#include "cloud/solucoes/logica_solucoes.h"
 #include "launch/logica_falhas.h"
 #include "report/pdf/destino_relatorio_pdf.h"
+#include "ui/cloud/dialogos_norvia.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -14,10 +17,14 @@ class QStackedWidget;
 
 namespace travenix {
 
+class TframeDetalheFalha;
+class TfrmNVSolucoes;
+
 // The faults tab of the diagnosis hub: the list of the vehicle's faults with the buttons that
-// request and erase them and print the report, and the detail tab the cloud's solutions fill.
-// TLogicaFalhas decides; this frame shows the lines and forwards the clicks.
-class TframeFalhas : public QWidget, private TVistaFalhas {
+// request and erase them and print the report, each fault line with its cloud icon, and the
+// detail tab with the community's solutions. TLogicaFalhas and TLogicaSolucoes decide; this
+// frame shows the lines and forwards the clicks.
+class TframeFalhas : public QWidget, private TVistaFalhas, private TVistaSolucoes {
     Q_OBJECT
 public:
     // The hub outlives the frame's use (CloseFrame comes first).
@@ -26,7 +33,19 @@ public:
     void IniciaTela();
     void CarregaFalhas() { FLogica.CarregaFalhas(); }
     void FalhasApagadas() { FLogica.FalhasApagadas(); }
-    void CloseFrame() { FLogica.CloseFrame(); }
+    void CloseFrame();
+    // After the hub's login for a line: its details.
+    void CarregaDetalheFalha(int linha) { FSolucoes.CarregaDetalheFalha(linha); }
+
+    // FEventSolicitaLogin: a fault line was chosen while no company is logged in.
+    void SetEvent_SolicitaLogin(std::function<void(int linha)> evento) {
+        FSolucoes.SetEvent_SolicitaLogin(std::move(evento));
+    }
+    // The search picture of the details: make, model group, description and code of the fault.
+    using TBuscaDetalhes = std::function<void(const QString& montadora, const QString& modelo,
+                                              const QString& descricao, const QString& falha)>;
+    // Until one is set, the picture says the search is not available.
+    void SetAoBuscarDetalhes(TBuscaDetalhes evento) { AoBuscarDetalhes = std::move(evento); }
 
     // Height of the first fault line, 0 while the list has none.
     quint32 SizePrimeiraFalha() const { return FSizePrimeiraFalha; }
@@ -44,12 +63,16 @@ private:
 
     void CriaLista();
     void CriaDetalhe();
+    // tmrVerificaSolucaoFalhas: the list's faults go to the cloud check.
+    void VerificaSolucoes();
+    void BuscaDetalhes();
+    void AbreEditor();
     void AdicionaLinha(const TLinhaFalha& conteudo, bool falha, const TMarca& marca);
     void AjustaAltura(int linha);
     void AjustaAlturas();
     void Posiciona();
 
-    // TVistaFalhas
+    // TVistaFalhas (status and messages of the list)
     void LimpaLista() override;
     void LinhaMensagem(const QString& chave) override;
     void LinhaFalha(const TLinhaFalha& linha) override;
@@ -59,8 +82,28 @@ private:
     void Mensagem(const QString& titulo, const QString& chave) override;
     bool MensagemVisivel() const override;
     IDestinoRelatorio& DestinoRelatorio() override;
+    // TVistaSolucoes (the cloud's status and dialogs go through the Norvia dialogs)
+    void Status(const QString& chave) override { FDialogos.Status(chave); }
+    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
+        FDialogos.Mensagem(titulo, chave, detalhe);
+    }
+    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
+                  std::function<void()> aoSim, std::function<void()> aoNao) override {
+        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
+    }
+    void IconeLinha(int linha, bool comSolucoes) override;
+    void SelecionaLinha(int linha) override;
+    void MostraDetalhe(const TDetalheFalha& detalhe,
+                       const TClassListaSolucoesComEmpresaObj& solucoes) override;
+    void AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) override;
 
+    const TLogicaDiagnostico& FHub;
     TLogicaFalhas FLogica;
+    TDialogosNorvia FDialogos;
+    TSolucoesFalha FSolucoesFalha;
+    TLogicaSolucoes FSolucoes;
+    TBuscaDetalhes AoBuscarDetalhes;
+    QPointer<TfrmNVSolucoes> FEditor;
     TDestinoRelatorioPdf FDestinoRelatorio;
     quint32 FSizePrimeiraFalha = 0;
 
@@ -70,10 +113,7 @@ private:
     QPushButton* retSolicitaFalhas;
     QPushButton* retApagaFalhas;
     QPushButton* retRelatorioFalhas;
-    QWidget* tbiFalhaDetalhada;
-    QWidget* retTituloFalha;
-    QLabel* lblCod;
-    QLabel* lblSolucoesTitulo;
+    TframeDetalheFalha* tbiFalhaDetalhada;
 };
 
 } // namespace travenix

@@ -1,6 +1,7 @@
 #include "ui/diagnosis/frm_diagnostico.h"
 
 #include "context/program_context.h"
+#include "diagnosis/session/diagnostico.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
 #include "ui/diagnosis/botao_aba.h"
@@ -176,6 +177,7 @@ void TfrmDiagnostico::CriaAbas() {
     tbiFalhasNew = new QWidget(tbcDiagnostico);
     tbiFalhasNew->setObjectName(QStringLiteral("tbiFalhasNew"));
     frameFalhas = new TframeFalhas(tbiFalhasNew, FLogica);
+    frameFalhas->SetEvent_SolicitaLogin([this](int linha) { SolicitaLoginFalhas(linha); });
     auto* falhas = new QVBoxLayout(tbiFalhasNew);
     falhas->setContentsMargins(0, 0, 0, 0);
     falhas->addWidget(frameFalhas);
@@ -199,6 +201,25 @@ void TfrmDiagnostico::CriaAbas() {
 }
 
 // ---- showing and closing -------------------------------------------------------------------
+
+void TfrmDiagnostico::SolicitaLoginFalhas(int linha) {
+    const TClassDiagnostico* diagnostico = FLogica.DiagnosticoAtual();
+    if (!FAmbienteNorvia.Rest || !FAmbienteNorvia.Salvo || !diagnostico) {
+        DebugText(QStringLiteral("SolicitaLoginFalhas: sem o login do Norvia"));
+        return;
+    }
+    QPointer<TframeFalhas> frame(frameFalhas);
+    TPassosEntradaNorvia passos;
+    passos.AbreNorvia = [frame, linha] {
+        if (frame)
+            frame->CarregaDetalheFalha(linha);
+    };
+    // The device of a diagnosis is connected: its serial is known.
+    passos.ConectaEquipamento = [] {
+    };
+    EntraNorvia(this, FAmbienteNorvia, FDialogosNorvia, static_cast<int>(diagnostico->NrSerie()),
+                passos);
+}
 
 void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
                                         const QString& AProgramacaoV3) {

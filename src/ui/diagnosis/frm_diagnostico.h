@@ -3,6 +3,7 @@
 #include "common/eventos.h"
 #include "device/protocol/relogio_ms.h"
 #include "launch/logica_diagnostico.h"
+#include "ui/cloud/entrada_norvia.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
 
     void SetEventClose(TNotifyEvent evento);
     void SetEventFatalError(TNotifyEvent evento);
+    // What the Norvia login asked for by the fault frame works with.
+    void SetAmbienteNorvia(const TAmbienteLoginNorvia& ambiente) { FAmbienteNorvia = ambiente; }
     // Loads the system into the session, shows the screen and starts the device preparation.
     // A catalogue failure reaches the caller.
     void DownloadDoSistema(const QString& AProgramacaoV2, const QString& AProgramacaoV3);
@@ -70,6 +73,8 @@ private:
     void AbreTeste(int AID, TTipoTeste ATipo);
     // Closes it the same way.
     void FechaTeste();
+    // The fault frame's login request for a line, whose details load once logged in.
+    void SolicitaLoginFalhas(int linha);
 
     // TVistaDiagnostico
     void Status(const QString& chave, const QString& argumento) override;
@@ -97,6 +102,8 @@ private:
     QPointer<TfrmParamVersao2> FParamVersao2;
     QPointer<TfrmAtuadorAjuste> FAtuadorAjuste;
     bool FFechado = false;
+    TAmbienteLoginNorvia FAmbienteNorvia;
+    TDialogosNorvia FDialogosNorvia;
 
     QWidget* layScale;
     QWidget* retTitulo;

@@ -161,6 +161,7 @@ void TVistaAcaoSelecao::AbreDiagnostico(const QString& AProgramacaoV3) {
                                    SelecaoAtual(), *historico);
         FHub->SetEventClose([this] { FAcao->DiagnosticoFechado(); });
         FHub->SetEventFatalError([this] { FAcao->ErroFatal(); });
+        FHub->SetAmbienteNorvia(FFrm.AmbienteNorvia());
         Redimensiona();
     }
     FHub->show();
