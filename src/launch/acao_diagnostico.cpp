@@ -88,6 +88,7 @@ void TAcaoDiagnostico::CriaSessao() {
     FVerificacao->SetEvent_FalhaComunicacao([this] { FalhaComunicacao(); });
     FVerificacao->SetEvent_DescartaSessao([this] { DescartaSessao(); });
     FVerificacao->SetEvent_Pronto([this] { ContinuaPorOrigem(); });
+    LigaNuvem(*FVerificacao, tarvik, FSelecao, FAmbiente.Conexao.VersaoPrograma, FAmbiente.Nuvem);
 }
 
 // The session may be discarded and its successor connected before the event arrives; only
@@ -245,6 +246,7 @@ void TAcaoDiagnostico::VerificaScript() {
         return;
     FScript = std::make_unique<TVerificacaoScript>(FSessao->Tarvik(), FVista, DadosScript());
     FScript->SetEvent_Lanca([this] { Lanca(); });
+    LigaNuvem(*FScript, FSessao->Tarvik(), FAmbiente.Nuvem);
     FScript->SetEvent_AtualizaPacotes([this] {
         FVista.AtualizaPacotes([this] {
             FDadosScript.reset();

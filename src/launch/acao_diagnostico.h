@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnosis/session/diag_tarvik.h"
+#include "launch/nuvem_lancamento.h"
 #include "launch/temporizador.h"
 #include "launch/verificacao_conexao.h"
 #include "launch/verificacao_script.h"
@@ -24,6 +25,8 @@ struct TAmbienteAcaoDiagnostico {
     // A new device session (its protocol object closed, its link not yet open).
     std::function<std::unique_ptr<TClassDiagTarvik>()> CriaSessao;
     TDadosConexao Conexao;
+    // The cloud service's part in the connection and the script check; none without a client.
+    TNuvemLancamento Nuvem;
     // The installed packages and folders, read when the script is checked (the device's
     // fields are filled in by the action).
     std::function<TDadosVerificacaoScript()> Pacotes;

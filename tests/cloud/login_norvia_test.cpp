@@ -354,13 +354,15 @@ TEST_F(BancadaLogin, LogoutDoMenu) {
 // A device the logged company does not own ends the session when it connects.
 TEST_F(BancadaLogin, EquipamentoForaDaListaEncerraASessao) {
     TSessaoNorvia sessao = Sessao();
-    EXPECT_FALSE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, 100999)) << "no list loaded";
+    EXPECT_FALSE(ConfereEquipamentoNorvia(sessao, *FSalvo, 100999)) << "no list loaded";
     ASSERT_TRUE(sessao.LoginNorvia(EmailDemo, SenhaDemo));
-    EXPECT_FALSE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, SerieDemo));
+    FEstado.Senha = SenhaDemo;
+    FSalvo->Grava(true);
+    EXPECT_FALSE(ConfereEquipamentoNorvia(sessao, *FSalvo, SerieDemo));
     EXPECT_TRUE(FEstado.Logado());
-    EXPECT_TRUE(ConfereEquipamentoNorvia(FVista, sessao, *FSalvo, 100999));
+    EXPECT_TRUE(ConfereEquipamentoNorvia(sessao, *FSalvo, 100999));
     EXPECT_FALSE(FEstado.Logado());
-    EXPECT_EQ(FVista.Vistos(), QStringLiteral("Mensagem:Atencao/EquipForaListaNorvia"));
+    EXPECT_FALSE(FSalvo->LeLoginSalvo()) << "the kept password went with the session";
 }
 
 TEST_F(BancadaLogin, PaginasDoFormulario) {

@@ -1,6 +1,7 @@
 // The diagnosis action from the selection screen to the hub and back, against the device
 // simulator in process on its own clock: the serial search, the device's checks, the script
 // on the device, the launch, the history saved, and the session's teardown on failures.
+#include "cloud/rest/rest_lib.h"
 #include "database/catalogo_teste.h"
 #include "device/integration/conexao_simulador.h"
 #include "device/protocol/crc64.h"
@@ -8,6 +9,7 @@
 #include "diagnosis/session/varreduras_falhas.h"
 #include "launch/acao_diagnostico.h"
 #include "selection/selecao_atual.h"
+#include "servidor_nuvem.h"
 #include "settings/conf_locais.h"
 #include "settings/json_ini.h"
 #include "support/rastro_teste.h"
@@ -67,9 +69,11 @@ protected:
                 },
                 [this] { return Sim->Agora(); });
         };
-        ambiente.Conexao = TDadosConexao{QStringLiteral("1.0.0"), false, false};
+        ambiente.Conexao = TDadosConexao{QStringLiteral("1.0.0"), false, Nuvem.Rest != nullptr};
+        ambiente.Nuvem = Nuvem;
         ambiente.Pacotes = [this] {
             TDadosVerificacaoScript dados;
+            dados.InternetDisponivel = Nuvem.Rest != nullptr;
             dados.ListaZip = &Lista;
             dados.ServicePackLista = 83;
             dados.PastaZips = PastaZips;
@@ -134,6 +138,8 @@ protected:
     TSelecaoAtual Selecao;
     TListaDiagnosticos Historico{TTipoListaDiagnostico::ldUltimosSistemas};
     TVistaAcaoGravada Vista;
+    // The cloud service the action talks to; none by default (no internet).
+    TNuvemLancamento Nuvem;
     std::unique_ptr<TAcaoDiagnostico> Acao;
     int SessoesCriadas = 0;
 };
@@ -313,6 +319,37 @@ TEST_F(AcaoDiagnosticoTest, V4ScriptNeedsServicePack83) {
             EXPECT_EQ(Vista.Fim(), QStringLiteral("Mensagem Atencao AtualizarEquipamento"));
         }
     }
+}
+
+// With the cloud service, the connection goes to the usage history and a TarvikPad2 behind the
+// packages gets the service's date after its upload.
+TEST_F(AcaoDiagnosticoTest, WithTheCloudTheConnectionIsRecordedAndTheUpdateDated) {
+    QTemporaryDir pastaNuvem;
+    TServidorNuvem servidor(pastaNuvem.path());
+    servidor.Escuta();
+    qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
+    TClass_RestLib rest;
+    rest.SetLimites(TLimitesRest{3000, 3000, 3000});
+    Nuvem.Rest = &rest;
+    TOpcoesSimulador opcoes;
+    opcoes.TipoEquipamento = static_cast<quint8>(TarvikPad2);
+    opcoes.ServicePack = 80;
+    Cria(opcoes);
+    Sim->Armazenamento().Grava(Script, ScriptAnterior);
+
+    Acao->Executa(TOrigemConexao::ocSistema);
+    qunsetenv("TRAVENIX_SERVICE_HOST");
+
+    EXPECT_EQ(Vista.Fim(), AbriuHub);
+    EXPECT_EQ(NoTarvik(), ScriptAtual);
+    EXPECT_EQ(Sim->DataUltAtualizacao(), QDate::currentDate());
+    const auto usos = servidor.Servico()
+                          .Banco()
+                          .Consulta(QStringLiteral("SELECT serie, service_pack FROM uso"))
+                          .Linhas;
+    ASSERT_EQ(usos.size(), 1u);
+    EXPECT_EQ(usos[0][0].toString(), QStringLiteral("100234"));
+    EXPECT_EQ(usos[0][1].toString(), QStringLiteral("80"));
 }
 
 } // namespace

@@ -1,18 +1,13 @@
 // The script check against the device simulator in process: what the device holds after it,
 // what the user is told and whether the diagnosis starts.
-#include "device/integration/tarvik_no_simulador.h"
+#include "bancada_script.h"
 #include "device/protocol/codigos_tarvik.h"
-#include "device/protocol/crc64.h"
-#include "launch/verificacao_script.h"
 #include "support/qt_gtest.h"
 #include "support/rastro_teste.h"
 #include "support/temp_base.h"
 #include "support/zip_teste.h"
-#include "update/lista_zip_info.h"
-#include "vista_lancamento_gravada.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace travenix;
@@ -20,85 +15,8 @@ using namespace travenix::teste;
 
 namespace {
 
-const QString Script = QStringLiteral("00123.flx");
-const QByteArray ScriptAtual = "script 00123 versao 2";
-const QByteArray ScriptAnterior = "script 00123 versao 1";
-const QString Lancou = QStringLiteral("Lanca");
 const QString FlxNaoEncontrado = QStringLiteral("Mensagem Atencao FlxNaoEncontrado");
 const QString SomenteIDE = QStringLiteral("Mensagem Atencao AtualizacaoSomenteIDE");
-
-QString Crc(const QByteArray& conteudo) {
-    return QString::number(Crc64(conteudo));
-}
-
-TOpcoesSimulador Opcoes(TType_Equipamento tipo, quint16 servicePack) {
-    TOpcoesSimulador opcoes;
-    opcoes.TipoEquipamento = static_cast<quint8>(tipo);
-    opcoes.ServicePack = servicePack;
-    return opcoes;
-}
-
-// A connected device, the package folders and the check of system 123 with a recorded view.
-struct TBancada {
-    explicit TBancada(TType_Equipamento tipo = TarvikV4, quint16 servicePack = 83)
-        : Dispositivo(Opcoes(tipo, servicePack)) {
-        PastaZips = FZips.path() + u'/';
-        PastaTeste = FTeste.path() + u'/';
-        Dados.TipoEquipamento = tipo;
-        Dados.ServicePack = servicePack;
-        Dados.SistemaID = 123;
-        Dados.ListaZip = &Lista;
-        Dados.ServicePackLista = 83;
-        Dados.PastaZips = PastaZips;
-        Dados.PastaScriptsTeste = PastaTeste;
-        EXPECT_TRUE(Dispositivo.Tarvik->LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0")));
-    }
-
-    // A package list entry listing the content's CRC.
-    TClass_ZipInfo& Entrada(const QString& arquivo, const QByteArray& listado) {
-        TClass_ZipInfo info;
-        info.Farquivo = arquivo;
-        info.Fcrc = Crc(listado);
-        Lista.FItens.push_back(info);
-        return Lista.FItens.back();
-    }
-    void Zip(TClass_ZipInfo& info, const QByteArray& conteudo) {
-        CriaZip(PastaZips + info.GetZipName(), {{info.Farquivo, conteudo}});
-    }
-    void Pacote(const QString& arquivo, const QByteArray& conteudo) {
-        Zip(Entrada(arquivo, conteudo), conteudo);
-    }
-
-    void NoTarvik(const QString& arquivo, const QByteArray& conteudo) {
-        Dispositivo.Sim.Armazenamento().Grava(arquivo, conteudo);
-    }
-    QByteArray DoTarvik(const QString& arquivo) {
-        return Dispositivo.Sim.Armazenamento().Le(arquivo);
-    }
-
-    void Executa() {
-        Verificacao = std::make_unique<TVerificacaoScript>(*Dispositivo.Tarvik, Vista, Dados);
-        Verificacao->SetEvent_Lanca([this] { Vista.Linhas.append(Lancou); });
-        Verificacao->SetEvent_AtualizaPacotes(
-            [this] { Vista.Linhas.append(QStringLiteral("AtualizaPacotes")); });
-        Verificacao->SetEvent_GravaDataAtualizacao(
-            [this] { Vista.Linhas.append(QStringLiteral("GravaDataAtualizacao")); });
-        Verificacao->Executa();
-    }
-
-    bool Gravou() const {
-        return Vista.Linhas.contains(QStringLiteral("Status GravandoAtualizacao"));
-    }
-    QString Fim() const { return Vista.Linhas.isEmpty() ? QString() : Vista.Linhas.last(); }
-
-    QTemporaryDir FZips, FTeste;
-    QString PastaZips, PastaTeste;
-    TTarvikNoSimulador Dispositivo;
-    TLista_ZipInfo Lista;
-    TDadosVerificacaoScript Dados;
-    TVistaLancamentoGravada Vista;
-    std::unique_ptr<TVerificacaoScript> Verificacao;
-};
 
 struct TCasoPacote {
     const char* Caso;
@@ -122,7 +40,7 @@ TEST(VerificacaoScript, PackageRuleUploadsOnlyWhenTheDeviceHoldsAnotherScript) {
     };
     for (const TCasoPacote& caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        TBancada bancada;
+        TBancadaScript bancada;
         if (caso.Entrada) {
             TClass_ZipInfo& info = bancada.Entrada(Script, ScriptAtual);
             if (caso.Zip)
@@ -143,7 +61,7 @@ TEST(VerificacaoScript, PackageRuleUploadsOnlyWhenTheDeviceHoldsAnotherScript) {
 
 TEST(VerificacaoScript, TracesTheWayThroughTheCheck) {
     RastroTeste rastro;
-    TBancada bancada;
+    TBancadaScript bancada;
     bancada.Pacote(Script, ScriptAtual);
     bancada.NoTarvik(Script, ScriptAtual);
 
@@ -164,7 +82,7 @@ TEST(VerificacaoScript, TracesTheWayThroughTheCheck) {
 }
 
 TEST(VerificacaoScript, TarvikV3WithAnotherScriptIsToldAndLaunchesOnAcknowledge) {
-    TBancada bancada(TarvikV3);
+    TBancadaScript bancada(TarvikV3);
     bancada.Pacote(Script, ScriptAtual);
     bancada.NoTarvik(Script, ScriptAnterior);
 
@@ -178,7 +96,7 @@ TEST(VerificacaoScript, TarvikV3WithAnotherScriptIsToldAndLaunchesOnAcknowledge)
 }
 
 TEST(VerificacaoScript, DamagedPackageIsReportedAndMarkedForDownload) {
-    TBancada bancada;
+    TBancadaScript bancada;
     TClass_ZipInfo& info = bancada.Entrada(Script, ScriptAtual);
     bancada.Zip(info, "conteudo truncado");
     bancada.NoTarvik(Script, ScriptAnterior);
@@ -195,7 +113,7 @@ TEST(VerificacaoScript, DamagedPackageIsReportedAndMarkedForDownload) {
 }
 
 TEST(VerificacaoScript, FailedUploadNamesTheFileAndDoesNotLaunch) {
-    TBancada bancada;
+    TBancadaScript bancada;
     bancada.Pacote(Script, ScriptAtual);
     bancada.NoTarvik(Script, ScriptAnterior);
     bancada.Dispositivo.Sim.Injecao().ComandosSemResposta.insert(ComandoTarvik::GravaArquivo);
@@ -222,7 +140,7 @@ TEST(VerificacaoScript, GenericEntryOnTarvikV3ComparesTheUnpackedApp) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        TBancada bancada(TarvikV3);
+        TBancadaScript bancada(TarvikV3);
         bancada.Dados.SistemaID = 700;
         bancada.NoTarvik(app, ScriptAtual);
         if (caso.Zip)
@@ -254,7 +172,7 @@ TEST(VerificacaoScript, TestModeComparesWithTheTestScriptFolder) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
-        TBancada bancada(caso.Tipo);
+        TBancadaScript bancada(caso.Tipo);
         bancada.Dados.ModoTeste = true;
         if (!caso.NaPastaTeste.isEmpty())
             GravaArquivo(bancada.PastaTeste + Script, caso.NaPastaTeste);
@@ -270,8 +188,8 @@ TEST(VerificacaoScript, TestModeComparesWithTheTestScriptFolder) {
 }
 
 // Device service pack 90, packages built for 83, the device holding an older script.
-struct TBancadaDesatualizada : TBancada {
-    explicit TBancadaDesatualizada(bool internet) : TBancada(TarvikV4, 90) {
+struct TBancadaDesatualizada : TBancadaScript {
+    explicit TBancadaDesatualizada(bool internet) : TBancadaScript(TarvikV4, 90) {
         Dados.InternetDisponivel = internet;
         Pacote(Script, ScriptAtual);
         NoTarvik(Script, ScriptAnterior);
@@ -318,7 +236,7 @@ TEST(VerificacaoScript, OutdatedPackagesAskBeforeUpdatingOrDowngrading) {
 
 TEST(VerificacaoScript, TarvikPad2BehindThePackagesAlsoGetsTheMenuAndTheUpdateDate) {
     const QByteArray menu("\x53\x00menu", 6);
-    TBancada bancada(TarvikPad2, 80);
+    TBancadaScript bancada(TarvikPad2, 80);
     bancada.Dados.InternetDisponivel = true;
     bancada.Pacote(Script, ScriptAtual);
     bancada.Pacote(QStringLiteral("m000.mnu"), menu);
@@ -333,7 +251,7 @@ TEST(VerificacaoScript, TarvikPad2BehindThePackagesAlsoGetsTheMenuAndTheUpdateDa
 }
 
 TEST(VerificacaoScript, UpToDateTarvikPad2GetsNoMenu) {
-    TBancada bancada(TarvikPad2, 83);
+    TBancadaScript bancada(TarvikPad2, 83);
     bancada.Dados.InternetDisponivel = true;
     bancada.Pacote(Script, ScriptAtual);
     bancada.Pacote(QStringLiteral("m000.mnu"), "menu");

@@ -1,6 +1,7 @@
 #include "diagnostico_cli.h"
 
 #include "base_cli.h"
+#include "cloud/rest/rest_lib.h"
 #include "common/falha.h"
 #include "context/program_context.h"
 #include "diagnosis/session/consulta_status_catalogo.h"
@@ -10,6 +11,7 @@
 #include "launch/escolha_adaptador.h"
 #include "launch/logica_diagnostico.h"
 #include "launch/logica_falhas.h"
+#include "launch/nuvem_lancamento.h"
 #include "launch/pacotes_instalados.h"
 #include "launch/verificacao_conexao.h"
 #include "launch/verificacao_pre_carga.h"
@@ -33,6 +35,14 @@
 namespace travenix {
 
 namespace {
+
+// Pointed at a service (TRAVENIX_SERVICE_HOST), the road records the access and dates a script
+// update as the program does; nobody logs in to Norvia here.
+TNuvemLancamento NuvemCli() {
+    if (!qEnvironmentVariableIsSet("TRAVENIX_SERVICE_HOST"))
+        return {};
+    return TNuvemLancamento{&TClass_RestLib::GetInstance()};
+}
 
 // What the road ends with when the device loses the link (the program's own message).
 const QString PerdaDeComunicacao = QStringLiteral("PerdaDeComunicacao");
@@ -69,9 +79,11 @@ public:
         FVista.Status(QStringLiteral("LocalizandoEquipamento"));
         if (!LocalizaDispositivoCli(tarvik, FOpcoes, erros))
             return SaidaFalhaComando;
+        const QString versao = QCoreApplication::applicationVersion();
         TVerificacaoConexao verificacao(
             tarvik, FVista, FSelecao,
-            TDadosConexao{QCoreApplication::applicationVersion(), Contexto().ModoTeste, false});
+            TDadosConexao{versao, Contexto().ModoTeste, FNuvem.Rest != nullptr});
+        LigaNuvem(verificacao, tarvik, FSelecao, versao, FNuvem);
         verificacao.SetEvent_FalhaComunicacao([this] { Registra(PerdaDeComunicacao); });
         verificacao.SetEvent_DescartaSessao([this] { Registra(PerdaDeComunicacao); });
         verificacao.SetEvent_Pronto([this] { Prepara(); });
@@ -101,6 +113,7 @@ private:
             FDados.TipoEquipamento = tarvik.TipoEquipamento();
             FDados.ServicePack = static_cast<int>(FSelecao.ServicePack);
             FDados.SistemaID = static_cast<quint32>(FSelecao.SistemaID);
+            FDados.InternetDisponivel = FDados.InternetDisponivel || FNuvem.Rest != nullptr;
             TVerificacaoPreCarga preCarga(tarvik, FVista, FDados);
             preCarga.SetEvent_ErroFatal([this] { Registra(PerdaDeComunicacao); });
             preCarga.SetEvent_DestroiSessao([this] { Registra(PerdaDeComunicacao); });
@@ -123,6 +136,7 @@ private:
     void VerificaScript() {
         FScript = std::make_unique<TVerificacaoScript>(FDiag->Tarvik(), FVista, FDados);
         FScript->SetEvent_Lanca([this] { Lanca(); });
+        LigaNuvem(*FScript, FDiag->Tarvik(), FNuvem);
         FScript->Executa();
     }
 
@@ -391,6 +405,7 @@ private:
     TVistaDiagnosticoCli FVista;
     TVistaFalhasCli FVistaFalhas;
     TPacotesInstalados FPacotes;
+    const TNuvemLancamento FNuvem = NuvemCli();
     TDadosVerificacaoScript FDados;
     TListaDiagnosticos FHistorico{TTipoListaDiagnostico::ldUltimosSistemas};
     // The session goes last: everything above lets go of its events first.

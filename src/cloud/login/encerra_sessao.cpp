@@ -24,13 +24,11 @@ void LogoutNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo
         [&sessao, &salvo] { EncerraSessaoNorvia(sessao, salvo); }, [] {});
 }
 
-bool ConfereEquipamentoNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo,
-                              int nrSerie) {
+bool ConfereEquipamentoNorvia(TSessaoNorvia& sessao, TLoginSalvo& salvo, int nrSerie) {
     const auto& scanners = sessao.Estado().Scanners;
     if (!scanners || scanners->NrSerieNaLista(nrSerie))
         return false;
     EncerraSessaoNorvia(sessao, salvo);
-    vista.Mensagem(QStringLiteral("Atencao"), QStringLiteral("EquipForaListaNorvia"));
     return true;
 }
 

@@ -18,8 +18,7 @@ bool LoginAutomaticoNorvia(TSessaoNorvia& sessao, TLoginSalvo& salvo);
 void LogoutNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo);
 
 // A newly connected device outside the loaded company's list ends the session. True when it
-// did.
-bool ConfereEquipamentoNorvia(TVistaNorvia& vista, TSessaoNorvia& sessao, TLoginSalvo& salvo,
-                              int nrSerie);
+// did; the device connection then stops and tells the user ("EquipForaListaNorvia").
+bool ConfereEquipamentoNorvia(TSessaoNorvia& sessao, TLoginSalvo& salvo, int nrSerie);
 
 } // namespace travenix

@@ -4,13 +4,13 @@
 #include "diagnosis/session/diagnostico.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
+#include "ui/cloud/icone_norvia.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frame_falhas.h"
 #include "ui/diagnosis/frame_param_lista.h"
 #include "ui/diagnosis/frm_atuador_ajuste.h"
 #include "ui/diagnosis/popup_info_sistema.h"
 #include "ui/diagnosis/status_diagnostico.h"
-#include "ui/images/dm_images.h"
 #include "ui/params/frm_param_versao2.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/escala.h"
@@ -107,6 +107,9 @@ TfrmDiagnostico::TfrmDiagnostico(QWidget* parent, TClassDiagTarvik& diag, TDmTra
             FAtuadorAjuste->FechaForm();
     });
     FLogica.SetEvent_AbreTeste([this](int id, TTipoTeste tipo) { AbreTeste(id, tipo); });
+    tmrNorvia = FLogica.Ambiente().Fabrica(
+        1000, [this] { imgNorvia->setPixmap(IconeNorvia(QSize(36, 36))); });
+    tmrNorvia->Liga();
     hide();
 }
 
@@ -225,8 +228,7 @@ void TfrmDiagnostico::DownloadDoSistema(const QString& AProgramacaoV2,
                                         const QString& AProgramacaoV3) {
     FLogica.DownloadDoSistema(AProgramacaoV2, AProgramacaoV3);
     frameFalhas->IniciaTela();
-    if (DmImages())
-        imgNorvia->setPixmap(DmImages()->Imagem(QStringLiteral("NVoff"), QSize(36, 36)));
+    imgNorvia->setPixmap(IconeNorvia(QSize(36, 36)));
     Posiciona();
     show();
     raise();
@@ -240,6 +242,7 @@ void TfrmDiagnostico::FormClose() {
     FechaParametros();
     DebugText(QStringLiteral("TfrmDiagnostico.FormClose - frmAtuadorAjuste"));
     FechaTeste();
+    tmrNorvia->Desliga();
     FLogica.Fecha();
     // A dialog answered after this would call into a closed diagnosis; closed here, it never
     // calls back.

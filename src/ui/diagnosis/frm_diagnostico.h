@@ -111,6 +111,8 @@ private:
     QPushButton* imgExit;
     QPushButton* imgInfoSis;
     QLabel* imgNorvia;
+    // Refreshes the service icon every second while the screen lives.
+    std::unique_ptr<ITemporizador> tmrNorvia;
     QWidget* gridTab;
     TBotaoAba* btnGridFalhas;
     TBotaoAba* btnGridParam;

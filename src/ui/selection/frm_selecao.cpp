@@ -1,6 +1,7 @@
 #include "ui/selection/frm_selecao.h"
 
 #include "cloud/login/encerra_sessao.h"
+#include "cloud/rest/chamadas_suporte.h"
 #include "context/internet_check.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
@@ -8,6 +9,7 @@
 #include "settings/conf_locais.h"
 #include "trace/debug.h"
 #include "ui/cloud/entrada_norvia.h"
+#include "ui/cloud/icone_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/tab_dispositivos.h"
 #include "ui/selection/tab_escolha_adaptador.h"
@@ -182,9 +184,6 @@ void TfrmSelecao::CriaTabs() {
     lblVersaoLocal->setObjectName(QStringLiteral("lblVersaoLocal"));
     lblVersaoHost = new QLabel(pnlModoTeste);
     lblVersaoHost->setObjectName(QStringLiteral("lblVersaoHost"));
-    // The host's catalogue date comes from the cloud service, which this build does not
-    // reach yet.
-    lblVersaoHost->hide();
     layTeste->addWidget(swtHomologacao);
     layTeste->addWidget(lblVersaoLocal);
     layTeste->addWidget(lblVersaoHost);
@@ -369,6 +368,12 @@ void TfrmSelecao::ShowModalidades() {
     pnlModoTeste->setVisible(Contexto().ModoTeste);
     if (Contexto().ModoTeste && DmTravenix())
         lblVersaoLocal->setText(FLogica.VersaoLocal());
+    // The host's catalogue date is asked only with internet: the question waits on the service.
+    if (Contexto().ModoTeste)
+        lblVersaoHost->setText(QStringLiteral("Versão Host: ") +
+                               (Contexto().InternetDisponivel
+                                    ? LocalDbDate(TClass_RestLib::GetInstance())
+                                    : QString()));
     const QString logo =
         Contexto().EdicaoParceiro ? QStringLiteral("logo_velmora") : QStringLiteral("logo_tarvik");
     if (DmImages())
@@ -703,10 +708,7 @@ void TfrmSelecao::Buscar() {
 }
 
 void TfrmSelecao::AtualizaIconeNorvia() {
-    const QString icone =
-        LoginNorviaAtual().Logado() ? QStringLiteral("NVon") : QStringLiteral("NVoff");
-    if (DmImages())
-        imgNorvia->setPixmap(DmImages()->Imagem(icone, QSize(36, 36)));
+    imgNorvia->setPixmap(IconeNorvia(QSize(36, 36)));
 }
 
 // ---- talking to the user -------------------------------------------------------------------

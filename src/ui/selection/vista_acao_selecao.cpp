@@ -1,5 +1,6 @@
 #include "ui/selection/vista_acao_selecao.h"
 
+#include "cloud/rest/rest_lib.h"
 #include "context/program_context.h"
 #include "database/banco_programa.h"
 #include "device/transport/bluetooth_lib.h"
@@ -34,6 +35,8 @@ TVistaAcaoSelecao::TVistaAcaoSelecao(TfrmSelecao& frm) : FFrm(frm), FPacotes(Con
     };
     ambiente.Conexao = TDadosConexao{QCoreApplication::applicationVersion(), Contexto().ModoTeste,
                                      Contexto().InternetDisponivel};
+    ambiente.Nuvem =
+        TNuvemLancamento{&TClass_RestLib::GetInstance(), &frm.FSessaoNorvia, &frm.FLoginSalvo};
     ambiente.Pacotes = [this] {
         return FPacotes.Dados();
     };

@@ -1,6 +1,7 @@
 #include "diagnostico_cli.h"
 #include "diagnostico_cli_teste.h"
 #include "opcoes_cli.h"
+#include "servidor_nuvem.h"
 #include "support/espera_eventos.h"
 #include "support/texto_pdf.h"
 
@@ -220,6 +221,35 @@ TEST_F(DiagnosticoCli, RoadFailuresAndBadChoicesHaveTheirExitCodes) {
 // The vehicle link never comes up and the device falls silent meanwhile: the hub's 30-second
 // watch resets the device, hears nothing and ends in the loss of communication. Run in
 // process on a clock five times as fast, so the watch is reached in six seconds.
+// Pointed at a cloud service in this process, the road records the device's access as the
+// program does.
+TEST_F(DiagnosticoCli, PointedAtAServiceTheRoadRecordsTheAccess) {
+    Dispositivo({Script(1005)});
+    QTemporaryDir dados;
+    TServidorNuvem servidor(dados.path());
+    servidor.Escuta();
+    qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
+    QString erro;
+    const auto opcoes =
+        LeOpcoesCli(QStringList{QStringLiteral("travenix-cli")} + Diagnostico(2001, 1005), erro);
+    ASSERT_TRUE(opcoes) << erro;
+    QString saida, erros;
+    QByteArray nada;
+    QBuffer entrada(&nada);
+    entrada.open(QIODevice::ReadOnly);
+    QTextStream streamSaida(&saida), streamErros(&erros), streamEntrada(&entrada);
+
+    const int codigo = ExecutaDiagnosticoCli(*opcoes, streamSaida, streamErros, streamEntrada);
+    qunsetenv("TRAVENIX_SERVICE_HOST");
+
+    EXPECT_EQ(codigo, 0) << erros << saida;
+    const auto usos =
+        servidor.Servico().Banco().Consulta(QStringLiteral("SELECT sw, serie FROM uso")).Linhas;
+    ASSERT_EQ(usos.size(), 1u);
+    EXPECT_EQ(usos[0][0].toString(), QStringLiteral("Travenix"));
+    EXPECT_EQ(usos[0][1].toString(), QStringLiteral("100234"));
+}
+
 TEST_F(DiagnosticoCli, SilenceAfterTheStartEndsInTheThirtySecondWatch) {
     const QString controle = FPasta.filePath(QStringLiteral("controle"));
     Dispositivo({Script(1004)}, {QStringLiteral("--controle"), controle});

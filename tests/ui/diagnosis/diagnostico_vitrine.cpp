@@ -1,7 +1,8 @@
 // Not a test: pictures of the diagnosis screen at one window size, for a person to look at:
-// the question, the countdown, each tab, the faults read, the system information and the
-// model-year popup.
+// the question, the countdown, each tab, the faults read, the service icon on, the system
+// information and the model-year popup.
 // Usage (under Xvfb or offscreen): diagnostico_vitrine OUT_DIR WIDTH HEIGHT
+#include "cloud/login/estado_login.h"
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/toolkit/frame_entrada_dados.h"
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
     v.Foto(QStringLiteral("atuadores"));
     v.Aba("btnGridAju");
     v.Foto(QStringLiteral("ajustes"));
+    // The header's service icon once a Norvia company is logged in.
+    LoginNorviaAtual().Empresa.emplace();
+    v.Tela.Roda(1000);
+    v.Foto(QStringLiteral("norvia_on"));
+    LoginNorviaAtual().Descarrega();
     v.Aba("btnGridFalhas");
     v.Tela.Frm->findChild<QPushButton*>(QStringLiteral("imgInfoSis"))->click();
     v.Foto(QStringLiteral("infosis"));

@@ -1,10 +1,12 @@
 // The diagnosis screen clicked through on the device simulator: from loading through the
 // question and the vehicle link to the tabs, the test buttons, the system information and
 // the exit.
+#include "cloud/login/estado_login.h"
 #include "i18n/dicionario.h"
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frame_falhas.h"
+#include "ui/images/dm_images.h"
 #include "ui/toolkit/edit_entrada.h"
 #include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/frm_mensagem.h"
@@ -299,6 +301,25 @@ TEST_F(FrmDiagnosticoTest, CablePulledRaisesFatalError) {
     Tela.Link->PuxaCabo();
     EXPECT_TRUE(Tela.RodaAte([&] { return Perdeu; }, 10000));
     EXPECT_FALSE(Fechou);
+}
+
+// The header's service icon follows the Norvia login on its one-second timer (the device
+// preparation's waits share the clock, so a tick may come a little later).
+TEST_F(FrmDiagnosticoTest, TheServiceIconShowsTheNorviaLoginEverySecond) {
+    auto* icone = Filho<QLabel>("imgNorvia");
+    const auto mostra = [icone](const char* nome) {
+        return icone->pixmap().toImage() ==
+               DmImages()->Imagem(QString::fromLatin1(nome), QSize(36, 36)).toImage();
+    };
+    EXPECT_TRUE(mostra("NVoff"));
+    EXPECT_FALSE(mostra("NVon"));
+
+    LoginNorviaAtual().Empresa.emplace();
+    EXPECT_TRUE(mostra("NVoff")) << "before the tick";
+    EXPECT_TRUE(Tela.RodaAte([&] { return mostra("NVon"); }, 2000));
+
+    LoginNorviaAtual().Descarrega();
+    EXPECT_TRUE(Tela.RodaAte([&] { return mostra("NVoff"); }, 2000));
 }
 
 TEST_F(FrmDiagnosticoTest, FormCloseStopsTheWatchesAndClosesItsDialogs) {

@@ -3,10 +3,13 @@
 // Bluetooth radio), the script uploaded, the question answered, the vehicle link up, the exit,
 // and back at the selection with the history saved. Failures are switched on through the
 // simulator's command line and control socket.
+#include "cloud/login/sessao_norvia.h"
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "selection/ultimos_sistemas.h"
+#include "servidor_nuvem.h"
 #include "support/qt_gtest.h"
 #include "teste_diagnostico_pty.h"
+#include "ui/cloud/dialogos_norvia.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -94,6 +97,35 @@ TEST_F(DiagnosticoPtyTest, ChosenSystemRunsOverThePtyAndTheNextOneSkipsTheUpload
     ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
     EXPECT_EQ(RegistrosNoHistorico(), 2);
     EXPECT_EQ(QFileInfo(NoSimulador()).lastModified(), gravado);
+}
+
+// With internet and a Norvia company logged in: the connection is recorded on the service, and
+// a device outside the company's list stops the road and ends the login.
+TEST_F(DiagnosticoPtyTest, ADeviceOutsideTheLoggedCompanyIsRecordedThenRefused) {
+    QTemporaryDir pastaNuvem;
+    TServidorNuvem servidor(pastaNuvem.path());
+    servidor.Escuta();
+    qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
+    Contexto().InternetDisponivel = true;
+    TDialogosNorvia dialogos;
+    ASSERT_TRUE(
+        TSessaoNorvia(TClass_RestLib::GetInstance(), dialogos)
+            .LoginNorvia(QStringLiteral("mecanico@demo.travenix"), QStringLiteral("demo1234")));
+    ASSERT_NO_FATAL_FAILURE(
+        Prepara(false, {QStringLiteral("--nr-serie"), QStringLiteral("100999")}));
+    ASSERT_NO_FATAL_FAILURE(AteSistema());
+
+    ExecutaDiagnostico();
+
+    EXPECT_TRUE(A::Ve(Traduz(QStringLiteral("EquipForaListaNorvia")))) << A::Tela();
+    EXPECT_FALSE(LoginNorviaAtual().Logado());
+    EXPECT_EQ(Ambiente->Hub(), nullptr);
+    EXPECT_TRUE(NoTarvik().isEmpty()) << "nothing was written to the refused device";
+    const auto usos =
+        servidor.Servico().Banco().Consulta(QStringLiteral("SELECT serie FROM uso")).Linhas;
+    ASSERT_EQ(usos.size(), 1u);
+    EXPECT_EQ(usos[0][0].toString(), QStringLiteral("100999"));
+    qunsetenv("TRAVENIX_SERVICE_HOST");
 }
 
 TEST_F(DiagnosticoPtyTest, OverTheSimulatedBluetoothRadioFromTheDeviceList) {

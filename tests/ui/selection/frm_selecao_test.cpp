@@ -1,5 +1,6 @@
 #include "ambiente_tela_selecao.h"
 #include "diagnosis/session/lista_diagnosticos.h"
+#include "servidor_nuvem.h"
 #include "settings/conf_locais.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace travenix;
@@ -456,6 +458,38 @@ TEST(FrmSelecaoHistoricoQuebrado, ABrokenHistoryFileIsDeleted) {
     EXPECT_FALSE(QFile::exists(arquivo));
     ASSERT_NE(frm.UltimosTestados(), nullptr);
     EXPECT_EQ(frm.UltimosTestados()->Count(), 0);
+}
+
+// In test mode the start tab names the host's catalogue date as the cloud service reports it;
+// without internet the service is not asked.
+TEST(FrmSelecaoModoTeste, TheHostVersionComesFromTheService) {
+    teste::AmbienteTelaSelecao ambiente;
+    QTemporaryDir dados;
+    TServidorNuvem servidor(dados.path());
+    servidor.Escuta();
+    qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
+    const QString data =
+        servidor.Servico()
+            .Banco()
+            .Consulta(QStringLiteral("SELECT valor FROM info WHERE chave = 'data_base'"))
+            .Linhas.at(0)
+            .at(0)
+            .toString();
+    ASSERT_FALSE(data.isEmpty());
+    for (const bool internet : {true, false}) {
+        SCOPED_TRACE(internet);
+        Contexto().ModoTeste = true;
+        Contexto().InternetDisponivel = internet;
+        TfrmSelecao frm(nullptr);
+        frm.resize(480, 800);
+        frm.ShowModalidades();
+
+        auto* host = frm.findChild<QLabel*>(QStringLiteral("lblVersaoHost"));
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(host->isVisible());
+        EXPECT_EQ(host->text(), QStringLiteral("Versão Host: ") + (internet ? data : QString()));
+    }
+    qunsetenv("TRAVENIX_SERVICE_HOST");
 }
 
 TEST(FrmSelecaoNomes, AMakeWithAnAmpersandIsShownAndSearchedAsItIsNamed) {
