@@ -3,6 +3,8 @@
 #include "database/banco_programa.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
+#include "ui/busca/abre_busca_falhas.h"
+#include "ui/diagnosis/busca_detalhes.h"
 #include "ui/images/dm_images.h"
 #include "versao/versao_arquivo.h"
 
@@ -70,8 +72,12 @@ int main(int argc, char** argv) {
         CriaDmImages();
         DefineFabricaEtapaOnline(
             [](TTelaInicial& tela) { return std::make_unique<TEtapaOnlinePrograma>(tela); });
+        // The fault search screen is made on its first search: the browser starts only then.
+        DefineBuscaDetalhes([](QWidget* pai, const QString& montadora, const QString& modelo,
+                               const QString& descricao, const QString& falha) {
+            AbreBuscaFalhas(pai, montadora, modelo, descricao, falha);
+        });
         frmInicial = std::make_unique<TfrmInicial>(opcoes.Janela);
-        // The update screen and the fault search screen are created here once they exist.
     } catch (const std::exception& erro) {
         DebugText(QString::fromUtf8(erro.what()));
         DebugSave(QStringLiteral("CreatesErro"));

@@ -7,6 +7,7 @@
 #include "i18n/dicionario.h"
 #include "launch/linha_falha.h"
 #include "ui/cloud/frm_nv_solucoes.h"
+#include "ui/diagnosis/busca_detalhes.h"
 #include "ui/diagnosis/frame_detalhe_falha.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
@@ -273,14 +274,15 @@ void TframeFalhas::BuscaDetalhes() {
     const std::optional<TClassFalhaDTB>& falha = FSolucoesFalha.FalhaAtual;
     if (!falha)
         return;
-    if (!AoBuscarDetalhes) {
+    const TBuscaDetalhes& busca = BuscaDetalhesPrograma();
+    if (!busca) {
         ControllerMensagemShow(QStringLiteral("Informacao"),
                                QStringLiteral("BuscaFalhasIndisponivel"));
         return;
     }
-    AoBuscarDetalhes(diagnostico ? diagnostico->MontadoraDesc() : QString(),
-                     diagnostico ? diagnostico->GrupoDesc() : QString(), falha->DescCompleta(),
-                     falha->FalhaPC());
+    busca(window(), diagnostico ? diagnostico->MontadoraDesc() : QString(),
+          diagnostico ? diagnostico->GrupoDesc() : QString(), falha->DescCompleta(),
+          falha->FalhaPC());
 }
 
 // ---- talking to the user --------------------------------------------------------------------

@@ -41,11 +41,6 @@ public:
     void SetEvent_SolicitaLogin(std::function<void(int linha)> evento) {
         FSolucoes.SetEvent_SolicitaLogin(std::move(evento));
     }
-    // The search picture of the details: make, model group, description and code of the fault.
-    using TBuscaDetalhes = std::function<void(const QString& montadora, const QString& modelo,
-                                              const QString& descricao, const QString& falha)>;
-    // Until one is set, the picture says the search is not available.
-    void SetAoBuscarDetalhes(TBuscaDetalhes evento) { AoBuscarDetalhes = std::move(evento); }
 
     // Height of the first fault line, 0 while the list has none.
     quint32 SizePrimeiraFalha() const { return FSizePrimeiraFalha; }
@@ -102,7 +97,6 @@ private:
     TDialogosNorvia FDialogos;
     TSolucoesFalha FSolucoesFalha;
     TLogicaSolucoes FSolucoes;
-    TBuscaDetalhes AoBuscarDetalhes;
     QPointer<TfrmNVSolucoes> FEditor;
     TDestinoRelatorioPdf FDestinoRelatorio;
     quint32 FSizePrimeiraFalha = 0;

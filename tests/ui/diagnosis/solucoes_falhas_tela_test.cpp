@@ -6,9 +6,11 @@
 #include "cloud/login/sessao_norvia.h"
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
+#include "support/espera_eventos.h"
 #include "tela_diagnostico.h"
 #include "ui/cloud/frm_login_norvia.h"
 #include "ui/cloud/frm_nv_solucoes.h"
+#include "ui/diagnosis/busca_detalhes.h"
 #include "ui/toolkit/frm_mensagem.h"
 
 #include <QLabel>
@@ -148,16 +150,28 @@ TEST_F(SolucoesFalhasTela, TheIconOpensTheDetailsWithTheSolutionAndItsLike) {
     editor->findChild<QPlainTextEdit*>("memSolucao")->setPlainText("Medir a bobina");
     EXPECT_TRUE(editor->findChild<QLabel*>("lblQtdCharSolucao")->text().contains("86"));
     Clica(editor->findChild<QPushButton*>("rorBtnLabel"));
-    QTRY_VERIFY(aberto.isNull());
+    EXPECT_TRUE(EsperaAte([&] { return aberto.isNull(); }));
     ASSERT_EQ(solucoes->count(), 2);
     EXPECT_EQ(solucoes->itemWidget(solucoes->item(1))->findChild<QLabel*>("txtSolucao")->text(),
               "Medir a bobina");
     EXPECT_EQ(UltimaLinha(QStringLiteral("SELECT descricao FROM solucoes")), "Medir a bobina");
 
-    // Until the web search is wired, its picture says so.
+    // Without a search screen named by the program, the search picture says so; with one, the
+    // screen gets the fault.
     Clica(Filho<QPushButton>("imgDetalhes"));
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("BuscaFalhasIndisponivel")));
     ControllerHideMensagens();
+    QStringList buscada;
+    DefineBuscaDetalhes([&buscada](QWidget* pai, const QString& montadora, const QString& modelo,
+                                   const QString& descricao, const QString& falha) {
+        EXPECT_NE(pai, nullptr);
+        buscada = {montadora, modelo, descricao, falha};
+    });
+    Clica(Filho<QPushButton>("imgDetalhes"));
+    DefineBuscaDetalhes({});
+    ASSERT_EQ(buscada.size(), 4);
+    EXPECT_FALSE(buscada[0].isEmpty());
+    EXPECT_EQ(buscada[3], "P0300");
     Clica(Filho<QPushButton>("imgVolta"));
     EXPECT_EQ(Aba(), "tbiListaFalhas");
 }
@@ -213,7 +227,7 @@ TEST_F(SolucoesFalhasTela, WithoutACompanyTheHubLogsInFirst) {
     ASSERT_TRUE(LoginNorviaAtual().Logado()) << Mensagem().toStdString();
     EXPECT_EQ(Aba(), "tbiFalhaDetalhada");
     EXPECT_EQ(Filho<QListWidget>("ltvSolucoes")->count(), 1);
-    QTRY_VERIFY(aberto.isNull());
+    EXPECT_TRUE(EsperaAte([&] { return aberto.isNull(); }));
 }
 
 } // namespace
