@@ -104,9 +104,15 @@ void TLogicaDiagnostico::DownloadDoSistema(const QString& /*AProgramacaoV2*/,
     FProgramacaoV3 = AProgramacaoV3;
     FParametrosPreenchidos = false;
     CarregaConteudo();
+    // Ids below 0 (a new operator) are nobody, like no login at all.
+    const auto id = [](int valor) {
+        return static_cast<quint32>(std::max(valor, 0));
+    };
+    const TEstadoLoginNorvia& login = *FAmb.Login;
     FDiagnosticoAtual = FAmb.Historico.Add(
-        NovoDiagnostico(FAmb.Selecao, static_cast<quint32>(FAmb.Historico.Count()), FAmb.EmpresaID,
-                        FAmb.UsuarioID));
+        NovoDiagnostico(FAmb.Selecao, static_cast<quint32>(FAmb.Historico.Count()),
+                        login.Empresa ? id(login.Empresa->ID()) : 0,
+                        login.Operador ? id(login.Operador->ID()) : 0));
     tmrIniciaDownload->Liga();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/login/estado_login.h"
 #include "common/eventos.h"
 #include "database/catalogo_filtros.h"
 #include "device/protocol/relogio_ms.h"
@@ -28,9 +29,8 @@ struct TAmbienteDiagnostico {
     TFabricaTemporizador Fabrica;
     TEsperaMs Espera;
     TRelogioMs Relogio;
-    // The cloud service's company and user, 0 when nobody is logged in.
-    quint32 EmpresaID = 0;
-    quint32 UsuarioID = 0;
+    // Who is logged in to the cloud service when a diagnosis starts: its record carries them.
+    const TEstadoLoginNorvia* Login = &LoginNorviaAtual();
 };
 
 // The diagnosis hub without widgets: loads the system into the session, prepares the device,

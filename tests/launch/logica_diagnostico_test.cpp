@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace travenix;
 using namespace travenix::teste;
@@ -92,6 +93,30 @@ struct TCasoCarga {
     quint8 QtdCargas;
     QStringList Dialogos;
 };
+
+// The record of a diagnosis names the cloud company and operator logged in when it started; a
+// new operator (id -1) or nobody logged in is 0.
+TEST_F(LogicaDiagnosticoTest, TheRecordCarriesTheNorviaLoginOfItsStart) {
+    const struct {
+        std::optional<int> Empresa, Operador;
+        quint32 EmpresaID, UsuarioID;
+    } casos[] = {{41, 7, 41, 7}, {41, -1, 41, 0}, {{}, {}, 0, 0}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.EmpresaID);
+        TEstadoLoginNorvia& login = LoginNorviaAtual();
+        login.Descarrega();
+        if (caso.Empresa) {
+            login.Empresa.emplace().SetID(*caso.Empresa);
+            login.Operador.emplace().SetID(*caso.Operador);
+        }
+        Inicia(123, Cenario(123, 300));
+        login.Descarrega();
+        ASSERT_GT(Historico.Count(), 0);
+        const TClassDiagnostico* registro = Historico.Items(Historico.Count() - 1);
+        EXPECT_EQ(registro->EmpresaID(), caso.EmpresaID);
+        EXPECT_EQ(registro->UsuarioID(), caso.UsuarioID);
+    }
+}
 
 TEST_F(LogicaDiagnosticoTest, ScriptLoadFailuresRetryUntilTheirLimit) {
     const TCasoCarga casos[] = {
