@@ -1,5 +1,7 @@
 #include "cloud/rest/chamadas_login.h"
 #include "norvia_teste.h"
+#include "support/rastro_teste.h"
+#include "support/temp_base.h"
 
 namespace travenix::teste {
 namespace {
@@ -42,6 +44,25 @@ TEST_F(EmpresaNorvia, MostraAEmpresaEPoeOsProvisoriosComoPrompt) {
     EXPECT_EQ(salva.Numero(), "200");
     EXPECT_EQ(FVista.Statuses, (QStringList{"VerificandoInternet", "SalvandoDados"}));
     EXPECT_EQ(FVista.Abertos, 0);
+}
+
+// A company page that fails while loading is traced and saved under its tag; the page does not
+// count as loaded, so nothing on it is taken for a change.
+TEST_F(EmpresaNorvia, FalhaAoCarregarAEmpresaVaiParaORastro) {
+    RastroTeste rastro;
+    FVista.FalhaAoMostrarEmpresa = true;
+    FLogica.AbreEmpresa();
+    const QStringList salvos = ArquivosDe(Contexto().PastaLogs, "*_EmpresaErro.dbg");
+    ASSERT_EQ(salvos.size(), 1);
+    EXPECT_TRUE(
+        LeArquivo(Contexto().PastaLogs + salvos.first()).contains("Tela da empresa quebrada"));
+    EXPECT_EQ(FVista.Vistos(), "");
+    FVista.Empresa.Numero = QStringLiteral("999");
+    EXPECT_FALSE(FLogica.EmpresaAlterada());
+
+    FVista.FalhaAoMostrarEmpresa = false;
+    FLogica.AbreEmpresa();
+    EXPECT_EQ(FVista.Vistos(), "Pagina:Empresa");
 }
 
 TEST_F(EmpresaNorvia, SoUmDocumentoValidoEGravadoSoComDigitos) {

@@ -3,6 +3,7 @@
 #include "cloud/login/sessao_norvia.h"
 #include "cloud/norvia/logica_norvia.h"
 #include "cloud/rest/chamadas_empresa.h"
+#include "common/falha.h"
 #include "login_norvia_teste.h"
 #include "semente_nuvem.h"
 
@@ -17,7 +18,11 @@ public:
                                        QStringLiteral("Relatorios")};
         Eventos << QStringLiteral("Pagina:") + nomes.at(static_cast<int>(pagina));
     }
-    void MostraEmpresa(const TTelaEmpresa& tela) override { Empresa = tela; }
+    void MostraEmpresa(const TTelaEmpresa& tela) override {
+        if (FalhaAoMostrarEmpresa)
+            throw Falha(QStringLiteral("Tela da empresa quebrada"));
+        Empresa = tela;
+    }
     TTelaEmpresa LeEmpresa() const override { return Empresa; }
     void NovoTelefone() override {
         Empresa.Telefones.push_back(TTelefoneTela{QStringLiteral("+55"), {}, {}, true});
@@ -59,6 +64,8 @@ public:
     TTelaEmpresa Empresa;
     TTelaOperador Operador;
     bool Compartilhar = false;
+    // The company page failing while it loads.
+    bool FalhaAoMostrarEmpresa = false;
     QDate DataInicial;
     QDate DataFinal;
     std::vector<TLinhaRelatorioNorvia> Linhas;

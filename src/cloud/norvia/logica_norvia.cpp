@@ -8,6 +8,7 @@
 #include "cloud/rest/raizes.h"
 #include "cloud/rest/respostas_rest.h"
 #include "common/falha.h"
+#include "trace/execucao_protegida.h"
 #include "validation/validacao.h"
 
 namespace travenix {
@@ -67,11 +68,14 @@ void TLogicaNorvia::LeCompartilhar() {
 // ---- company ----------------------------------------------------------------------------------
 
 void TLogicaNorvia::AbreEmpresa() {
-    if (!FEstado.Empresa && !TSessaoNorvia(FRest, FVista, FEstado).ObtemEmpresa(FEstado.Email))
-        return;
-    FVista.MostraEmpresa(TelaDaEmpresa(*FEstado.Empresa, FTextos));
-    Mostra(TPaginaNorvia::Empresa);
-    FEmpresaCarregada = true;
+    // Runs from a click or the start timer: a failure goes to the trace, not the event loop.
+    ExecutaProtegido(QStringLiteral("EmpresaErro"), [this] {
+        if (!FEstado.Empresa && !TSessaoNorvia(FRest, FVista, FEstado).ObtemEmpresa(FEstado.Email))
+            return;
+        FVista.MostraEmpresa(TelaDaEmpresa(*FEstado.Empresa, FTextos));
+        Mostra(TPaginaNorvia::Empresa);
+        FEmpresaCarregada = true;
+    });
 }
 
 bool TLogicaNorvia::EmpresaAlterada() const {

@@ -4,6 +4,7 @@
 #include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "trace/debug.h"
+#include "trace/execucao_protegida.h"
 #include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/campos_norvia.h"
 #include "ui/cloud/pagina_empresa_norvia.h"
@@ -86,15 +87,7 @@ TfrmNorvia::TfrmNorvia(const TAmbienteLoginNorvia& AAmbiente, QWidget* parent)
     connect(tmrInicializa, &QTimer::timeout, this, [this] { FLogica.Inicializa(); });
     LigaPaginas();
 
-    FLogica.SetTextosProvisorios(TTextosProvisorios{Traduz(QStringLiteral("lbl_CadastrarEmpresa")),
-                                                    Traduz(QStringLiteral("lbl_CadastrarOperador")),
-                                                    Traduz(QStringLiteral("lbl_Indefinido"))});
-    FLogica.LeCompartilhar();
-    const QString dicionario = Contexto().PastaBase + ArquivoDicionarioForm;
-    if (QFileInfo::exists(dicionario)) {
-        TDicionario::InicializaForm(dicionario);
-        TraduzForm(this);
-    }
+    CarregaTextos();
     setStyleSheet(QStringLiteral("#frmNorvia, #tbiOperador { background: %1; }")
                       .arg(CorCss(Tema::CorPainelFim)));
     tbcPrincipal->setCurrentWidget(tbiListaRelatorio);
@@ -106,6 +99,25 @@ TfrmNorvia::TfrmNorvia(const TAmbienteLoginNorvia& AAmbiente, QWidget* parent)
 }
 
 TfrmNorvia::~TfrmNorvia() = default;
+
+// Each load on its own: one that fails is traced and the screen still opens with the others.
+void TfrmNorvia::CarregaTextos() {
+    const QString tag = QStringLiteral("TfrmNorviaErro");
+    ExecutaProtegido(tag, [this] {
+        FLogica.SetTextosProvisorios(
+            TTextosProvisorios{Traduz(QStringLiteral("lbl_CadastrarEmpresa")),
+                               Traduz(QStringLiteral("lbl_CadastrarOperador")),
+                               Traduz(QStringLiteral("lbl_Indefinido"))});
+    });
+    ExecutaProtegido(tag, [this] { FLogica.LeCompartilhar(); });
+    ExecutaProtegido(tag, [this] {
+        const QString dicionario = Contexto().PastaBase + ArquivoDicionarioForm;
+        if (QFileInfo::exists(dicionario)) {
+            TDicionario::InicializaForm(dicionario);
+            TraduzForm(this);
+        }
+    });
+}
 
 void TfrmNorvia::CriaTitulo() {
     const TEscala e(Contexto().FatorEscala);

@@ -41,6 +41,8 @@ private:
     void CriaTitulo();
     void CriaBotoes();
     QWidget* CriaOperador();
+    // The placeholder texts, the sharing switch and the form dictionary.
+    void CarregaTextos();
     void LigaPaginas();
     void PosicionaNext();
     void MostraNext(bool visivel);
