@@ -1,55 +1,10 @@
-#include "i18n/dicionario.h"
 #include "norvia_tela_teste.h"
 #include "support/espera_eventos.h"
 #include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/frm_relatorio.h"
-#include "ui/cloud/pagina_relatorios_norvia.h"
-#include "ui/toolkit/frm_mensagem.h"
-#include "ui/toolkit/imagem_icone.h"
-
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QStackedWidget>
 
 namespace travenix::teste {
 namespace {
-
-class TelaNorvia : public BancadaTelaNorvia {
-protected:
-    template <class T> static T* Filho(QObject* pai, const QString& nome) {
-        T* filho = pai ? pai->findChild<T*>(nome) : nullptr;
-        EXPECT_NE(filho, nullptr) << nome.toStdString();
-        return filho;
-    }
-    static void Clica(QObject* pai, const QString& nome) {
-        QTest::mouseClick(Filho<QAbstractButton>(pai, nome), Qt::LeftButton);
-    }
-    static QString Pagina(TfrmNorvia* frm) {
-        return Filho<QStackedWidget>(frm, "tbcPrincipal")->currentWidget()->objectName();
-    }
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
-    static void Responde(const char* botao) {
-        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
-    }
-    static void Digita(QObject* pai, const QString& edit, const QString& texto) {
-        auto* campo = Filho<QLineEdit>(pai, edit);
-        campo->clear();
-        QTest::keyClicks(campo, texto);
-    }
-    static QStringList Ids(QListWidget* lista) {
-        QStringList ids;
-        for (int i = 0; i < lista->count(); ++i)
-            ids << lista->item(i)->data(TPaginaRelatoriosNorvia::PapelID).toString();
-        return ids;
-    }
-};
 
 // Opened by the selection screen: the reports page lists the company's last reports; a plate
 // search narrows the list, a chosen line shows the round button, which opens that report.

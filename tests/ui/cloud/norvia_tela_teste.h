@@ -2,13 +2,22 @@
 
 #include "cloud/login/sessao_norvia.h"
 #include "cloud/rest/chamadas_empresa.h"
+#include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
 #include "semente_nuvem.h"
 #include "ui/cloud/dialogos_norvia.h"
 #include "ui/cloud/frm_norvia.h"
+#include "ui/cloud/pagina_relatorios_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/toolkit/controller_mensagens.h"
+#include "ui/toolkit/frm_mensagem.h"
+#include "ui/toolkit/imagem_icone.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace travenix::teste {
@@ -51,6 +60,42 @@ protected:
 
     QWidget FJanela;
     int FFechamentos = 0;
+};
+
+// The screen's components found by name and clicked as the operator would.
+class TelaNorvia : public BancadaTelaNorvia {
+protected:
+    template <class T> static T* Filho(QObject* pai, const QString& nome) {
+        T* filho = pai ? pai->findChild<T*>(nome) : nullptr;
+        EXPECT_NE(filho, nullptr) << nome.toStdString();
+        return filho;
+    }
+    static void Clica(QObject* pai, const QString& nome) {
+        QTest::mouseClick(Filho<QAbstractButton>(pai, nome), Qt::LeftButton);
+    }
+    static QString Pagina(TfrmNorvia* frm) {
+        return Filho<QStackedWidget>(frm, "tbcPrincipal")->currentWidget()->objectName();
+    }
+    static QString Mensagem() {
+        return ControllerMensagemVisivel()
+                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
+                   : QString();
+    }
+    static void Responde(const char* botao) {
+        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
+                          Qt::LeftButton);
+    }
+    static void Digita(QObject* pai, const QString& edit, const QString& texto) {
+        auto* campo = Filho<QLineEdit>(pai, edit);
+        campo->clear();
+        QTest::keyClicks(campo, texto);
+    }
+    static QStringList Ids(QListWidget* lista) {
+        QStringList ids;
+        for (int i = 0; i < lista->count(); ++i)
+            ids << lista->item(i)->data(TPaginaRelatoriosNorvia::PapelID).toString();
+        return ids;
+    }
 };
 
 } // namespace travenix::teste
