@@ -1,4 +1,5 @@
 #include "cloud/rest/chamadas_empresa.h"
+#include "device/integration/tarvik_no_simulador.h"
 #include "login_norvia_tela_teste.h"
 #include "support/espera_eventos.h"
 #include "ui/cloud/dialogos_norvia.h"
@@ -12,8 +13,9 @@ namespace {
 class SessaoLoginNorvia : public TelaLoginNorvia {
 protected:
     // Terms accepted and the registration page filled in with the same address twice.
-    void AbreCadastro(int serie, const QString& email, const QString& confirmacao) {
-        AbreTermoDeUsoNorvia(FFrm.get(), Ambiente(serie), {});
+    void AbreCadastro(const TAmbienteLoginNorvia& ambiente, const QString& email,
+                      const QString& confirmacao) {
+        AbreTermoDeUsoNorvia(FFrm.get(), ambiente, {});
         ASSERT_NE(Form(), nullptr);
         Clica(Form(), "btnAceitar");
         Digita("edtCadastroEmail", email);
@@ -44,12 +46,25 @@ protected:
     TDialogosNorvia FDialogos;
 };
 
-// A new workshop registers, logs in kept connected and is logged in again at the next start;
-// after its logout the next start leaves it out; a login not kept connected is not repeated.
+// A new workshop registers from the simulator's device, logs in kept connected and is logged in
+// again at the next start; after its logout the next start leaves it out; a login not kept
+// connected is not repeated.
 TEST_F(SessaoLoginNorvia, CadastroLogoutEReinicioComOLoginSalvo) {
     const QString email = QStringLiteral("oficina@salva.test");
     const int serie = 100556;
-    AbreCadastro(serie, email, email);
+    TOpcoesSimulador opcoes;
+    opcoes.NrSerie = serie;
+    TTarvikNoSimulador dispositivo(opcoes);
+    ASSERT_TRUE(dispositivo.Tarvik->LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0")));
+    // The form asks the device connected to the simulator who it is.
+    TAmbienteLoginNorvia ambiente = Ambiente(0);
+    ambiente.Equipamento = [&dispositivo] {
+        return TEquipamentoNorvia{dispositivo.Tarvik->NrSerie(), dispositivo.Tarvik->MacAddress()};
+    };
+    ambiente.Conectado = [&dispositivo] {
+        return dispositivo.Tarvik->Conectado();
+    };
+    AbreCadastro(ambiente, email, email);
     Clica(Form(), "btnCadastrar");
     ASSERT_EQ(Mensagem(), Traduz(QStringLiteral("CadastroOK")));
     const QString senha = SenhaEnviada(email);
@@ -77,7 +92,7 @@ TEST_F(SessaoLoginNorvia, CadastroLogoutEReinicioComOLoginSalvo) {
 
     // The login page shows the saved choice, off since the logout; not kept connected, the
     // next start does not log in and the page still shows it off.
-    AbreLogin(email, serie);
+    AbreLoginNorvia(FFrm.get(), ambiente, email, {}, {});
     EXPECT_FALSE(Filho<QAbstractButton>(Form(), "swtManter")->isChecked());
     form = Form();
     Entra(senha, false);
@@ -86,7 +101,7 @@ TEST_F(SessaoLoginNorvia, CadastroLogoutEReinicioComOLoginSalvo) {
     EXPECT_FALSE(FCofre.Segredos.contains(email));
     EXPECT_FALSE(Reinicia());
     EXPECT_FALSE(LoginNorviaAtual().Logado());
-    AbreLogin(email, serie);
+    AbreLoginNorvia(FFrm.get(), ambiente, email, {}, {});
     EXPECT_FALSE(Filho<QAbstractButton>(Form(), "swtManter")->isChecked());
 }
 
@@ -123,7 +138,7 @@ TEST_F(SessaoLoginNorvia, EmailsDoCadastroConferidosAntesDoServico) {
         {QStringLiteral("a@oficina.test"), QStringLiteral("a@oficinatest"), "edtConfirmaEmail"},
     };
     for (const auto& caso : casos) {
-        AbreCadastro(100558, caso.email, caso.confirmacao);
+        AbreCadastro(Ambiente(100558), caso.email, caso.confirmacao);
         Clica(Form(), "btnCadastrar");
         EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("PreenchaEmail"))) << caso.email.toStdString();
         EXPECT_EQ(Pagina(), "tbiCadastro");
@@ -151,7 +166,7 @@ TEST_F(SessaoLoginNorvia, ServicoForaDoArEmCadaBotao) {
     const qsizetype mensagens = Mensagens().size();
     for (const auto& caso : casos) {
         if (caso.cadastro) {
-            AbreCadastro(100559, nova, nova);
+            AbreCadastro(Ambiente(100559), nova, nova);
         } else {
             AbreLogin(EmailDemo);
             Digita("edtSenha", SenhaDemo);
