@@ -71,7 +71,6 @@ void TLogicaFalhas::AguardaFalhasTick() {
 void TLogicaFalhas::CarregaFalhas() {
     tmrAguardaFalhas->Desliga();
     FVista.LimpaLista();
-    FDicasPrimeiraVez = true;
     const TListaFalhas& falhas = FHub.Ambiente().Diag.ListaFalhas();
     if (falhas.IsEmpty())
         FVista.LinhaMensagem(QStringLiteral("NenhumaFalhaEncontradaVeiculo"));

@@ -37,8 +37,6 @@ public:
     void Relatorio();
     void CloseFrame();
 
-    // The first detail view of this list is still to come.
-    bool DicasPrimeiraVez() const { return FDicasPrimeiraVez; }
     // The cloud's solution check, run shortly after a list with faults was shown, so the list
     // paints before the service is asked.
     void SetEvent_VerificaSolucoes(std::function<void()> evento) {
@@ -58,7 +56,6 @@ private:
     TVistaFalhas& FVista;
     TRelogioComputador FAgora;
     int FContador = 0;
-    bool FDicasPrimeiraVez = true;
     std::function<void()> FEvent_VerificaSolucoes;
     std::unique_ptr<ITemporizador> tmrAguardaFalhas;
     // The cloud's solution check starts here once the list holds faults.

@@ -11,6 +11,7 @@
 #include "selection/candidatos_busca.h"
 #include "selection/opcoes_catalogo.h"
 #include "settings/conf_locais.h"
+#include "settings/tutorial_norvia.h"
 #include "trace/debug.h"
 
 #include <QDate>
@@ -684,12 +685,7 @@ bool TLogicaSelecao::LeChave(const QString& categoria, const QString& nome) cons
 }
 
 void TLogicaSelecao::GravaTutorialNorvia(bool ligado) {
-    AddBoolean(QStringLiteral("TUTORIAL_NORVIA"), QStringLiteral("MOSTRAR_DICAS_FALHA"), ligado);
-    try {
-        SalvaConfLocais(Contexto().PastaBase);
-    } catch (const std::exception& e) {
-        DebugText(QStringLiteral("ERRO: ") + TextoDe(e));
-    }
+    GravaMostraDicasFalha(ligado, Contexto().PastaBase);
 }
 
 QString TLogicaSelecao::VersaoLocal() const {

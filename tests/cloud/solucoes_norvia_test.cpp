@@ -7,6 +7,7 @@
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
+#include "settings/conf_locais.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ public:
     void AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) override {
         Solucoes.at(indice) = solucao;
     }
+    void MostraDicasLista() override { ++DicasLista; }
+    void MostraDicasRota() override { ++DicasRota; }
 
     // "on off -" for the lines that got an icon, "-" for one that got none.
     QString TextoIcones(int linhas) const {
@@ -53,6 +56,8 @@ public:
     TDetalheFalha Detalhe;
     TClassListaSolucoesComEmpresaObj Solucoes;
     int Detalhes = 0;
+    int DicasLista = 0;
+    int DicasRota = 0;
 };
 
 class TVistaNovaSolucaoFalsa : public TDialogosNorviaGravados<TVistaNovaSolucao> {
@@ -94,6 +99,10 @@ protected:
         TDicionario::Inicializa(
             QStringLiteral(TRAVENIX_SOURCE_DIR "/data/i18n/dic_travenix_msgs.ini"),
             QStringLiteral("PT"));
+        // The tips' setting, in a settings file of the test's own.
+        ASSERT_TRUE(QDir().mkpath(FDados.filePath(QStringLiteral("base"))));
+        Contexto().PastaBase = FDados.filePath(QStringLiteral("base")) + u'/';
+        DefineConfLocais(std::make_unique<TClass_JsonIni>());
         FDiagnostico.SetSistemaID(1000);
         FDiagnostico.SetSistemaSimplesDesc(QStringLiteral("IJ"));
         FDiagnostico.SetNrSerie(SerieDemo);
@@ -106,6 +115,7 @@ protected:
         FLogica.NovaLista(linhas);
     }
     void TearDown() override {
+        DefineConfLocais(nullptr);
         TDicionario::Finaliza();
         BancadaNuvem::TearDown();
     }
@@ -199,6 +209,13 @@ TEST_P(SolucoesNorviaFalhas, LeaveEveryIconOffAndTheLinesInert) {
     EXPECT_EQ(FVista.Detalhes, 0);
     EXPECT_FALSE(pediuLogin);
     EXPECT_EQ(FVista.Abertos, 0);
+    // The tips would tell of lines that do nothing: they wait for a check that answers.
+    EXPECT_EQ(FVista.DicasLista, 0);
+    Servidor().SetOffline(false);
+    Servidor().Falhas().LimpaTodas();
+    FLogica.VerificaSolucoes();
+    ASSERT_TRUE(FLogica.ServidorOK());
+    EXPECT_EQ(FVista.DicasLista, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,6 +237,69 @@ INSTANTIATE_TEST_SUITE_P(
                                            s.Falhas().LigaJsonQuebrado(QStringLiteral("Falhas"));
                                        }}),
     [](const auto& caso) { return std::string(caso.param.Nome); });
+
+// ---- the tutorial's tips ----
+
+TEST_F(SolucoesNorvia, EachTipComesOncePerDiagnosis) {
+    ASSERT_NO_FATAL_FAILURE(Detalhe(0));
+    EXPECT_EQ(FVista.DicasLista, 1);
+    EXPECT_EQ(FVista.DicasRota, 1);
+    // The same diagnosis: a new list, checked and opened again, brings no tip.
+    FLogica.NovaLista({Json(FFalhas[0])});
+    FLogica.VerificaSolucoes();
+    FLogica.SelecionaLinha(0);
+    FLogica.Proxima();
+    EXPECT_EQ(FVista.Detalhes, 3);
+    EXPECT_EQ(FVista.DicasLista, 1);
+    EXPECT_EQ(FVista.DicasRota, 1);
+    // The next diagnosis shows them again.
+    FLogica.NovoDiagnostico();
+    FLogica.NovaLista({Json(FFalhas[0])});
+    FLogica.VerificaSolucoes();
+    EXPECT_EQ(FVista.DicasLista, 2);
+    FLogica.SelecionaLinha(0);
+    EXPECT_EQ(FVista.DicasRota, 2);
+}
+
+// The route tips come with the first detail view of a list only: a diagnosis whose first
+// list was opened without them (not yet due) keeps them for its next list.
+TEST_F(SolucoesNorvia, TheRouteTipsComeOnTheFirstDetailViewOfAList) {
+    ASSERT_NO_FATAL_FAILURE(Detalhe(0));
+    FLogica.NovoDiagnostico();
+    FLogica.SelecionaLinha(1);
+    EXPECT_EQ(FVista.Detalhes, 2);
+    EXPECT_EQ(FVista.DicasRota, 1);
+    FLogica.NovaLista({Json(FFalhas[0])});
+    FLogica.VerificaSolucoes();
+    FLogica.SelecionaLinha(0);
+    EXPECT_EQ(FVista.DicasRota, 2);
+}
+
+TEST_F(SolucoesNorvia, WithTheSettingOffNoTipIsShown) {
+    AddBoolean(QStringLiteral("TUTORIAL_NORVIA"), QStringLiteral("MOSTRAR_DICAS_FALHA"), false);
+    ASSERT_NO_FATAL_FAILURE(Detalhe(0));
+    EXPECT_EQ(FVista.Detalhes, 1);
+    EXPECT_EQ(FVista.DicasLista, 0);
+    EXPECT_EQ(FVista.DicasRota, 0);
+}
+
+TEST_F(SolucoesNorvia, DoNotShowAgainWritesTheSettingOffInTheSettingsFile) {
+    FLogica.VerificaSolucoes();
+    ASSERT_EQ(FVista.DicasLista, 1);
+    FLogica.NaoMostrarDicas();
+    DefineConfLocais(nullptr);
+    CarregaConfLocais(Contexto().PastaBase);
+    EXPECT_FALSE(ReadBoolean(QStringLiteral("TUTORIAL_NORVIA"),
+                             QStringLiteral("MOSTRAR_DICAS_FALHA"), true));
+    // Neither the route tips of this diagnosis nor any tip of the next one.
+    ASSERT_NO_FATAL_FAILURE(Detalhe(0));
+    FLogica.NovoDiagnostico();
+    FLogica.NovaLista({Json(FFalhas[0])});
+    FLogica.VerificaSolucoes();
+    FLogica.SelecionaLinha(0);
+    EXPECT_EQ(FVista.DicasLista, 1);
+    EXPECT_EQ(FVista.DicasRota, 0);
+}
 
 TEST_F(SolucoesNorvia, ALineThatDoesNotReadIsToldAndLightsNoIcon) {
     FLogica.NovaLista({Json(FFalhas[0]), QStringLiteral("{\"falhaPC\": 3")});

@@ -3,12 +3,15 @@
 #include "cloud/rest/chamadas_solucoes.h"
 #include "cloud/rest/chamadas_termos.h"
 #include "common/falha.h"
+#include "context/program_context.h"
 #include "diagnosis/session/diagnostico.h"
 #include "diagnosis/session/lista_diagnosticos_json.h"
 #include "i18n/dicionario.h"
+#include "settings/tutorial_norvia.h"
 #include "trace/debug.h"
 
 #include "json/json_lib.h"
+#include <utility>
 
 namespace travenix {
 
@@ -44,6 +47,11 @@ TLogicaSolucoes::TLogicaSolucoes(const TClass_RestLib& rest, TVistaSolucoes& vis
 
 qint64 TLogicaSolucoes::Empresa() const {
     return FLogin.Empresa ? FLogin.Empresa->ID() : 0;
+}
+
+void TLogicaSolucoes::NovoDiagnostico() {
+    FDicaListaDevida = true;
+    FDicaRotaDevida = true;
 }
 
 void TLogicaSolucoes::NovaLista(QStringList linhas) {
@@ -104,6 +112,9 @@ void TLogicaSolucoes::VerificaSolucoes() {
     }
     MontaIcones(resposta, consulta);
     FServidorOK = respondeu;
+    // Only over a list whose lines answer a touch: the tips say so.
+    if (respondeu && DicaDevida(FDicaListaDevida))
+        FVista.MostraDicasLista();
 }
 
 // One query record per fault the list does not know with solutions yet.
@@ -203,6 +214,8 @@ void TLogicaSolucoes::CarregaDetalheFalha(int linha) {
         GravaLogAcesso(FRest, Empresa(),
                        diagnostico ? QString::number(diagnostico->NrSerie()) : QString(),
                        diagnostico ? diagnostico->SistemaID() : 0);
+        if (DicaDevida(FDicaRotaDevida))
+            FVista.MostraDicasRota();
     }
 }
 
@@ -223,6 +236,18 @@ void TLogicaSolucoes::Move(int passo) {
 
 void TLogicaSolucoes::SolucoesAlteradas() {
     FVista.MostraDetalhe(FDetalhe, FSolucoes.Solucoes);
+}
+
+// ---- the tutorial's tips --------------------------------------------------------------------
+
+bool TLogicaSolucoes::DicaDevida(bool& devida) {
+    return std::exchange(devida, false) && MostraDicasFalha();
+}
+
+void TLogicaSolucoes::NaoMostrarDicas() {
+    FDicaListaDevida = false;
+    FDicaRotaDevida = false;
+    GravaMostraDicasFalha(false, Contexto().PastaBase);
 }
 
 // ---- likes ----------------------------------------------------------------------------------

@@ -29,6 +29,8 @@ public:
     TLogicaSolucoes(const TLogicaSolucoes&) = delete;
     TLogicaSolucoes& operator=(const TLogicaSolucoes&) = delete;
 
+    // A diagnosis starts: the tutorial's tips are due again, each once in it.
+    void NovoDiagnostico();
     // The list was rebuilt: each line's fault as the JSON of its record, empty for a line
     // without a fault. A check still running for the old list is dropped.
     void NovaLista(QStringList linhas);
@@ -44,6 +46,8 @@ public:
     void AlternaLike(int indice);
     // The editor stored a solution: the lines again from the shared list.
     void SolucoesAlteradas();
+    // "Não mostrar novamente" on a tip: the setting is written off, no tip comes again.
+    void NaoMostrarDicas();
 
     bool ServidorOK() const { return FServidorOK; }
     int LinhaAtual() const { return FLinhaAtual; }
@@ -64,6 +68,8 @@ private:
                      const TClassListaFalhaObj& consulta);
     void Move(int passo);
     qint64 Empresa() const;
+    // Clears the tip's once-per-diagnosis flag and says whether it is to be shown.
+    static bool DicaDevida(bool& devida);
 
     const TClass_RestLib& FRest;
     TVistaSolucoes& FVista;
@@ -73,8 +79,12 @@ private:
     std::function<void(int)> FEvent_SolicitaLogin;
     QStringList FLinhas;
     bool FServidorOK = false;
-    // The first detail view of this list is still to come (writes the access log).
+    // The first detail view of this list is still to come (writes the access log and may
+    // bring the route tips).
     bool FDicasPrimeiraVez = true;
+    // Each tip of the tutorial is due once per diagnosis (NovoDiagnostico).
+    bool FDicaListaDevida = true;
+    bool FDicaRotaDevida = true;
     int FLinhaAtual = -1;
     TDetalheFalha FDetalhe;
     // Bumped by every new list: a check that comes back to another list is dropped.

@@ -28,6 +28,11 @@ public:
                                const TClassListaSolucoesComEmpresaObj& solucoes) = 0;
     // One solution line after its like changed.
     virtual void AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) = 0;
+    // The tutorial's tips: over the fault list, at the first line (its height) and its cloud
+    // icon; over the detail view, at the like, add-solution and search buttons. Neither waits
+    // for the user; "Não mostrar novamente" comes back as NaoMostrarDicas.
+    virtual void MostraDicasLista() = 0;
+    virtual void MostraDicasRota() = 0;
 };
 
 // What the solution editor's logic needs from `TfrmNVSolucoes`.

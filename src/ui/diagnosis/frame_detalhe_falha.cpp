@@ -242,6 +242,20 @@ void TframeDetalheFalha::AtualizaSolucao(int indice,
         PreencheSolucao(indice, solucao);
 }
 
+QWidget* TframeDetalheFalha::PrimeiroLike() const {
+    QWidget* linha =
+        ltvSolucoes->count() > 0 ? ltvSolucoes->itemWidget(ltvSolucoes->item(0)) : nullptr;
+    return linha ? linha->findChild<QLabel*>(QStringLiteral("imgUP")) : nullptr;
+}
+
+QWidget* TframeDetalheFalha::BotaoAddSolucao() const {
+    return btnAddSolucao;
+}
+
+QWidget* TframeDetalheFalha::BotaoDetalhes() const {
+    return imgDetalhes;
+}
+
 // Each line as high as its wrapped text and the company's name, never under the minimum.
 void TframeDetalheFalha::AjustaAlturas() {
     const TEscala e(Contexto().FatorEscala);

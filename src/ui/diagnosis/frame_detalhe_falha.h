@@ -24,6 +24,12 @@ public:
     void Mostra(const TDetalheFalha& detalhe, const TClassListaSolucoesComEmpresaObj& solucoes);
     void AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao);
 
+    // What the route tips point at: the first solution's like button (none without a
+    // solution), the add-solution button and the search picture.
+    QWidget* PrimeiroLike() const;
+    QWidget* BotaoAddSolucao() const;
+    QWidget* BotaoDetalhes() const;
+
     void SetEvent_Anterior(std::function<void()> e) { FEvent_Anterior = std::move(e); }
     void SetEvent_Proxima(std::function<void()> e) { FEvent_Proxima = std::move(e); }
     void SetEvent_Detalhes(std::function<void()> e) { FEvent_Detalhes = std::move(e); }

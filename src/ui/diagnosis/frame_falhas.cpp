@@ -8,6 +8,7 @@
 #include "launch/linha_falha.h"
 #include "ui/cloud/frm_nv_solucoes.h"
 #include "ui/diagnosis/busca_detalhes.h"
+#include "ui/diagnosis/dicas_tutorial.h"
 #include "ui/diagnosis/frame_detalhe_falha.h"
 #include "ui/diagnosis/status_diagnostico.h"
 #include "ui/images/dm_images.h"
@@ -57,6 +58,10 @@ TframeFalhas::TframeFalhas(QWidget* parent, const TLogicaDiagnostico& hub)
     layout->addWidget(tbcFalhas);
     CriaLista();
     CriaDetalhe();
+    frmDicasLista = new TDicasTutorial(QStringLiteral("frmDicasLista"), this);
+    frmDicasRota = new TDicasTutorial(QStringLiteral("frmDicasRota"), this);
+    for (TDicasTutorial* dicas : {frmDicasLista, frmDicasRota})
+        dicas->SetEvent_NaoMostrar([this] { FSolucoes.NaoMostrarDicas(); });
     FLogica.SetEvent_VerificaSolucoes([this] { VerificaSolucoes(); });
 }
 
@@ -107,7 +112,9 @@ void TframeFalhas::CriaDetalhe() {
     tbiFalhaDetalhada->SetEvent_Volta([this] { tbcFalhas->setCurrentWidget(tbiListaFalhas); });
 }
 
+// The hub calls this at the start of each diagnosis.
 void TframeFalhas::IniciaTela() {
+    FSolucoes.NovoDiagnostico();
     tbiFalhaDetalhada->IniciaTela();
     tbcFalhas->setCurrentWidget(tbiListaFalhas);
     Posiciona();
@@ -116,6 +123,8 @@ void TframeFalhas::IniciaTela() {
 
 void TframeFalhas::CloseFrame() {
     FLogica.CloseFrame();
+    frmDicasLista->Fecha();
+    frmDicasRota->Fecha();
     if (FEditor)
         FEditor->deleteLater();
     FSolucoesFalha.Limpa();
@@ -255,6 +264,32 @@ void TframeFalhas::MostraDetalhe(const TDetalheFalha& detalhe,
 
 void TframeFalhas::AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) {
     tbiFalhaDetalhada->AtualizaSolucao(indice, solucao);
+}
+
+// Pointing at the first line's cloud icon, as high as that line.
+void TframeFalhas::MostraDicasLista() {
+    QListWidgetItem* primeira = ltvFalhas->item(0);
+    QWidget* conteudo = primeira ? ltvFalhas->itemWidget(primeira) : nullptr;
+    auto* imgInfo = conteudo ? conteudo->findChild<QLabel*>(QStringLiteral("imgInfo")) : nullptr;
+    const auto icone = AreaDoWidget(imgInfo, this);
+    frmDicasLista->Mostra({{Traduz(QStringLiteral("DicaNuvemFalha")),
+                            [this, icone, primeira = QPointer<QWidget>(conteudo)] {
+                                const QRect area = icone();
+                                if (area.isEmpty() || !primeira || FSizePrimeiraFalha == 0)
+                                    return area;
+                                const int topo = primeira->mapTo(this, QPoint(0, 0)).y();
+                                return QRect(area.left(), topo, area.width(),
+                                             static_cast<int>(FSizePrimeiraFalha));
+                            }}});
+}
+
+void TframeFalhas::MostraDicasRota() {
+    frmDicasRota->Mostra({{Traduz(QStringLiteral("DicaLikeSolucao")),
+                           AreaDoWidget(tbiFalhaDetalhada->PrimeiroLike(), this)},
+                          {Traduz(QStringLiteral("DicaAddSolucao")),
+                           AreaDoWidget(tbiFalhaDetalhada->BotaoAddSolucao(), this)},
+                          {Traduz(QStringLiteral("DicaBuscaFalha")),
+                           AreaDoWidget(tbiFalhaDetalhada->BotaoDetalhes(), this)}});
 }
 
 void TframeFalhas::AbreEditor() {

@@ -17,6 +17,7 @@ class QStackedWidget;
 
 namespace travenix {
 
+class TDicasTutorial;
 class TframeDetalheFalha;
 class TfrmNVSolucoes;
 
@@ -91,6 +92,8 @@ private:
     void MostraDetalhe(const TDetalheFalha& detalhe,
                        const TClassListaSolucoesComEmpresaObj& solucoes) override;
     void AtualizaSolucao(int indice, const TClassSolucaoComEmpresaViewModel& solucao) override;
+    void MostraDicasLista() override;
+    void MostraDicasRota() override;
 
     const TLogicaDiagnostico& FHub;
     TLogicaFalhas FLogica;
@@ -108,6 +111,9 @@ private:
     QPushButton* retApagaFalhas;
     QPushButton* retRelatorioFalhas;
     TframeDetalheFalha* tbiFalhaDetalhada;
+    // The tutorial's tips over the list and over the detail view.
+    TDicasTutorial* frmDicasLista;
+    TDicasTutorial* frmDicasRota;
 };
 
 } // namespace travenix

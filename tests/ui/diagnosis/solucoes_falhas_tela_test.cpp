@@ -6,13 +6,16 @@
 #include "cloud/login/sessao_norvia.h"
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
+#include "settings/conf_locais.h"
 #include "support/espera_eventos.h"
 #include "tela_diagnostico.h"
 #include "ui/cloud/frm_login_norvia.h"
 #include "ui/cloud/frm_nv_solucoes.h"
 #include "ui/diagnosis/busca_detalhes.h"
+#include "ui/diagnosis/frame_falhas.h"
 #include "ui/toolkit/frm_mensagem.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +56,7 @@ protected:
     void TearDown() override {
         ControllerHideMensagens();
         FTela.reset();
+        DefineConfLocais(nullptr);
         LoginNorviaAtual() = TEstadoLoginNorvia{};
         qunsetenv("TRAVENIX_INTERNET_CHECK_URL");
         Contexto().InternetDisponivel = false;
@@ -176,6 +180,53 @@ TEST_F(SolucoesFalhasTela, TheIconOpensTheDetailsWithTheSolutionAndItsLike) {
     EXPECT_EQ(Aba(), "tbiListaFalhas");
 }
 
+// The tips of the tutorial: over the list once the check answered, pointing below the first
+// line; over the details on the first view. Neither waits for its answer.
+TEST_F(SolucoesFalhasTela, TheTipsComeOverTheListAndTheDetailsAndGoWhenAnswered) {
+    ASSERT_TRUE(QDir().mkpath(FDados.filePath(QStringLiteral("base"))));
+    Contexto().PastaBase = FDados.filePath(QStringLiteral("base")) + u'/';
+    DefineConfLocais(std::make_unique<TClass_JsonIni>());
+    ASSERT_NO_FATAL_FAILURE(Loga());
+    auto* lista = Filho<QWidget>("frmDicasLista");
+    auto* rota = Filho<QWidget>("frmDicasRota");
+    ASSERT_NO_FATAL_FAILURE(ListaFalhas(false));
+    EXPECT_FALSE(lista->isVisible());
+    FTela->Roda(500);
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->findChild<QLabel*>("lblDicas")->text(),
+              Traduz(QStringLiteral("DicaNuvemFalha")));
+    // The balloon hangs below the first line, whose height the frame keeps.
+    auto* falhas = Filho<QListWidget>("ltvFalhas");
+    auto* frame = Filho<QWidget>("frameFalhas");
+    const int fimLinha =
+        falhas->viewport()->mapTo(frame, falhas->visualItemRect(falhas->item(0)).bottomLeft()).y();
+    EXPECT_EQ(falhas->visualItemRect(falhas->item(0)).height(),
+              static_cast<int>(Filho<TframeFalhas>("frameFalhas")->SizePrimeiraFalha()));
+    EXPECT_GT(lista->findChild<QWidget*>("retBalaoDicas")->geometry().top(), fimLinha);
+    Clica(lista->findChild<QPushButton*>("btnOkDicas"));
+    EXPECT_FALSE(lista->isVisible());
+
+    ClicaFalha();
+    ASSERT_EQ(Aba(), "tbiFalhaDetalhada");
+    ASSERT_TRUE(rota->isVisible());
+    EXPECT_EQ(rota->findChild<QLabel*>("lblDicas")->text().count(QStringLiteral("\n\n")), 2);
+    Clica(rota->findChild<QPushButton*>("btnNaoMostrar"));
+    EXPECT_FALSE(rota->isVisible());
+    DefineConfLocais(nullptr);
+    CarregaConfLocais(Contexto().PastaBase);
+    EXPECT_FALSE(ReadBoolean(QStringLiteral("TUTORIAL_NORVIA"),
+                             QStringLiteral("MOSTRAR_DICAS_FALHA"), true));
+}
+
+TEST_F(SolucoesFalhasTela, TheTipsGoWithTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Loga());
+    ASSERT_NO_FATAL_FAILURE(ListaFalhas());
+    auto* lista = Filho<QWidget>("frmDicasLista");
+    ASSERT_TRUE(lista->isVisible());
+    FTela->Frm->close();
+    EXPECT_TRUE(lista->isHidden());
+}
+
 TEST_F(SolucoesFalhasTela, AnUnreachableServiceLeavesTheIconOffAndTheLineInert) {
     ASSERT_NO_FATAL_FAILURE(Loga());
     Servidor().SetOffline(true);
@@ -184,6 +235,7 @@ TEST_F(SolucoesFalhasTela, AnUnreachableServiceLeavesTheIconOffAndTheLineInert) 
     ClicaFalha();
     EXPECT_EQ(Aba(), "tbiListaFalhas");
     EXPECT_EQ(Mensagem(), "");
+    EXPECT_FALSE(Filho<QWidget>("frmDicasLista")->isVisible());
 }
 
 TEST_F(SolucoesFalhasTela, WithoutTheInternetAtStartTheServiceIsNotAsked) {

@@ -1,6 +1,7 @@
 // Not a test: pictures of the fault frame's cloud features at one window size, for a person to
-// look at: the fault list with its cloud icon, the detail view with solutions and likes, and the
-// solution editor. The device simulator and the local cloud service run in process.
+// look at: the tutorial's tips over the list and the details, the fault list with its cloud
+// icon, the detail view with solutions and likes, and the solution editor. The device simulator
+// and the local cloud service run in process.
 // Usage (under Xvfb): solucoes_vitrine OUT_DIR WIDTH HEIGHT
 #include "banco_nuvem.h"
 #include "cloud/login/sessao_norvia.h"
@@ -109,8 +110,13 @@ int main(int argc, char** argv) {
     auto* falhas = v.Filho<QListWidget>("ltvFalhas");
     v.Tela.RodaAte([&] { return falhas->count() == 1; }, 3000);
     v.Tela.Roda(500);
+    // The tutorial's tips come first over the list and over the details.
+    v.Foto(QStringLiteral("dicas_lista"));
+    v.Clica(v.Filho<QWidget>("frmDicasLista")->findChild<QPushButton*>("btnOkDicas"));
     v.Foto(QStringLiteral("lista"));
     v.Clica(falhas->viewport(), falhas->visualItemRect(falhas->item(0)).center());
+    v.Foto(QStringLiteral("dicas_rota"));
+    v.Clica(v.Filho<QWidget>("frmDicasRota")->findChild<QPushButton*>("btnOkDicas"));
     v.Foto(QStringLiteral("detalhe"));
     v.Clica(v.Filho<QPushButton>("btnAddSolucao"));
     v.Filho<QPlainTextEdit>("memSolucao")
