@@ -31,7 +31,7 @@ struct TAmbienteLoginNorvia {
 // The Norvia login form over the whole of its parent: terms of use, registration and login
 // pages, tab headers hidden. TLogicaLoginNorvia decides; the form shows and forwards. It frees
 // itself (later) once its result or close event has fired.
-class TfrmLoginNorvia : public QWidget, private TVistaLoginNorvia {
+class TfrmLoginNorvia : public QWidget, private TVistaComDialogos<TVistaLoginNorvia> {
     Q_OBJECT
 public:
     TfrmLoginNorvia(const TAmbienteLoginNorvia& ambiente, QWidget* parent);
@@ -56,16 +56,6 @@ private:
     // Hides the form and frees it once the running call has returned.
     void Encerra();
 
-    // TVistaNorvia
-    void Status(const QString& chave) override { FDialogos.Status(chave); }
-    void EscondeStatus() override { FDialogos.EscondeStatus(); }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        FDialogos.Mensagem(titulo, chave, detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
-    }
     // TVistaLoginNorvia
     void MostraPagina(TPaginaLoginNorvia pagina) override;
     void Foco(TCampoLoginNorvia campo) override;
@@ -76,7 +66,6 @@ private:
     void Fecha() override;
 
     TAmbienteLoginNorvia FAmbiente;
-    TDialogosNorvia FDialogos;
     TLogicaLoginNorvia FLogica;
     std::function<void(int)> FEventResultado;
     TNotifyEvent FEventClose;

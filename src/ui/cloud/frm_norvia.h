@@ -23,7 +23,7 @@ class TPaginaRelatoriosNorvia;
 // The logged company's Norvia area over the whole of its parent: company, operator and report
 // pages under a title bar and three page buttons, tab headers hidden. TLogicaNorvia decides;
 // the screen shows and forwards. Once its close callback has run it frees itself.
-class TfrmNorvia : public QWidget, private TVistaTelaNorvia {
+class TfrmNorvia : public QWidget, private TVistaComDialogos<TVistaTelaNorvia> {
     Q_OBJECT
 public:
     TfrmNorvia(const TAmbienteLoginNorvia& AAmbiente, QWidget* parent);
@@ -47,16 +47,6 @@ private:
     void PosicionaNext();
     void MostraNext(bool visivel);
 
-    // TVistaNorvia
-    void Status(const QString& chave) override { FDialogos.Status(chave); }
-    void EscondeStatus() override { FDialogos.EscondeStatus(); }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        FDialogos.Mensagem(titulo, chave, detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
-    }
     // TVistaTelaNorvia
     void MostraPagina(TPaginaNorvia APagina) override;
     void MostraEmpresa(const TTelaEmpresa& ATela) override;
@@ -76,7 +66,6 @@ private:
     void Fecha() override;
 
     TAmbienteLoginNorvia FAmbiente;
-    TDialogosNorvia FDialogos;
     TLogicaNorvia FLogica;
     TNotifyEvent FEvent_Close;
     QString FItemSelecionado;

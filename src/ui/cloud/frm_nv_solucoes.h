@@ -16,7 +16,7 @@ namespace travenix {
 // The solution editor over the whole of its parent: a logged company writes its own solution
 // for the fault of the details. TLogicaNovaSolucao decides; the editor shows and forwards. It
 // frees itself (later) once its result has fired.
-class TfrmNVSolucoes : public QWidget, private TVistaNovaSolucao {
+class TfrmNVSolucoes : public QWidget, private TVistaComDialogos<TVistaNovaSolucao> {
     Q_OBJECT
 public:
     TfrmNVSolucoes(QWidget* parent, const TClass_RestLib& rest, TSolucoesFalha& solucoes,
@@ -38,16 +38,6 @@ private:
     void PosicionaBotao();
     void MemoAlterado();
 
-    // TVistaNorvia
-    void Status(const QString& chave) override { FDialogos.Status(chave); }
-    void EscondeStatus() override { FDialogos.EscondeStatus(); }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        FDialogos.Mensagem(titulo, chave, detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
-    }
     // TVistaNovaSolucao
     void MostraEditor(const QString& titulo, const QString& falha,
                       const QString& botaoSalvar) override;
@@ -55,7 +45,6 @@ private:
     void EscondeBotaoSalvar() override;
     void Resultado(int codigo) override;
 
-    TDialogosNorvia FDialogos;
     TLogicaNovaSolucao FLogica;
     std::function<void(int)> FEvent_Result;
 

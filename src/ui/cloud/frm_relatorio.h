@@ -23,7 +23,7 @@ class TRetangulo;
 // logo, who made it and when, the company, the customer, then one line per fault with its
 // solution. TLogicaRelatorio decides; the screen shows and forwards the close and e-mail
 // pictures. It frees itself (later) once closed.
-class TfrmRelatorio : public QWidget, public TVistaRelatorio {
+class TfrmRelatorio : public QWidget, public TVistaComDialogos<TVistaRelatorio> {
     Q_OBJECT
 public:
     explicit TfrmRelatorio(QWidget* parent,
@@ -35,16 +35,6 @@ public:
     void SetEventClose(TNotifyEvent evento) { FEventClose = std::move(evento); }
     const QString& EmailCliente() const { return FLogica.EmailCliente(); }
 
-    // TVistaNorvia
-    void Status(const QString& chave) override { FDialogos.Status(chave); }
-    void EscondeStatus() override { FDialogos.EscondeStatus(); }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        FDialogos.Mensagem(titulo, chave, detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
-    }
     // TVistaRelatorio; Fecha hides the screen, frees it later and fires the close event.
     void MostraRelatorio(const TTelaRelatorio& tela) override;
     void PedeEmail(const QString& titulo, const QString& texto,
@@ -69,7 +59,6 @@ private:
     void AplicaEscala();
     void Posiciona();
 
-    TDialogosNorvia FDialogos;
     TLogicaRelatorio FLogica;
     TNotifyEvent FEventClose;
 

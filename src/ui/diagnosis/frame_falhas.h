@@ -25,7 +25,9 @@ class TfrmNVSolucoes;
 // request and erase them and print the report, each fault line with its cloud icon, and the
 // detail tab with the community's solutions. TLogicaFalhas and TLogicaSolucoes decide; this
 // frame shows the lines and forwards the clicks.
-class TframeFalhas : public QWidget, private TVistaFalhas, private TVistaSolucoes {
+class TframeFalhas : public QWidget,
+                     private TVistaFalhas,
+                     private TVistaComDialogos<TVistaSolucoes> {
     Q_OBJECT
 public:
     // The hub outlives the frame's use (CloseFrame comes first).
@@ -78,15 +80,7 @@ private:
     void Mensagem(const QString& titulo, const QString& chave) override;
     bool MensagemVisivel() const override;
     IDestinoRelatorio& DestinoRelatorio() override;
-    // TVistaSolucoes (the cloud's status and dialogs go through the Norvia dialogs)
-    void Status(const QString& chave) override { FDialogos.Status(chave); }
-    void Mensagem(const QString& titulo, const QString& chave, const QString& detalhe) override {
-        FDialogos.Mensagem(titulo, chave, detalhe);
-    }
-    void Pergunta(const QString& titulo, const QString& chave, const QString& argumento,
-                  std::function<void()> aoSim, std::function<void()> aoNao) override {
-        FDialogos.Pergunta(titulo, chave, argumento, std::move(aoSim), std::move(aoNao));
-    }
+    // TVistaSolucoes (the cloud's status and dialogs are the Norvia dialogs)
     void IconeLinha(int linha, bool comSolucoes) override;
     void SelecionaLinha(int linha) override;
     void MostraDetalhe(const TDetalheFalha& detalhe,
@@ -97,7 +91,6 @@ private:
 
     const TLogicaDiagnostico& FHub;
     TLogicaFalhas FLogica;
-    TDialogosNorvia FDialogos;
     TSolucoesFalha FSolucoesFalha;
     TLogicaSolucoes FSolucoes;
     QPointer<TfrmNVSolucoes> FEditor;
