@@ -1,5 +1,7 @@
 #include "opcoes_cli.h"
 
+#include "cloud/solucoes/logica_nova_solucao.h"
+
 #include <QRegularExpression>
 
 namespace travenix {
@@ -200,6 +202,23 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             opcoes.SoVerifica = true;
         } else if (arg == QStringLiteral("--faults")) {
             opcoes.Falhas = true;
+        } else if (arg == QStringLiteral("--solutions")) {
+            opcoes.Solucoes = true;
+        } else if (arg == QStringLiteral("--fault") || arg == QStringLiteral("--add-solution")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            (arg == QStringLiteral("--fault") ? opcoes.FalhaEscolhida : opcoes.NovaSolucao) =
+                *valor;
+        } else if (arg == QStringLiteral("--like")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Curtir = Inteiro(*valor);
+            if (!opcoes.Curtir || *opcoes.Curtir < 1) {
+                erro = QStringLiteral("--like: not a solution number (from 1): ") + *valor;
+                return std::nullopt;
+            }
         } else if (arg == QStringLiteral("--base")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
@@ -324,16 +343,40 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
         return std::nullopt;
     }
-    const bool opcaoNuvem = !opcoes.Email.isEmpty() || !opcoes.Senha.isEmpty() ||
-                            !opcoes.Diagnostico.isEmpty() || !opcoes.AbrirRelatorio.isEmpty() ||
-                            !opcoes.EnviarPara.isEmpty();
-    if (opcaoNuvem && !nuvem) {
-        erro = QStringLiteral("--email, --password, --diag, --open and --send-to belong to "
-                              "cloud-report");
+    const bool opcaoRelatorioNuvem = !opcoes.Diagnostico.isEmpty() ||
+                                     !opcoes.AbrirRelatorio.isEmpty() ||
+                                     !opcoes.EnviarPara.isEmpty();
+    if (opcaoRelatorioNuvem && !nuvem) {
+        erro = QStringLiteral("--diag, --open and --send-to belong to cloud-report");
         return std::nullopt;
     }
-    if (nuvem && (opcoes.Email.isEmpty() || opcoes.Senha.isEmpty())) {
-        erro = QStringLiteral("cloud-report needs --email E and --password P");
+    const bool login = !opcoes.Email.isEmpty() || !opcoes.Senha.isEmpty();
+    if (login && !nuvem && !opcoes.Solucoes) {
+        erro = QStringLiteral("--email and --password belong to cloud-report and diagnose "
+                              "--solutions");
+        return std::nullopt;
+    }
+    if ((nuvem || opcoes.Solucoes) && (opcoes.Email.isEmpty() || opcoes.Senha.isEmpty())) {
+        erro = (nuvem ? opcoes.Comando : QStringLiteral("--solutions")) +
+               QStringLiteral(" needs --email E and --password P");
+        return std::nullopt;
+    }
+    if (opcoes.Solucoes && (!diagnostico || !opcoes.Falhas)) {
+        erro = QStringLiteral("--solutions belongs to diagnose --faults");
+        return std::nullopt;
+    }
+    const bool acaoSolucao = opcoes.Curtir || !opcoes.NovaSolucao.isEmpty();
+    if ((acaoSolucao || !opcoes.FalhaEscolhida.isEmpty()) && !opcoes.Solucoes) {
+        erro = QStringLiteral("--fault, --like and --add-solution need --solutions");
+        return std::nullopt;
+    }
+    if (acaoSolucao && opcoes.FalhaEscolhida.isEmpty()) {
+        erro = QStringLiteral("--like and --add-solution need --fault CODE");
+        return std::nullopt;
+    }
+    if (opcoes.NovaSolucao.size() > TLogicaNovaSolucao::MaxCaracteres) {
+        erro = QStringLiteral("--add-solution: at most %1 characters")
+                   .arg(TLogicaNovaSolucao::MaxCaracteres);
         return std::nullopt;
     }
     if (nuvem && opcoes.Diagnostico.isEmpty() == opcoes.AbrirRelatorio.isEmpty()) {

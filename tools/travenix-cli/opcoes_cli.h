@@ -51,6 +51,12 @@ struct TOpcoesCli {
     QString Diagnostico;          // --diag ID: cloud-report builds the history record's report
     QString AbrirRelatorio;       // --open REPORT_ID: or opens this stored report
     QString EnviarPara;           // --send-to E: and e-mails it to E
+    // --solutions: diagnose --faults then asks Norvia (logged in with --email and --password)
+    // which faults the community knows solutions for, and lists those solutions.
+    bool Solucoes = false;
+    QString FalhaEscolhida;      // --fault CODE: the fault --like and --add-solution act on
+    std::optional<int> Curtir;   // --like N: the chosen fault's solution N (from 1) liked or not
+    QString NovaSolucao;         // --add-solution TEXT: the chosen fault gets this solution
     QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock
     // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose, autosearch,
     // cloud-report
