@@ -209,8 +209,7 @@ private:
     void ConsultaSolucoes() {
         FConsultandoNuvem = true;
         FFalhaSolucoes = SolucoesCli(
-            FOpcoes, FVistaFalhas.Linhas(), [this] { return FLogica->DiagnosticoAtual(); },
-            FSaida);
+            FOpcoes, FVistaFalhas.Linhas(), [this] { return FLogica->DiagnosticoAtual(); }, FSaida);
         FConsultandoNuvem = false;
     }
 

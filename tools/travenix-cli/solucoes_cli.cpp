@@ -14,8 +14,7 @@ namespace {
 
 // What every Norvia view of the road shares: no status box, questions answered yes, and the
 // first message kept as the failure (with the service's answer, when it gave one).
-template <class TVista>
-class TNorviaCli : public TVista {
+template <class TVista> class TNorviaCli : public TVista {
 public:
     void Status(const QString&) override {}
     void EscondeStatus() override {}
@@ -68,9 +67,9 @@ public:
 
 private:
     void EscreveSolucao(qsizetype indice, const TClassSolucaoComEmpresaViewModel& solucao) {
-        FSaida << "  " << indice + 1 << ". " << solucao.DESCRICAO() << " (" << solucao.NOME_EMPRESA()
-               << ", " << solucao.LIKES() << " likes" << (solucao.LIKED() ? ", liked" : "")
-               << ")\n";
+        FSaida << "  " << indice + 1 << ". " << solucao.DESCRICAO() << " ("
+               << solucao.NOME_EMPRESA() << ", " << solucao.LIKES() << " likes"
+               << (solucao.LIKED() ? ", liked" : "") << ")\n";
     }
 
     QTextStream& FSaida;
@@ -110,7 +109,9 @@ QString SolucoesCli(const TOpcoesCli& opcoes, const QList<TVistaFalhasCli::TLinh
     TVistaSolucoesCli vista(saida, linhas);
     TSessaoNorvia sessao(rest, vista, login);
     const QString foraDoAr = QStringLiteral("ServidorOffline");
-    const auto online = [&rest] { return ServidorOnline(rest, RaizServico()); };
+    const auto online = [&rest] {
+        return ServidorOnline(rest, RaizServico());
+    };
     if (!online())
         return foraDoAr;
     if (!sessao.LoginNorvia(opcoes.Email, opcoes.Senha))
@@ -140,7 +141,9 @@ QString SolucoesCli(const TOpcoesCli& opcoes, const QList<TVistaFalhasCli::TLinh
     logica.CarregaDetalheFalha(escolhida);
     if (opcoes.Curtir) {
         if (*opcoes.Curtir > static_cast<int>(solucoes.Solucoes.size()))
-            return QStringLiteral("%1 has no solution %2").arg(opcoes.FalhaEscolhida).arg(*opcoes.Curtir);
+            return QStringLiteral("%1 has no solution %2")
+                .arg(opcoes.FalhaEscolhida)
+                .arg(*opcoes.Curtir);
         logica.AlternaLike(*opcoes.Curtir - 1);
         if (vista.Atualizadas == 0)
             return QStringLiteral("the like was not stored");

@@ -82,8 +82,8 @@ TEST_F(SolucoesCli, EachFaultSaysWhetherTheCommunityKnowsSolutionsAndListsThem) 
         << r.Saida;
     EmOrdem(Fases(r.Saida), {QStringLiteral("faults read"), QStringLiteral("diagnosis ended")});
     // The service learnt the fault it did not know.
-    EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM falhas WHERE codigo = 'B1ADC'"))[0][0].toInt(),
-              1);
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT count(*) FROM falhas WHERE codigo = 'B1ADC'"))[0][0].toInt(), 1);
 }
 
 TEST_F(SolucoesCli, ALikeAndANewSolutionOnTheChosenFaultReachTheService) {
@@ -96,8 +96,8 @@ TEST_F(SolucoesCli, ALikeAndANewSolutionOnTheChosenFaultReachTheService) {
         "liked\n  1. Refazer o aterramento da central (Oficina Demonstração Ltda, 2 likes, "
         "liked)\nsolution stored\nsolutions for B16B8:\n")))
         << r.Saida;
-    EXPECT_TRUE(r.Saida.contains(QStringLiteral(
-        ". Trocar o sensor de impacto (Oficina Demonstração Ltda, 0 likes)\n")))
+    EXPECT_TRUE(r.Saida.contains(
+        QStringLiteral(". Trocar o sensor de impacto (Oficina Demonstração Ltda, 0 likes)\n")))
         << r.Saida;
     EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM likes l JOIN solucoes s ON s.id = "
                                  "l.solucao_id WHERE s.descricao LIKE 'Refazer%'"))[0][0]
@@ -124,9 +124,11 @@ TEST_F(SolucoesCli, CloudFailuresKeepTheFaultsAndEndWithTheirKey) {
     };
     const Caso casos[] = {
         {true, {}, QStringLiteral("ServidorOffline")},
-        {false, {QStringLiteral("--fault"), QStringLiteral("P0100")},
+        {false,
+         {QStringLiteral("--fault"), QStringLiteral("P0100")},
          QStringLiteral("no fault P0100 listed")},
-        {false, {QStringLiteral("--password"), QStringLiteral("errada")},
+        {false,
+         {QStringLiteral("--password"), QStringLiteral("errada")},
          QStringLiteral("no login to Norvia")},
     };
     for (const Caso& caso : casos) {
