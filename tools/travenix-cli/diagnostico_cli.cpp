@@ -22,6 +22,7 @@
 #include "selecao_cli.h"
 #include "selection/opcoes_catalogo.h"
 #include "selection/selecao_atual.h"
+#include "solucoes_cli.h"
 #include "teste_cli.h"
 #include "vista_diagnostico_cli.h"
 #include "vista_falhas_cli.h"
@@ -188,14 +189,28 @@ private:
             FFalhasLidas = true;
             FFalhas->CarregaFalhas();
             FVista.Linha(QStringLiteral("faults read"));
+            if (FOpcoes.Solucoes)
+                ConsultaSolucoes();
             Sai();
         });
-        QTimer::singleShot(FOpcoes.Segundos * 1000, &FContexto, [this] { Sai(); });
+        QTimer::singleShot(FOpcoes.Segundos * 1000, &FContexto, [this] {
+            if (!FConsultandoNuvem)
+                Sai();
+        });
         try {
             diag.SolicitaFalhas();
         } catch (const Falha& erro) {
             Termina(SaidaFalhaComando, erro.Texto());
         }
+    }
+
+    // The listed faults on Norvia while the hub is still open, as the frame asks it; the
+    // service's calls run their own event loop, so the listening time must not close the hub.
+    void ConsultaSolucoes() {
+        FConsultandoNuvem = true;
+        FFalhaSolucoes = SolucoesCli(
+            FOpcoes, FVistaFalhas.Linhas(), [this] { return FLogica->DiagnosticoAtual(); }, FSaida);
+        FConsultandoNuvem = false;
     }
 
     // The chosen parameters as the parameters tab ticks them, then the parameter screen on the
@@ -350,6 +365,8 @@ private:
             Termina(SaidaFalhaComando, QStringLiteral("the test did not end"));
         else if (!FFalhaTeste.isEmpty())
             Termina(SaidaFalhaComando, FFalhaTeste);
+        else if (!FFalhaSolucoes.isEmpty())
+            Termina(SaidaFalhaComando, FFalhaSolucoes);
         else if (!EscreveRelatorio())
             Termina(SaidaFalhaComando,
                     QStringLiteral("the report could not be written: ") + FOpcoes.Relatorio);
@@ -423,6 +440,9 @@ private:
     QString FFalha;
     // The key of the message the test's screen failed with.
     QString FFalhaTeste;
+    // Why the Norvia part of --solutions failed.
+    QString FFalhaSolucoes;
+    bool FConsultandoNuvem = false;
     bool FComunicou = false;
     bool FSaindo = false;
     bool FFalhasLidas = false;

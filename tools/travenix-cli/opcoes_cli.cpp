@@ -1,5 +1,7 @@
 #include "opcoes_cli.h"
 
+#include "cloud/solucoes/logica_nova_solucao.h"
+
 #include <QRegularExpression>
 
 namespace travenix {
@@ -63,6 +65,8 @@ QString UsoCli() {
         "                    [--params ID,... [--csv FILE]] [--report FILE.pdf [--workshop NAME]]\n"
         "                    [--actuator ID | --adjustment ID] [--press N,...] [--answer N,...]\n"
         "                    [--input TEXT,...]\n"
+        "                    [--solutions --email E --password P [--fault CODE [--like N]\n"
+        "                    [--add-solution TEXT]]]\n"
         "       travenix-cli --port PATH autosearch --base DIR --model M [--category SIGLA]\n"
         "                    [--stop-after N]\n"
         "       travenix-cli cloud-report --base DIR --email E --password P\n"
@@ -110,7 +114,11 @@ QString UsoCli() {
         "                            parameter \"<title>: <value>\" when it changes, in the\n"
         "                            program's language; presses the --press buttons about a\n"
         "                            second apart, then after N seconds leaves the test unless\n"
-        "                            the device ended it\n"
+        "                            the device ended it; with --faults --solutions logs in\n"
+        "                            to Norvia as E and prints each fault line again as\n"
+        "                            \"known solutions: <line>\" or \"no solutions: <line>\",\n"
+        "                            then \"solutions for <CODE>:\" and each solution with its\n"
+        "                            company and likes\n"
         "  autosearch --base DIR --model M [--category SIGLA] [--stop-after N]\n"
         "                            the program's automatic system search: tries every\n"
         "                            system of catalogue model M (or of its category SIGLA)\n"
@@ -142,6 +150,13 @@ QString UsoCli() {
         "                  answer CODE; unanswered questions are asked on the terminal (type\n"
         "                  1 or 2; end of input cancels); repeatable\n"
         "  --faults        diagnose: read the faults once the vehicle link is up\n"
+        "  --solutions     diagnose --faults: ask Norvia (logged in with --email and\n"
+        "                  --password) which faults it knows solutions for, and list them\n"
+        "  --fault CODE    --solutions: the fault whose solutions come last, which --like\n"
+        "                  and --add-solution act on\n"
+        "  --like N        like the fault's solution N (as numbered); unlike when liked\n"
+        "  --add-solution TEXT\n"
+        "                  store TEXT (up to 100 characters) as a new solution of the fault\n"
         "  --seconds N     how long faults and params listen, and a test runs after its\n"
         "                  last press (default 5)\n"
         "  --params ID,... diagnose: the catalogue's parameter ids (as the parameter list\n"
@@ -173,8 +188,9 @@ QString UsoCli() {
         "failed; diagnose: the road stopped or the test could not start, was refused, a\n"
         "command failed or the link was lost, its message key on stderr; autosearch: no\n"
         "system answered or the search ended with an error, its key on stderr; cloud-report:\n"
-        "the login, the store, the report or the e-mail failed, its key on stderr), 2 bad\n"
-        "command line,\n"
+        "the login, the store, the report or the e-mail failed, its key on stderr; diagnose\n"
+        "--solutions: the service, the login, the fault, the like or the new solution\n"
+        "failed, its key on stderr, after the faults), 2 bad command line,\n"
         "3 no device found, 10 update --check found an update.\n");
 }
 
@@ -200,6 +216,23 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
             opcoes.SoVerifica = true;
         } else if (arg == QStringLiteral("--faults")) {
             opcoes.Falhas = true;
+        } else if (arg == QStringLiteral("--solutions")) {
+            opcoes.Solucoes = true;
+        } else if (arg == QStringLiteral("--fault") || arg == QStringLiteral("--add-solution")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            (arg == QStringLiteral("--fault") ? opcoes.FalhaEscolhida : opcoes.NovaSolucao) =
+                *valor;
+        } else if (arg == QStringLiteral("--like")) {
+            const auto valor = valorDe(i, arg);
+            if (!valor)
+                return std::nullopt;
+            opcoes.Curtir = Inteiro(*valor);
+            if (!opcoes.Curtir || *opcoes.Curtir < 1) {
+                erro = QStringLiteral("--like: not a solution number (from 1): ") + *valor;
+                return std::nullopt;
+            }
         } else if (arg == QStringLiteral("--base")) {
             const auto valor = valorDe(i, arg);
             if (!valor)
@@ -324,16 +357,40 @@ std::optional<TOpcoesCli> LeOpcoesCli(const QStringList& argumentos, QString& er
         erro = opcoes.Comando + QStringLiteral(" needs --base DIR");
         return std::nullopt;
     }
-    const bool opcaoNuvem = !opcoes.Email.isEmpty() || !opcoes.Senha.isEmpty() ||
-                            !opcoes.Diagnostico.isEmpty() || !opcoes.AbrirRelatorio.isEmpty() ||
-                            !opcoes.EnviarPara.isEmpty();
-    if (opcaoNuvem && !nuvem) {
-        erro = QStringLiteral("--email, --password, --diag, --open and --send-to belong to "
-                              "cloud-report");
+    const bool opcaoRelatorioNuvem = !opcoes.Diagnostico.isEmpty() ||
+                                     !opcoes.AbrirRelatorio.isEmpty() ||
+                                     !opcoes.EnviarPara.isEmpty();
+    if (opcaoRelatorioNuvem && !nuvem) {
+        erro = QStringLiteral("--diag, --open and --send-to belong to cloud-report");
         return std::nullopt;
     }
-    if (nuvem && (opcoes.Email.isEmpty() || opcoes.Senha.isEmpty())) {
-        erro = QStringLiteral("cloud-report needs --email E and --password P");
+    const bool login = !opcoes.Email.isEmpty() || !opcoes.Senha.isEmpty();
+    if (login && !nuvem && !opcoes.Solucoes) {
+        erro = QStringLiteral("--email and --password belong to cloud-report and diagnose "
+                              "--solutions");
+        return std::nullopt;
+    }
+    if ((nuvem || opcoes.Solucoes) && (opcoes.Email.isEmpty() || opcoes.Senha.isEmpty())) {
+        erro = (nuvem ? opcoes.Comando : QStringLiteral("--solutions")) +
+               QStringLiteral(" needs --email E and --password P");
+        return std::nullopt;
+    }
+    if (opcoes.Solucoes && (!diagnostico || !opcoes.Falhas)) {
+        erro = QStringLiteral("--solutions belongs to diagnose --faults");
+        return std::nullopt;
+    }
+    const bool acaoSolucao = opcoes.Curtir || !opcoes.NovaSolucao.isEmpty();
+    if ((acaoSolucao || !opcoes.FalhaEscolhida.isEmpty()) && !opcoes.Solucoes) {
+        erro = QStringLiteral("--fault, --like and --add-solution need --solutions");
+        return std::nullopt;
+    }
+    if (acaoSolucao && opcoes.FalhaEscolhida.isEmpty()) {
+        erro = QStringLiteral("--like and --add-solution need --fault CODE");
+        return std::nullopt;
+    }
+    if (opcoes.NovaSolucao.size() > TLogicaNovaSolucao::MaxCaracteres) {
+        erro = QStringLiteral("--add-solution: at most %1 characters")
+                   .arg(TLogicaNovaSolucao::MaxCaracteres);
         return std::nullopt;
     }
     if (nuvem && opcoes.Diagnostico.isEmpty() == opcoes.AbrirRelatorio.isEmpty()) {

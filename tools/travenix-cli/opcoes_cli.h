@@ -46,12 +46,18 @@ struct TOpcoesCli {
     QString Categoria;            // --category SIGLA: autosearch probes this category only
     std::optional<int> PararApos; // --stop-after N: autosearch presses stop after N seconds
     bool SoVerifica = false;      // --check: update only looks
-    QString Email;                // --email E: cloud-report logs in to Norvia as E
+    QString Email;                // --email E: cloud-report and --solutions log in as E
     QString Senha;                // --password P: with this password
     QString Diagnostico;          // --diag ID: cloud-report builds the history record's report
     QString AbrirRelatorio;       // --open REPORT_ID: or opens this stored report
     QString EnviarPara;           // --send-to E: and e-mails it to E
-    QDateTime DataHora;           // set-clock: the time to set; invalid: the computer's clock
+    // --solutions: diagnose --faults then asks Norvia (logged in with --email and --password)
+    // which faults the community knows solutions for, and lists those solutions.
+    bool Solucoes = false;
+    QString FalhaEscolhida;    // --fault CODE: the fault --like and --add-solution act on
+    std::optional<int> Curtir; // --like N: the chosen fault's solution N (from 1) liked or not
+    QString NovaSolucao;       // --add-solution TEXT: the chosen fault gets this solution
+    QDateTime DataHora;        // set-clock: the time to set; invalid: the computer's clock
     // info, set-clock, crc, upload, load, faults, params, reset, update, diagnose, autosearch,
     // cloud-report
     QString Comando;

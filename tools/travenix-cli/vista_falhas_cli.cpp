@@ -10,14 +10,15 @@ void TVistaFalhasCli::LinhaMensagem(const QString& chave) {
 }
 
 void TVistaFalhasCli::LinhaFalha(const TLinhaFalha& linha) {
-    Escreve(linha.Texto, MarcaFalha(linha.Estado));
+    Escreve(linha.Texto, MarcaFalha(linha.Estado), linha.Json);
 }
 
 void TVistaFalhasCli::LinhaAusente(const QString& texto) {
     Escreve(texto, Traduz(QStringLiteral("RelatorioFalhaResolvida")));
 }
 
-void TVistaFalhasCli::Escreve(const QString& texto, const QString& marca) {
+void TVistaFalhasCli::Escreve(const QString& texto, const QString& marca, const QString& json) {
+    FLinhas.append({texto, json});
     FSaida << texto;
     if (!marca.isEmpty())
         FSaida << '\t' << marca;

@@ -138,7 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOpcoes{"--port p cloud-report --base b --email e --password p --diag 1",
                    "cloud-report uses no device: no --port or --scan"},
         CasoOpcoes{"--port p info --send-to c@x",
-                   "--email, --password, --diag, --open and --send-to belong to cloud-report"},
+                   "--diag, --open and --send-to belong to cloud-report"},
+        CasoOpcoes{"--port p info --email e --password p",
+                   "--email and --password belong to cloud-report and diagnose --solutions"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --solutions "
+                   "--email e --password p --fault P0100 --like 2",
+                   ""},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --solutions "
+                   "--email e",
+                   "--solutions needs --email E and --password P"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --solutions --email e "
+                   "--password p",
+                   "--solutions belongs to diagnose --faults"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --fault P0100",
+                   "--fault, --like and --add-solution need --solutions"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --solutions "
+                   "--email e --password p --add-solution x",
+                   "--like and --add-solution need --fault CODE"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --solutions "
+                   "--email e --password p --fault P0100 --like 0",
+                   "--like: not a solution number (from 1): 0"},
+        CasoOpcoes{"--port p diagnose --base b --system 1 --model 2 --faults --solutions "
+                   "--email e --password p --fault P0100 --add-solution "
+                   "0123456789012345678901234567890123456789012345678901234567890123456789"
+                   "0123456789012345678901234567890",
+                   "--add-solution: at most 100 characters"},
         CasoOpcoes{"cloud-report --base b --email e --password p --diag 1 --send-to",
                    "--send-to needs a value"}));
 
