@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     // Three buttons, the signalling blinking over them.
     if (!v.Abre(ttAtuador, 3) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
         return FalhouVitrine(QStringLiteral("atuador 3"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!v.Rodando())
         return FalhouVitrine(QStringLiteral("atuador 3 rodando"));
     v.Botao(0);
@@ -190,10 +190,10 @@ int main(int argc, char** argv) {
     A::Clica(popup->findChild<QWidget*>(QStringLiteral("imgCancel")));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
         return FalhouVitrine(QStringLiteral("recusa"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!A::Ve(Traduz(QStringLiteral("FalhaAoIniciarTeste")), 5000))
         return FalhouVitrine(QStringLiteral("falha ao iniciar"));
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
         return FalhouVitrine(QStringLiteral("volta do ajuste 6"));
 
@@ -204,12 +204,12 @@ int main(int argc, char** argv) {
                 demo.path() + QStringLiteral("/base/files/zips/01009.flx"));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
         return FalhouVitrine(QStringLiteral("pergunta do atuador 2"));
-    A::ClicaNoDialogo("retBtn02");
+    Responde("retBtn02");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
         return FalhouVitrine(QStringLiteral("fim do atuador 2"));
     if (!v.Abre(ttAtuador, 2) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
         return FalhouVitrine(QStringLiteral("atuador 2 de novo"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!v.Rodando() || !v.ComValores())
         return FalhouVitrine(QStringLiteral("lista longa"));
     ProcessaEventos(1000);

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         Clica(ambiente, "retApagaFalhas");
         if (!EsperaAte(
                 [&] {
-                    return Lista(ambiente)->count() == 1 && A::Mensagem().isEmpty() &&
+                    return Lista(ambiente)->count() == 1 && Mensagem().isEmpty() &&
                            Lista(ambiente)->item(0)->data(Qt::UserRole + 1).toString().isEmpty();
                 },
                 10000))
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         FotoVitrine(*ambiente.Janela, arquivo("depois"));
         // The report, kept beside the pictures (no viewer here: the message names the file).
         Clica(ambiente, "retRelatorioFalhas");
-        if (!EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000))
+        if (!EsperaAte([] { return !Mensagem().isEmpty(); }, 10000))
             return FalhouVitrine(QStringLiteral("relatório"));
         FotoVitrine(*ambiente.Janela, arquivo("relatorio"));
         const QStringList pdfs =

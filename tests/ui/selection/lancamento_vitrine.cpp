@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         if (!A::Ve(QStringLiteral("Bluetooth")))
             return Falhou(QStringLiteral("pergunta do Bluetooth"));
         Foto(*ambiente.Janela, pasta + QStringLiteral("/pergunta_bluetooth_") + tamanho + ".png");
-        A::ClicaNoDialogo("imgOk");
+        Responde("imgOk");
         if (!EsperaAte([&] { return ambiente.Aba() == "tbiDispositivos"; }, 20000))
             return Falhou(QStringLiteral("lista de dispositivos"));
         Foto(*ambiente.Janela, pasta + QStringLiteral("/dispositivos_") + tamanho + ".png");
