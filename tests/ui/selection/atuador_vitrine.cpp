@@ -25,8 +25,7 @@ using A = TAmbienteDiagnosticoPty;
 
 class Vitrine {
 public:
-    Vitrine(A& ambiente, QString pasta, int largura, int altura)
-        : FAmb(ambiente), FPasta(std::move(pasta)), FLargura(largura), FAltura(altura) {}
+    Vitrine(A& ambiente, const TPedidoVitrine& pedido) : FAmb(ambiente), FPedido(pedido) {}
 
     TfrmAtuadorAjuste* Tela() const {
         return FAmb.Hub() ? FAmb.Hub()->findChild<TfrmAtuadorAjuste*>() : nullptr;
@@ -37,8 +36,7 @@ public:
     // After the given wait for painting (a blinking line is caught with none).
     void Foto(const char* nome, int esperaMs = 300) const {
         FotoVitrine(*FAmb.Janela,
-                    ArquivoVitrine(FPasta, QStringLiteral("atuador"), QString::fromLatin1(nome),
-                                   FLargura, FAltura),
+                    FPedido.Arquivo(QStringLiteral("atuador_") + QString::fromLatin1(nome)),
                     esperaMs);
     }
     // The test's line selected on its tab and started: the screen is up and running.
@@ -87,9 +85,7 @@ public:
 
 private:
     A& FAmb;
-    QString FPasta;
-    int FLargura;
-    int FAltura;
+    const TPedidoVitrine& FPedido;
 };
 
 // More lines for a test, the system's own parameters with the catalogue's titles, so that the
@@ -124,19 +120,17 @@ void AlongaLista(TClassAtuadorAjuste& teste, const QString& script) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
     InstalaConsultaStatusParametro(*DmTravenix(), {});
-    if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                            QStringLiteral("DELPHI MT80")))
+    if (auto erro = AteOHub(ambiente, pedido->Largura, pedido->Altura,
+                            QStringLiteral("INJEÇÃO ELETRÔNICA"), QStringLiteral("DELPHI MT80")))
         return FalhouVitrine(*erro);
-    const Vitrine v(ambiente, pasta, largura, altura);
+    const Vitrine v(ambiente, *pedido);
 
     // Two buttons, the values coming.
     if (!v.Abre(ttAtuador, 1) || !v.Rodando() || !v.ComValores())
@@ -164,7 +158,7 @@ int main(int argc, char** argv) {
     v.Foto("tres_botoes", 0);
     // A narrow window: the panel less wide than the three buttons need takes two rows.
     const QSize janela = ambiente.Janela->size();
-    ambiente.Janela->resize(std::min(largura, 420), altura);
+    ambiente.Janela->resize(std::min(pedido->Largura, 420), pedido->Altura);
     v.Foto("estreito");
     ambiente.Janela->resize(janela);
     ProcessaEventos(2500);
