@@ -1,44 +1,33 @@
 // Not a test: a picture of the fault search screen with the local service's results page
 // loaded, over a window of the given size, for a person to look at.
 // Usage (under Xvfb): busca_falhas_vitrine OUT_DIR WIDTH HEIGHT
-#include "context/program_context.h"
 #include "servidor_nuvem.h"
-#include "settings/conf_locais.h"
-#include "settings/json_ini.h"
-#include "support/espera_eventos.h"
+#include "support/vitrine.h"
 #include "ui/busca/abre_busca_falhas.h"
 #include "ui/busca/frm_busca_falhas.h"
-#include "ui/images/dm_images.h"
 #include "ui/toolkit/overlay.h"
 #include "webengine_teste.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <cstdio>
-#include <cstdlib>
 
 using namespace travenix;
 
 int main(int argc, char** argv) {
     teste::PreparaWebEngine();
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = std::atoi(argv[2]);
-    const int altura = std::atoi(argv[3]);
-    QTemporaryDir dados;
-    TServidorNuvem servidor(dados.path());
+    teste::TBaseVitrine base;
+    TServidorNuvem servidor(base.Pasta());
     servidor.Escuta();
     qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
-    Contexto().PastaBase = dados.path() + u'/';
-    DefineConfLocais(std::make_unique<TClass_JsonIni>());
-    CriaDmImages();
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
 
     QWidget janela;
-    janela.resize(largura, altura);
+    janela.resize(pedido->Largura, pedido->Altura);
     janela.show();
     DefineHospedeOverlays(&janela);
     TfrmBuscaFalhas* form = AbreBuscaFalhas(
@@ -52,11 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The engine paints after the load has finished.
-    teste::ProcessaEventos(1500);
-    janela.grab().save(
-        QStringLiteral("%1/busca_falhas_%2x%3.png").arg(pasta).arg(largura).arg(altura));
+    teste::FotoVitrine(janela, pedido->Arquivo(QStringLiteral("busca_falhas")), 1500);
     DefineHospedeOverlays(nullptr);
-    LiberaDmImages();
-    DefineConfLocais(nullptr);
     return 0;
 }

@@ -3,12 +3,12 @@
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
 #include "selection/selecao_atual.h"
+#include "support/dialogo_mensagem.h"
 #include "ui/cloud/frm_login_norvia.h"
 #include "ui/images/dm_images.h"
 #include "ui/selection/ambiente_tela_selecao.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
-#include "ui/toolkit/imagem_icone.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -53,15 +53,6 @@ protected:
     void Menu(const char* item) {
         Clica(FFrm.get(), "btnMenu");
         Clica(FFrm.get(), item);
-    }
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
-    static void Responde(const char* botao) {
-        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
     }
     bool Icone(const char* nome) const {
         return Filho<QLabel>(FFrm.get(), "imgNorvia")->pixmap().toImage() ==

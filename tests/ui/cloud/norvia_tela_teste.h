@@ -5,6 +5,7 @@
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
 #include "semente_nuvem.h"
+#include "support/dialogo_mensagem.h"
 #include "ui/cloud/dialogos_norvia.h"
 #include "ui/cloud/frm_norvia.h"
 #include "ui/cloud/pagina_relatorios_norvia.h"
@@ -75,15 +76,6 @@ protected:
     }
     static QString Pagina(TfrmNorvia* frm) {
         return Filho<QStackedWidget>(frm, "tbcPrincipal")->currentWidget()->objectName();
-    }
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
-    static void Responde(const char* botao) {
-        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
     }
     static void Digita(QObject* pai, const QString& edit, const QString& texto) {
         auto* campo = Filho<QLineEdit>(pai, edit);

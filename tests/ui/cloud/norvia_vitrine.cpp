@@ -3,35 +3,25 @@
 // its demo reports.
 // Usage (under Xvfb): norvia_vitrine OUT_DIR WIDTH HEIGHT
 #include "cloud/login/sessao_norvia.h"
-#include "context/program_context.h"
 #include "i18n/dicionario.h"
 #include "semente_nuvem.h"
 #include "servidor_nuvem.h"
-#include "settings/conf_locais.h"
-#include "settings/json_ini.h"
-#include "support/espera_eventos.h"
+#include "support/vitrine.h"
 #include "ui/cloud/dialogos_norvia.h"
 #include "ui/cloud/frm_norvia.h"
-#include "ui/images/dm_images.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <cstdlib>
 
 using namespace travenix;
 
 namespace {
 
-void Foto(QWidget& janela, const QString& pasta, const QString& pagina) {
-    teste::ProcessaEventos(300);
-    janela.grab().save(QStringLiteral("%1/norvia_%2_%3x%4.png")
-                           .arg(pasta, pagina)
-                           .arg(janela.width())
-                           .arg(janela.height()));
+void Foto(QWidget& janela, const teste::TPedidoVitrine& pedido, const QString& pagina) {
+    teste::FotoVitrine(janela, pedido.Arquivo(QStringLiteral("norvia_") + pagina));
 }
 
 void Clica(QWidget* frm, const char* nome) {
@@ -42,19 +32,14 @@ void Clica(QWidget* frm, const char* nome) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = std::atoi(argv[2]);
-    const int altura = std::atoi(argv[3]);
-    QTemporaryDir base;
-    Contexto().PastaBase = base.path() + u'/';
-    DefineConfLocais(std::make_unique<TClass_JsonIni>());
-    CriaDmImages();
+    teste::TBaseVitrine base;
     TDicionario::Inicializa(QStringLiteral(TRAVENIX_SOURCE_DIR "/data/i18n/dic_travenix_msgs.ini"),
                             QStringLiteral("PT"));
-    CalculaEscala(Contexto(), largura, altura);
-    TServidorNuvem servidor(base.filePath(QStringLiteral("nuvem")));
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
+    TServidorNuvem servidor(base.Caminho(QStringLiteral("nuvem")));
     servidor.Escuta();
     SemeiaRelatoriosDemo(servidor.Servico().Banco());
     qputenv("TRAVENIX_SERVICE_HOST", servidor.Endereco().toUtf8());
@@ -64,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
 
     QWidget janela;
-    janela.resize(largura, altura);
+    janela.resize(pedido->Largura, pedido->Altura);
     janela.show();
     TAmbienteLoginNorvia ambiente;
     ambiente.Rest = &TClass_RestLib::GetInstance();
@@ -79,18 +64,16 @@ int main(int argc, char** argv) {
         lista->setCurrentRow(0);
         emit lista->itemClicked(lista->item(0));
     }
-    Foto(janela, pasta, QStringLiteral("relatorios"));
+    Foto(janela, *pedido, QStringLiteral("relatorios"));
     Clica(frm, "btnGridBtn02");
-    Foto(janela, pasta, QStringLiteral("empresa"));
+    Foto(janela, *pedido, QStringLiteral("empresa"));
     QScrollBar* rolagem =
         frm->findChild<QScrollArea*>(QStringLiteral("vertEmpresa"))->verticalScrollBar();
     rolagem->setValue(rolagem->maximum());
-    Foto(janela, pasta, QStringLiteral("empresa_fim"));
+    Foto(janela, *pedido, QStringLiteral("empresa_fim"));
     Clica(frm, "btnGridBtn03");
-    Foto(janela, pasta, QStringLiteral("operador"));
+    Foto(janela, *pedido, QStringLiteral("operador"));
     delete frm;
-    LiberaDmImages();
     TDicionario::Finaliza();
-    DefineConfLocais(nullptr);
     return 0;
 }

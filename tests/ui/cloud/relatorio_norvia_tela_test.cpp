@@ -5,6 +5,7 @@
 #include "i18n/dicionario.h"
 #include "relatorio_norvia_teste.h"
 #include "selection/selecao_atual.h"
+#include "support/dialogo_mensagem.h"
 #include "support/espera_eventos.h"
 #include "ui/cloud/abre_relatorio.h"
 #include "ui/cloud/frm_login_norvia.h"
@@ -128,15 +129,6 @@ protected:
         TListaDiagnosticos lido(TTipoListaDiagnostico::ldUltimosSistemas);
         EXPECT_TRUE(lido.LoadFromFileIni(Historico()));
         return lido.Count() == 1 ? lido.Items(0)->RelatorioID() : QStringLiteral("?");
-    }
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
-    static void Responde(const char* botao) {
-        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
     }
     static QListWidgetItem* Item(const char* tag) {
         auto* lista = Filho<QListWidget>(FrmRelatorio(), "ltbRelatorio");

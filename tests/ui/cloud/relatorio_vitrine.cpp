@@ -3,26 +3,19 @@
 // the same with the e-mail popup, and a report without faults. No service is needed.
 // Usage (under Xvfb): relatorio_vitrine OUT_DIR WIDTH HEIGHT
 #include "cloud/relatorio/tela_relatorio.h"
-#include "context/program_context.h"
 #include "i18n/dicionario.h"
-#include "support/espera_eventos.h"
+#include "support/vitrine.h"
 #include "ui/cloud/frm_relatorio.h"
-#include "ui/images/dm_images.h"
 #include "ui/toolkit/input_dados.h"
 
 #include <QApplication>
-#include <cstdlib>
 
 using namespace travenix;
 
 namespace {
 
-void Foto(QWidget& janela, const QString& pasta, const QString& nome) {
-    teste::ProcessaEventos(600);
-    janela.grab().save(QStringLiteral("%1/relatorio_%2_%3x%4.png")
-                           .arg(pasta, nome)
-                           .arg(janela.width())
-                           .arg(janela.height()));
+void Foto(QWidget& janela, const teste::TPedidoVitrine& pedido, const QString& nome) {
+    teste::FotoVitrine(janela, pedido.Arquivo(QStringLiteral("relatorio_") + nome), 600);
 }
 
 TClassRelatorioFalha Falha(const QString& codigo, const QString& descricao,
@@ -89,35 +82,33 @@ TClassNVRelatorio Relatorio() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = std::atoi(argv[2]);
-    const int altura = std::atoi(argv[3]);
     TDicionario::Inicializa(QStringLiteral(TRAVENIX_SOURCE_DIR) +
                                 QStringLiteral("/data/i18n/dic_travenix_msgs.ini"),
                             QStringLiteral("PT"));
     CriaDmImages();
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
 
     QWidget janela;
-    janela.resize(largura, altura);
+    janela.resize(pedido->Largura, pedido->Altura);
     janela.show();
     auto* frm = new TfrmRelatorio(&janela);
     TClassNVRelatorio relatorio = Relatorio();
     frm->MostraRelatorio(TelaRelatorio(relatorio));
-    Foto(janela, pasta, QStringLiteral("completo"));
+    Foto(janela, *pedido, QStringLiteral("completo"));
     frm->PedeEmail(
         QStringLiteral("Email"), QStringLiteral("Digite o e-mail para onde enviar o relatório:"),
         [](const QString&) {}, [] {});
-    Foto(janela, pasta, QStringLiteral("email"));
+    Foto(janela, *pedido, QStringLiteral("email"));
     DesanexaPopupEntradaDados();
 
     relatorio.SetCliente(nullptr);
     relatorio.ListaLogs().resize(1);
     relatorio.ListaLogs()[0].ListaFalhas().clear();
     frm->MostraRelatorio(TelaRelatorio(relatorio));
-    Foto(janela, pasta, QStringLiteral("sem_falhas"));
+    Foto(janela, *pedido, QStringLiteral("sem_falhas"));
     delete frm;
     LiberaDmImages();
     TDicionario::Finaliza();

@@ -3,7 +3,6 @@
 // information and the model-year popup.
 // Usage (under Xvfb or offscreen): diagnostico_vitrine OUT_DIR WIDTH HEIGHT
 #include "cloud/login/estado_login.h"
-#include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/toolkit/frame_entrada_dados.h"
 #include "ui/toolkit/frm_mensagem.h"
@@ -11,70 +10,44 @@
 #include "ui/toolkit/input_dados.h"
 #include "ui/toolkit/popup_entrada_dados.h"
 #include "ui/toolkit/retangulo.h"
-#include "ui/toolkit/tema.h"
+#include "vitrine_diagnostico.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextStream>
 
 using namespace travenix;
 
 namespace {
 
-void ProcessaEventos(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-class Vitrine {
+class Vitrine : public teste::TVitrineDiagnostico {
 public:
-    Vitrine(const QString& pasta, int largura, int altura, int sistema)
-        : FPasta(pasta), FTamanho(QStringLiteral("%1x%2").arg(largura).arg(altura)),
-          Tela(largura, altura, 3500, sistema) {
-        CalculaEscala(Contexto(), largura, altura);
-        const float escala = Contexto().FatorEscala;
-        ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala, 100);
-        ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, 100);
+    Vitrine(const teste::TPedidoVitrine& pedido, int sistema)
+        : TVitrineDiagnostico(pedido, QStringLiteral("hub"), 3500, sistema) {
         Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
-    }
-
-    void Foto(const QString& nome) {
-        ProcessaEventos(400);
-        const QString arquivo = QStringLiteral("%1/hub_%2_%3.png").arg(FPasta, nome, FTamanho);
-        Tela.Host.grab().save(arquivo);
-        QTextStream(stdout) << arquivo << "\n";
     }
     void Aba(const char* botao) {
         emit Tela.Frm->findChild<TBotaoAba*>(QString::fromLatin1(botao))->Clicado();
     }
-
-    QString FPasta, FTamanho;
-    teste::TelaDiagnostico Tela;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
     {
         // System 525 asks the model year.
-        Vitrine ano(pasta, largura, altura, 525);
+        Vitrine ano(*pedido, 525);
         if (!ano.Tela.RodaAte([] { return PopupEntradaDados() && PopupEntradaDados()->Visible(); },
                               20000))
             return 1;
         ano.Foto(QStringLiteral("ano"));
     }
-    Vitrine v(pasta, largura, altura, 1000);
+    Vitrine v(*pedido, 1000);
 
     if (!v.Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000))
         return 1;

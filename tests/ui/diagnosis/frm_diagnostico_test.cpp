@@ -3,6 +3,7 @@
 // the exit.
 #include "cloud/login/estado_login.h"
 #include "i18n/dicionario.h"
+#include "support/dialogo_mensagem.h"
 #include "tela_diagnostico.h"
 #include "ui/diagnosis/botao_aba.h"
 #include "ui/diagnosis/frame_falhas.h"
@@ -52,10 +53,6 @@ protected:
     static QString TextoDe(QWidget* dialogo, const char* label) {
         return dialogo->findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
-    // The text of the message dialog on screen, empty when none is.
-    static QString Mensagem() {
-        return ControllerMensagemVisivel() ? TextoDe(&FormMensagem(), "lblMensagem") : QString();
-    }
     static QString StatusNaTela() {
         return FormStatus().Visivel() ? TextoDe(&FormStatus(), "lblStatus") : QString();
     }
@@ -65,9 +62,6 @@ protected:
     }
     static void Clica(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    static void ClicaNoDialogo(const char* nome) {
-        Clica(FormMensagem().findChild<QWidget*>(QString::fromLatin1(nome)));
     }
     static void ClicaLinha(QListWidget* lista, int linha) {
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
@@ -88,7 +82,7 @@ protected:
         ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
         ASSERT_EQ(Mensagem(), "O veículo tem ar condicionado?");
         ASSERT_EQ(TextoDe(&FormMensagem(), "lblBtn01"), "SIM");
-        ClicaNoDialogo("retBtn01");
+        Responde("retBtn01");
         ASSERT_TRUE(Tela.RodaAte(
             [] { return InformacaoNaTela() == Traduz(QStringLiteral("ProtocoloAtivo")); }, 10000));
     }
@@ -156,7 +150,7 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
     Clica(Filho<TBotaoAba>("btnGridAtu"));
     Clica(Filho<QPushButton>("retAtuador"));
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("SelecioneTeste")));
-    ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     // The test's screen over the hub, running; its exit ends the test on the device, whose
     // end of test closes the screen.
     const QPointer<QWidget> teste = Tela.AbreAtuador(1);
@@ -175,14 +169,14 @@ TEST_F(FrmDiagnosticoTest, FromTheQuestionThroughTheCountdownToTheTabsTheTestsAn
     Clica(Filho<QPushButton>("imgExit"));
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("ConfirmaFecharDiag")));
     EXPECT_FALSE(Fechou);
-    ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     EXPECT_TRUE(Fechou);
     EXPECT_FALSE(Perdeu);
 }
 
 TEST_F(FrmDiagnosticoTest, CountsDownWhileTheVehicleIsSilent) {
     ASSERT_TRUE(Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
-    ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     const QString contagem = Traduz(QStringLiteral("AguardandoComunicacao"));
     ASSERT_TRUE(Tela.RodaAte([&] { return StatusNaTela().startsWith(contagem.left(10)); }, 2000));
     EXPECT_EQ(StatusNaTela(),
@@ -196,7 +190,7 @@ TEST_F(FrmDiagnosticoTest, ContinuousReadingNeedsATickedParameterAndOpensThePara
     Clica(Filho<TBotaoAba>("btnGridParam"));
     Clica(Filho<QPushButton>("recIniciaContinuo"));
     EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("NenhumParamSelecionado")));
-    ClicaNoDialogo("imgOk");
+    Responde("imgOk");
 
     ClicaLinha(Filho<QListWidget>("ltvParamCVG"), 0);
     EXPECT_TRUE(Tela.Diag->ParametrosCVG().Items(1)->Selecionado());
@@ -364,8 +358,7 @@ TEST(FrmDiagnosticoInativo, ARunningTestIsEndedItsOwnWayBeforeTheMessage) {
     EXPECT_EQ(tela.Diag->AtuadorEmUso(), nullptr) << "closed through its own closing steps";
     EXPECT_FALSE(ControllerMensagemVisivel());
     ASSERT_TRUE(tela.RodaAte([] { return ControllerMensagemVisivel(); }, 5000));
-    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
-              Traduz(QStringLiteral("ProtocoloInativo")));
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("ProtocoloInativo")));
 }
 
 // System 525 asks the model year in the data-entry popup instead of its questions, and
@@ -415,9 +408,8 @@ TEST_F(FrmDiagnosticoAnoTest, TheTypedYearBringsTheLinkUp) {
 TEST_F(FrmDiagnosticoAnoTest, CancellingTheYearEndsTheDiagnosis) {
     Popup().ImgCancelClick();
     ASSERT_TRUE(ControllerMensagemVisivel());
-    EXPECT_EQ(FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(),
-              Traduz(QStringLiteral("CargaCancelada")));
-    QTest::mouseClick(FormMensagem().findChild<QWidget*>(QStringLiteral("imgOk")), Qt::LeftButton);
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("CargaCancelada")));
+    Responde("imgOk");
     EXPECT_TRUE(Fechou);
 }
 

@@ -2,6 +2,7 @@
 // look at. Usage (under Xvfb or offscreen): info_vitrine OUT_DIR WIDTH HEIGHT
 #include "context/program_context.h"
 #include "device/integration/tarvik_no_simulador.h"
+#include "support/vitrine.h"
 #include "ui/diagnosis/frm_info_equipamento.h"
 #include "ui/toolkit/controller_mensagens.h"
 
@@ -11,19 +12,17 @@ using namespace travenix;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
     teste::TTarvikNoSimulador dispositivo;
     if (!dispositivo.Tarvik->LocalizarTarvikNaUSB(QStringLiteral("/dev/ttyUSB0")))
         return 1;
     TfrmInfoEquipamento frm(*dispositivo.Tarvik);
-    frm.resize(largura, altura);
+    frm.resize(pedido->Largura, pedido->Altura);
     frm.Mostra();
-    const QString nome = QStringLiteral("%1/info_%2x%3").arg(pasta).arg(largura).arg(altura);
+    const QString nome = pedido->Pasta + QStringLiteral("/info_") + pedido->Tamanho();
     QApplication::processEvents();
     frm.grab().save(nome + QStringLiteral(".png"));
     frm.Logica().AcertaRelogio();

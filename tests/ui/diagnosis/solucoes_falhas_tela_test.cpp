@@ -7,6 +7,7 @@
 #include "i18n/dicionario.h"
 #include "login_norvia_teste.h"
 #include "settings/conf_locais.h"
+#include "support/dialogo_mensagem.h"
 #include "support/espera_eventos.h"
 #include "tela_diagnostico.h"
 #include "ui/cloud/frm_login_norvia.h"
@@ -48,7 +49,7 @@ protected:
         FTela->Frm->DownloadDoSistema({}, FTela->Selecao.AdaptadorProg);
         // The question of the vehicle, answered: the link comes up.
         ASSERT_TRUE(FTela->RodaAte([] { return ControllerMensagemVisivel(); }, 20000));
-        Clica(FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01")));
+        Responde("retBtn01");
         ASSERT_TRUE(FTela->RodaAte(
             [this] { return FTela->Diag->Tarvik().ProtocoloAtivo() == protAtivo; }, 10000));
         FTela->Roda(2000);
@@ -104,11 +105,6 @@ protected:
         return Filho<QStackedWidget>("tbcFalhas")->currentWidget()->objectName();
     }
     QString Texto(const char* label) const { return Filho<QLabel>(label)->text(); }
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
 
     std::unique_ptr<TelaDiagnostico> FTela;
 };

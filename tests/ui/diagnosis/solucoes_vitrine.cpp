@@ -8,30 +8,20 @@
 #include "i18n/dicionario.h"
 #include "registro_nuvem.h"
 #include "servidor_nuvem.h"
-#include "tela_diagnostico.h"
+#include "support/dialogo_mensagem.h"
 #include "ui/cloud/dialogos_norvia.h"
-#include "ui/toolkit/frm_mensagem.h"
-#include "ui/toolkit/tema.h"
+#include "vitrine_diagnostico.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 
 using namespace travenix;
 
 namespace {
-
-void ProcessaEventos(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // P0300, the simulator vehicle's fault, with three solutions of the community, one liked.
 void SemeiaSolucoes(TServidorNuvem& servidor) {
@@ -52,23 +42,11 @@ void SemeiaSolucoes(TServidorNuvem& servidor) {
                            .arg(empresa));
 }
 
-class Vitrine {
+class Vitrine : public teste::TVitrineDiagnostico {
 public:
-    Vitrine(const QString& pasta, int largura, int altura)
-        : FPasta(pasta), FTamanho(QStringLiteral("%1x%2").arg(largura).arg(altura)),
-          Tela(largura, altura, 300) {
-        CalculaEscala(Contexto(), largura, altura);
-        const float escala = Contexto().FatorEscala;
-        ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala, 100);
-        ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, 100);
+    explicit Vitrine(const teste::TPedidoVitrine& pedido)
+        : TVitrineDiagnostico(pedido, QStringLiteral("solucoes"), 300) {
         Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
-    }
-
-    void Foto(const QString& nome) {
-        ProcessaEventos(400);
-        const QString arquivo = QStringLiteral("%1/solucoes_%2_%3.png").arg(FPasta, nome, FTamanho);
-        Tela.Host.grab().save(arquivo);
-        QTextStream(stdout) << arquivo << "\n";
     }
     template <class T> T* Filho(const char* nome) {
         return Tela.Host.findChild<T*>(QString::fromLatin1(nome));
@@ -77,16 +55,14 @@ public:
         QTest::mouseClick(widget, Qt::LeftButton, {},
                           ponto.isNull() ? widget->rect().center() : ponto);
     }
-
-    QString FPasta, FTamanho;
-    teste::TelaDiagnostico Tela;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
     QTemporaryDir dados;
     TServidorNuvem servidor(dados.path());
@@ -99,10 +75,10 @@ int main(int argc, char** argv) {
     TSessaoNorvia(TClass_RestLib::GetInstance(), dialogos)
         .ObtemEmpresa(QStringLiteral("mecanico@demo.travenix"));
 
-    Vitrine v(QString::fromLocal8Bit(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
+    Vitrine v(*pedido);
     Contexto().InternetDisponivel = true;
     v.Tela.RodaAte([] { return ControllerMensagemVisivel(); }, 20000);
-    v.Clica(FormMensagem().findChild<QWidget*>(QStringLiteral("retBtn01")));
+    teste::Responde("retBtn01");
     v.Tela.RodaAte([&] { return v.Tela.Diag->Tarvik().ProtocoloAtivo() == protAtivo; }, 10000);
     v.Tela.Roda(2000);
     ControllerHideMensagens();

@@ -4,10 +4,10 @@
 // Usage (under Xvfb or offscreen): grade_vitrine OUT_DIR WIDTH HEIGHT
 #include "context/program_context.h"
 #include "diagnosis/display/parametros_teste.h"
+#include "support/vitrine.h"
 #include "ui/params/grid_parametros.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -15,13 +15,6 @@ using namespace travenix;
 using namespace travenix::teste;
 
 namespace {
-
-void ProcessaEventos(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 void Numeros(TClassParametro& p, std::initializer_list<float> valores) {
     for (float v : valores)
@@ -95,28 +88,26 @@ void ParametrosSemLimites(TListaParametros& l) {
 
 class Vitrine {
 public:
-    Vitrine(const QString& pasta, int largura, int altura)
-        : FPasta(pasta), FTamanho(QStringLiteral("%1x%2").arg(largura).arg(altura)),
-          Diag(Logs.path() + u'/') {
-        CalculaEscala(Contexto(), largura, altura);
+    explicit Vitrine(const teste::TPedidoVitrine& pedido)
+        : FPedido(pedido), Diag(Logs.path() + u'/') {
+        CalculaEscala(Contexto(), FPedido.Largura, FPedido.Altura);
         ParametrosComLimites(Diag.ParametrosCVG());
         ParametrosSemLimites(Diag.ParametrosSVG());
         Host.setStyleSheet(QStringLiteral("background: #ECEFF1;"));
-        Host.resize(largura, altura);
-        Grid = new TClassGridParametros(&Host, Diag, static_cast<float>(largura),
-                                        static_cast<float>(altura));
-        Grid->resize(largura, altura);
+        Host.resize(FPedido.Largura, FPedido.Altura);
+        Grid = new TClassGridParametros(&Host, Diag, static_cast<float>(FPedido.Largura),
+                                        static_cast<float>(FPedido.Altura));
+        Grid->resize(FPedido.Largura, FPedido.Altura);
         Host.show();
     }
 
     void Foto(const QString& nome) {
-        ProcessaEventos(300);
-        const QString arquivo = QStringLiteral("%1/grade_%2_%3.png").arg(FPasta, nome, FTamanho);
-        Host.grab().save(arquivo);
+        const QString arquivo = FPedido.Arquivo(QStringLiteral("grade_") + nome);
+        teste::FotoVitrine(Host, arquivo, 300);
         QTextStream(stdout) << arquivo << "\n";
     }
 
-    QString FPasta, FTamanho;
+    teste::TPedidoVitrine FPedido;
     QTemporaryDir Logs;
     TClassDiagTarvik Diag;
     QWidget Host;
@@ -127,10 +118,11 @@ public:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
     TLocaleFixo local(LocaleBrasil());
-    Vitrine v(QString::fromLocal8Bit(argv[1]), atoi(argv[2]), atoi(argv[3]));
+    Vitrine v(*pedido);
     v.Foto(QStringLiteral("limites"));
     v.Grid->SetVisualGraph(false);
     v.Foto(QStringLiteral("formatos"));

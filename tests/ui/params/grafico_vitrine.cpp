@@ -2,18 +2,15 @@
 // one chart with one and with four parameters, the split charts with two and four, and the
 // paused graph. The graph runs over a diagnosis on the device simulator, whose clock drives it.
 // Usage (under Xvfb): grafico_vitrine OUT_DIR WIDTH HEIGHT
-#include "ui/diagnosis/tela_diagnostico.h"
+#include "ui/diagnosis/vitrine_diagnostico.h"
 #include "ui/params/frm_param_grafico.h"
 #include "ui/toolkit/controller_mensagens.h"
 #include "ui/toolkit/frm_mensagem.h"
 #include "ui/toolkit/frm_status.h"
 #include "ui/toolkit/retangulo.h"
-#include "ui/toolkit/tema.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QTextStream>
 
 using namespace travenix;
 
@@ -42,22 +39,10 @@ const struct {
                   {13, "TENSÃO DA BATERIA"},
                   {14, "PRESSÃO ABSOLUTA DO COLETOR/ADMISSÃO"}};
 
-void ProcessaEventos(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-class Vitrine {
+class Vitrine : public teste::TVitrineDiagnostico {
 public:
-    Vitrine(const QString& pasta, int largura, int altura)
-        : FPasta(pasta), FTamanho(QStringLiteral("%1x%2").arg(largura).arg(altura)),
-          Tela(largura, altura, 300) {
-        CalculaEscala(Contexto(), largura, altura);
-        const float escala = Contexto().FatorEscala;
-        ControllerConfiguraMensagens(Tema::CorPrimariaEscura, Tema::CorPrimaria, escala, 100);
-        ControllerConfiguraStatus(Tema::CorStatusInicio, Tema::CorStatusFim, escala, 100);
+    explicit Vitrine(const teste::TPedidoVitrine& pedido)
+        : TVitrineDiagnostico(pedido, QStringLiteral("grafico"), 300) {
         Tela.Sim.Armazenamento().Grava(QStringLiteral("01000.flx"), Cenario);
         Tela.Frm->DownloadDoSistema({}, Tela.Selecao.AdaptadorProg);
     }
@@ -96,14 +81,9 @@ public:
         if (pausa)
             grafico.findChild<QPushButton*>(QStringLiteral("rdrPausar"))->click();
         grafico.Desenha();
-        ProcessaEventos(400);
-        const QString arquivo = QStringLiteral("%1/grafico_%2_%3.png").arg(FPasta, nome, FTamanho);
-        Tela.Host.grab().save(arquivo);
-        QTextStream(stdout) << arquivo << "\n";
+        TVitrineDiagnostico::Foto(nome);
     }
 
-    QString FPasta, FTamanho;
-    teste::TelaDiagnostico Tela;
     TAmbienteDiagnostico Ambiente{*Tela.Diag,
                                   *DmTravenix(),
                                   {},
@@ -120,9 +100,10 @@ public:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    Vitrine v(QString::fromLocal8Bit(argv[1]), atoi(argv[2]), atoi(argv[3]));
+    Vitrine v(*pedido);
     if (!v.Comunica())
         return 1;
     v.Foto(QStringLiteral("unico1"), 1, false, false);

@@ -12,6 +12,7 @@
 #include "selection/selecao_atual.h"
 #include "settings/conf_locais.h"
 #include "settings/json_ini.h"
+#include "support/dialogo_mensagem.h"
 #include "support/espera_eventos.h"
 #include "trace/debug.h"
 #include "ui/images/dm_images.h"
@@ -158,17 +159,12 @@ public:
         return EsperaAte(
             [] {
                 if (ControllerMensagemVisivel() && Mensagem().contains(u'?'))
-                    ClicaNoDialogo("retBtn01");
+                    Responde("retBtn01");
                 return Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
             },
             20000);
     }
 
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
     static QString Informacao() {
         return FormMensagemStatus().Visivel()
                    ? FormMensagemStatus().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
@@ -187,9 +183,6 @@ public:
     }
     static bool Ve(const QString& texto, int ms = 20000) {
         return EsperaAte([&] { return Mensagem().contains(texto); }, ms);
-    }
-    static void ClicaNoDialogo(const char* nome) {
-        Clica(FormMensagem().findChild<QWidget*>(QString::fromLatin1(nome)));
     }
     QWidget* Hub() const { return Frm->findChild<QWidget*>(QStringLiteral("frmDiagnostico")); }
     QString Aba() const { return Frm->TabAtual()->objectName(); }

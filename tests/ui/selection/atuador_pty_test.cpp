@@ -208,7 +208,7 @@ TEST_F(AtuadorPtyTest, EachButtonShowsItsCaptionAndSendsItsCommand) {
         ASSERT_NO_FATAL_FAILURE(Abre(ttAtuador, caso.ID));
         if (caso.ID == 3) {
             ASSERT_TRUE(A::Ve(TextoUsuario(18), 5000)) << A::Tela();
-            A::ClicaNoDialogo("retBtn01");
+            Responde("retBtn01");
         }
         ASSERT_NO_FATAL_FAILURE(Rodando());
         EXPECT_EQ(Captions(), caso.Captions);
@@ -223,7 +223,7 @@ TEST_F(AtuadorPtyTest, EachButtonShowsItsCaptionAndSendsItsCommand) {
                 5000));
             EXPECT_TRUE(Envia(i, caso.Comandos[i]));
         }
-        EXPECT_TRUE(A::Mensagem().isEmpty()) << A::Tela();
+        EXPECT_TRUE(Mensagem().isEmpty()) << A::Tela();
         ASSERT_NO_FATAL_FAILURE(Sai());
     }
 }
@@ -242,7 +242,7 @@ TEST_F(AtuadorPtyTest, ALoneButtonStartsATestThatEndsByItself) {
     A::Clica(Botao(0));
     ASSERT_NO_FATAL_FAILURE(DeVoltaAoHub());
     EXPECT_EQ(Enviados(IniciaAtuador), inicios + 1);
-    EXPECT_TRUE(A::Mensagem().isEmpty()) << A::Tela();
+    EXPECT_TRUE(Mensagem().isEmpty()) << A::Tela();
 
     // A test without parameters: no lines, and the panel counts none.
     ASSERT_NO_FATAL_FAILURE(Abre(ttAtuador, 4));
@@ -261,7 +261,7 @@ TEST_F(AtuadorPtyTest, TheDevicesQuestionIsAnsweredWithEitherButton) {
         SCOPED_TRACE(botao);
         ASSERT_NO_FATAL_FAILURE(Abre(ttAtuador, 2));
         ASSERT_TRUE(A::Ve(TextoUsuario(12), 10000)) << A::Tela();
-        A::ClicaNoDialogo(botao);
+        Responde(botao);
         if (QString::fromLatin1(botao) == "retBtn02") {
             ASSERT_NO_FATAL_FAILURE(DeVoltaAoHub());
             continue;
@@ -287,7 +287,7 @@ TEST_F(AtuadorPtyTest,
     ASSERT_NO_FATAL_FAILURE(AteOHub(InjecaoPalio));
     ASSERT_NO_FATAL_FAILURE(Abre(ttAtuador, 3));
     ASSERT_TRUE(A::Ve(TextoUsuario(18), 5000)) << A::Tela();
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     ASSERT_NO_FATAL_FAILURE(Rodando());
 
     // Started: the device sends its notices at once, each replacing the one before; the last,
@@ -367,12 +367,12 @@ TEST_F(AtuadorPtyTest, TypedDataTheDeviceTakesEndsTheAdjustmentAndOtherDataIsRef
             const int recusa =
                 pedido[QStringLiteral("outra")][0][QStringLiteral("mensagem")].toInt();
             ASSERT_TRUE(A::Ve(TextoUsuario(recusa), 5000)) << A::Tela();
-            A::ClicaNoDialogo("retBtn01");
+            Responde("retBtn01");
             ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("FalhaAoIniciarTeste")), 5000)) << A::Tela();
-            A::ClicaNoDialogo("imgOk");
+            Responde("imgOk");
         }
         ASSERT_NO_FATAL_FAILURE(DeVoltaAoHub());
-        EXPECT_TRUE(A::Mensagem().isEmpty()) << A::Tela();
+        EXPECT_TRUE(Mensagem().isEmpty()) << A::Tela();
     }
 }
 

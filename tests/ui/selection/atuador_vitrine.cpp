@@ -25,8 +25,7 @@ using A = TAmbienteDiagnosticoPty;
 
 class Vitrine {
 public:
-    Vitrine(A& ambiente, QString pasta, int largura, int altura)
-        : FAmb(ambiente), FPasta(std::move(pasta)), FLargura(largura), FAltura(altura) {}
+    Vitrine(A& ambiente, const TPedidoVitrine& pedido) : FAmb(ambiente), FPedido(pedido) {}
 
     TfrmAtuadorAjuste* Tela() const {
         return FAmb.Hub() ? FAmb.Hub()->findChild<TfrmAtuadorAjuste*>() : nullptr;
@@ -37,8 +36,7 @@ public:
     // After the given wait for painting (a blinking line is caught with none).
     void Foto(const char* nome, int esperaMs = 300) const {
         FotoVitrine(*FAmb.Janela,
-                    ArquivoVitrine(FPasta, QStringLiteral("atuador"), QString::fromLatin1(nome),
-                                   FLargura, FAltura),
+                    FPedido.Arquivo(QStringLiteral("atuador_") + QString::fromLatin1(nome)),
                     esperaMs);
     }
     // The test's line selected on its tab and started: the screen is up and running.
@@ -87,9 +85,7 @@ public:
 
 private:
     A& FAmb;
-    QString FPasta;
-    int FLargura;
-    int FAltura;
+    const TPedidoVitrine& FPedido;
 };
 
 // More lines for a test, the system's own parameters with the catalogue's titles, so that the
@@ -124,19 +120,17 @@ void AlongaLista(TClassAtuadorAjuste& teste, const QString& script) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
     InstalaConsultaStatusParametro(*DmTravenix(), {});
-    if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                            QStringLiteral("DELPHI MT80")))
+    if (auto erro = AteOHub(ambiente, pedido->Largura, pedido->Altura,
+                            QStringLiteral("INJEÇÃO ELETRÔNICA"), QStringLiteral("DELPHI MT80")))
         return FalhouVitrine(*erro);
-    const Vitrine v(ambiente, pasta, largura, altura);
+    const Vitrine v(ambiente, *pedido);
 
     // Two buttons, the values coming.
     if (!v.Abre(ttAtuador, 1) || !v.Rodando() || !v.ComValores())
@@ -148,7 +142,7 @@ int main(int argc, char** argv) {
     // Three buttons, the signalling blinking over them.
     if (!v.Abre(ttAtuador, 3) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
         return FalhouVitrine(QStringLiteral("atuador 3"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!v.Rodando())
         return FalhouVitrine(QStringLiteral("atuador 3 rodando"));
     v.Botao(0);
@@ -164,7 +158,7 @@ int main(int argc, char** argv) {
     v.Foto("tres_botoes", 0);
     // A narrow window: the panel less wide than the three buttons need takes two rows.
     const QSize janela = ambiente.Janela->size();
-    ambiente.Janela->resize(std::min(largura, 420), altura);
+    ambiente.Janela->resize(std::min(pedido->Largura, 420), pedido->Altura);
     v.Foto("estreito");
     ambiente.Janela->resize(janela);
     ProcessaEventos(2500);
@@ -190,10 +184,10 @@ int main(int argc, char** argv) {
     A::Clica(popup->findChild<QWidget*>(QStringLiteral("imgCancel")));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 5000))
         return FalhouVitrine(QStringLiteral("recusa"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!A::Ve(Traduz(QStringLiteral("FalhaAoIniciarTeste")), 5000))
         return FalhouVitrine(QStringLiteral("falha ao iniciar"));
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
         return FalhouVitrine(QStringLiteral("volta do ajuste 6"));
 
@@ -204,12 +198,12 @@ int main(int argc, char** argv) {
                 demo.path() + QStringLiteral("/base/files/zips/01009.flx"));
     if (!EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
         return FalhouVitrine(QStringLiteral("pergunta do atuador 2"));
-    A::ClicaNoDialogo("retBtn02");
+    Responde("retBtn02");
     if (!EsperaAte([&v] { return !v.Tela(); }, 10000))
         return FalhouVitrine(QStringLiteral("fim do atuador 2"));
     if (!v.Abre(ttAtuador, 2) || !EsperaAte([] { return ControllerMensagemVisivel(); }, 10000))
         return FalhouVitrine(QStringLiteral("atuador 2 de novo"));
-    A::ClicaNoDialogo("retBtn01");
+    Responde("retBtn01");
     if (!v.Rodando() || !v.ComValores())
         return FalhouVitrine(QStringLiteral("lista longa"));
     ProcessaEventos(1000);

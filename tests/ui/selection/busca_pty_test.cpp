@@ -246,7 +246,7 @@ TEST_F(BuscaPtyTest, BackWhileProbingLeavesTheScreenAndTheDeviceToTheSelection) 
     // The search's timers and the device's events reach no screen any more: nothing is
     // shown, nothing is stored, and the device answers the selection's next diagnosis.
     ProcessaEventos(3000);
-    EXPECT_EQ(A::Mensagem(), QString());
+    EXPECT_EQ(teste::Mensagem(), QString());
     EXPECT_FALSE(QFile::exists(Contexto().PastaDados + ArquivoBuscaAutomatica));
     ASSERT_FALSE(Ambiente->ClicaEntrada(QStringLiteral("lstCategorias"), QStringLiteral("PAINEL")));
     const auto erro =

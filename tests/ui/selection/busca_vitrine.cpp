@@ -32,17 +32,15 @@ int Linhas(const A& ambiente) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
-    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(largura, altura))
+    if (!ambiente.IniciaSimulador() || !ambiente.AbreTela(pedido->Largura, pedido->Altura))
         return FalhouVitrine(QStringLiteral("início"));
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
     const QList<QPair<QString, QString>> passos = {
         {QStringLiteral("lstModalidades"), QStringLiteral("icon_auto")},
         {QStringLiteral("lstMontadoras"), QStringLiteral("FIAT")},
@@ -53,8 +51,8 @@ int main(int argc, char** argv) {
         if (auto erro = ambiente.ClicaEntrada(lista, chave))
             return FalhouVitrine(*erro);
     const auto foto = [&](const char* nome) {
-        FotoVitrine(*ambiente.Janela, ArquivoVitrine(pasta, QStringLiteral("busca"),
-                                                     QString::fromLatin1(nome), largura, altura));
+        FotoVitrine(*ambiente.Janela,
+                    pedido->Arquivo(QStringLiteral("busca_") + QString::fromLatin1(nome)));
     };
     // Two systems done (one answered, one silent), the third being probed.
     if (!EsperaAte([&] { return Linhas(ambiente) == 3; }, 60000))

@@ -45,7 +45,7 @@ protected:
     }
     void AtePrimeiraPergunta() {
         ASSERT_TRUE(A::Ve(QStringLiteral("?"))) << A::Tela();
-        A::ClicaNoDialogo("retBtn01");
+        Responde("retBtn01");
         ASSERT_TRUE(EsperaAte(
             [] { return A::Informacao() == Traduz(QStringLiteral("ProtocoloAtivo")); }, 20000))
             << A::Tela();
@@ -57,7 +57,7 @@ protected:
         EXPECT_EQ(A::Status(), "") << "the countdown is gone with the link up";
         A::Clica(Filho<QPushButton>(Ambiente->Hub(), QStringLiteral("imgExit")));
         ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("ConfirmaFecharDiag")), 5000));
-        A::ClicaNoDialogo("imgOk");
+        Responde("imgOk");
         ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("NaoEsquecaScanner")))) << A::Tela();
         EXPECT_TRUE(EsperaAte([this] { return Ambiente->Hub() == nullptr; }, 2000));
     }
@@ -92,7 +92,7 @@ TEST_F(DiagnosticoPtyTest, ChosenSystemRunsOverThePtyAndTheNextOneSkipsTheUpload
 
     // Again: the session stays, the script is already there and is not written again.
     const QDateTime gravado = QFileInfo(NoSimulador()).lastModified();
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     ExecutaDiagnostico();
     ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
     EXPECT_EQ(RegistrosNoHistorico(), 2);
@@ -134,7 +134,7 @@ TEST_F(DiagnosticoPtyTest, OverTheSimulatedBluetoothRadioFromTheDeviceList) {
 
     ExecutaDiagnostico();
     ASSERT_TRUE(A::Ve(QStringLiteral("Bluetooth"))) << A::Tela();
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     // No device saved: the list of those found.
     ASSERT_TRUE(EsperaAte([this] { return Ambiente->Aba() == "tbiDispositivos"; }, 20000))
         << A::Tela();
@@ -161,7 +161,7 @@ TEST_F(DiagnosticoPtyTest, CablePulledInTheHubIsToldKeepsTheHistoryAndReconnects
     EXPECT_EQ(RegistrosNoHistorico(), 1) << "the history is saved on the fatal path too";
 
     EXPECT_EQ(Ambiente->Sim.Comando(QStringLiteral("religa")), "ok");
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     ExecutaDiagnostico();
     ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
     EXPECT_EQ(RegistrosNoHistorico(), 2);
@@ -173,12 +173,12 @@ TEST_F(DiagnosticoPtyTest, LoadRefusedTwiceIsToldAndTheNextRunWorks) {
 
     ExecutaDiagnostico();
     ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("FalhaCarga")))) << A::Tela();
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("NaoEsquecaScanner")))) << A::Tela();
     EXPECT_TRUE(EsperaAte([this] { return Ambiente->Hub() == nullptr; }, 2000));
     EXPECT_EQ(RegistrosNoHistorico(), 1);
 
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
     ExecutaDiagnostico();
     ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
     EXPECT_EQ(RegistrosNoHistorico(), 2);
@@ -189,7 +189,7 @@ TEST_F(DiagnosticoPtyTest, ALastTestedSystemRunsAgainFromTheStartList) {
     ASSERT_NO_FATAL_FAILURE(AteSistema());
     ExecutaDiagnostico();
     ASSERT_NO_FATAL_FAILURE(DiagnosticoAteSair());
-    A::ClicaNoDialogo("imgOk");
+    Responde("imgOk");
 
     A::Clica(Filho<QPushButton>(Ambiente->Frm, QStringLiteral("btnHome")));
     ASSERT_FALSE(
@@ -214,8 +214,8 @@ TEST_F(DiagnosticoPtyTest, TheGenericObdEntryRunsTheV4ScriptOverThePty) {
     ASSERT_TRUE(EsperaAte(
         [] {
             // A question of the generic system is answered with its first button.
-            if (ControllerMensagemVisivel() && A::Mensagem().contains(u'?'))
-                A::ClicaNoDialogo("retBtn01");
+            if (ControllerMensagemVisivel() && Mensagem().contains(u'?'))
+                Responde("retBtn01");
             return A::Informacao() == Traduz(QStringLiteral("ProtocoloAtivo"));
         },
         20000))

@@ -182,7 +182,7 @@ protected:
     void Sai() {
         Clica("imgExit");
         ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("ConfirmaFecharDiag")), 5000));
-        A::ClicaNoDialogo("imgOk");
+        Responde("imgOk");
         ASSERT_TRUE(A::Ve(Traduz(QStringLiteral("NaoEsquecaScanner")))) << A::Tela();
     }
     static std::unique_ptr<TListaDiagnosticos> Historico() {
@@ -270,12 +270,12 @@ TEST_F(FalhasPtyTest, ErasedFaultsAreGoneExceptThePermanentOnesAndTheReportSaysS
 
     // "Relatório": the PDF holds both readings; with no viewer here the message names it.
     Clica("retRelatorioFalhas");
-    ASSERT_TRUE(EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000)) << A::Tela();
+    ASSERT_TRUE(EsperaAte([] { return !Mensagem().isEmpty(); }, 10000)) << A::Tela();
     const QDir relatorios(Contexto().PastaDados + QStringLiteral("relatorios"));
     const QStringList pdfs = relatorios.entryList({QStringLiteral("relatorio_*.pdf")});
     ASSERT_EQ(pdfs.size(), 1);
     const QString arquivo = relatorios.filePath(pdfs[0]);
-    EXPECT_TRUE(A::Mensagem().contains(QDir::toNativeSeparators(arquivo))) << A::Tela();
+    EXPECT_TRUE(Mensagem().contains(QDir::toNativeSeparators(arquivo))) << A::Tela();
     const QString texto = FrasesPdf(arquivo);
     EXPECT_TRUE(texto.contains(QStringLiteral("Leitura 2"))) << texto;
     for (const QString& linha : antes)

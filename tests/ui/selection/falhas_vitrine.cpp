@@ -34,15 +34,11 @@ bool Solicita(A& ambiente) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
-    const QString tamanho = QStringLiteral("%1x%2").arg(largura).arg(altura);
     const auto arquivo = [&](const char* nome) {
-        return ArquivoVitrine(pasta, QStringLiteral("falhas"), QString::fromLatin1(nome), largura,
-                              altura);
+        return pedido->Arquivo(QStringLiteral("falhas_") + QString::fromLatin1(nome));
     };
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
@@ -50,8 +46,9 @@ int main(int argc, char** argv) {
     {
         // Nine faults of every frame kind.
         A ambiente(demo.path());
-        if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                                QStringLiteral("SIEMENS SIM32")))
+        if (auto erro =
+                AteOHub(ambiente, pedido->Largura, pedido->Altura,
+                        QStringLiteral("INJEÇÃO ELETRÔNICA"), QStringLiteral("SIEMENS SIM32")))
             return FalhouVitrine(*erro);
         // The device ignores the request: the wait counts down.
         ambiente.Sim.Comando(QStringLiteral("sem-resposta 13"));
@@ -65,7 +62,7 @@ int main(int argc, char** argv) {
         Clica(ambiente, "retApagaFalhas");
         if (!EsperaAte(
                 [&] {
-                    return Lista(ambiente)->count() == 1 && A::Mensagem().isEmpty() &&
+                    return Lista(ambiente)->count() == 1 && Mensagem().isEmpty() &&
                            Lista(ambiente)->item(0)->data(Qt::UserRole + 1).toString().isEmpty();
                 },
                 10000))
@@ -77,22 +74,23 @@ int main(int argc, char** argv) {
         FotoVitrine(*ambiente.Janela, arquivo("depois"));
         // The report, kept beside the pictures (no viewer here: the message names the file).
         Clica(ambiente, "retRelatorioFalhas");
-        if (!EsperaAte([] { return !A::Mensagem().isEmpty(); }, 10000))
+        if (!EsperaAte([] { return !Mensagem().isEmpty(); }, 10000))
             return FalhouVitrine(QStringLiteral("relatório"));
         FotoVitrine(*ambiente.Janela, arquivo("relatorio"));
         const QStringList pdfs =
             QDir(Contexto().PastaDados + QStringLiteral("relatorios")).entryList({"*.pdf"});
         if (pdfs.size() != 1)
             return FalhouVitrine(QStringLiteral("relatório gravado"));
-        const QString destino =
-            pasta + QStringLiteral("/falhas_relatorio_") + tamanho + QStringLiteral(".pdf");
+        const QString destino = pedido->Pasta + QStringLiteral("/falhas_relatorio_") +
+                                pedido->Tamanho() + QStringLiteral(".pdf");
         QFile::remove(destino);
         QFile::copy(Contexto().PastaDados + QStringLiteral("relatorios/") + pdfs[0], destino);
     }
     {
         A ambiente(demo.path());
-        if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("AC/AQUECIMENTO"),
-                                QStringLiteral("AR CONDICIONADO DIGITAL")))
+        if (auto erro =
+                AteOHub(ambiente, pedido->Largura, pedido->Altura, QStringLiteral("AC/AQUECIMENTO"),
+                        QStringLiteral("AR CONDICIONADO DIGITAL")))
             return FalhouVitrine(*erro);
         if (!Solicita(ambiente))
             return FalhouVitrine(QStringLiteral("nenhuma falha"));

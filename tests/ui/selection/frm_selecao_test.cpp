@@ -2,9 +2,9 @@
 #include "diagnosis/session/lista_diagnosticos.h"
 #include "servidor_nuvem.h"
 #include "settings/conf_locais.h"
+#include "support/dialogo_mensagem.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
-#include "ui/toolkit/imagem_icone.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -17,6 +17,8 @@
 #include <QTest>
 
 using namespace travenix;
+using travenix::teste::Mensagem;
+using travenix::teste::Responde;
 
 namespace {
 
@@ -72,11 +74,6 @@ protected:
     void Esc() {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frm.get(),
                         Qt::Key_Escape);
-    }
-    QString Mensagem() const {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
     }
     // Light vehicles down to the model 1.0 FIRE of FIAT PALIO.
     void AteCategorias() {
@@ -386,7 +383,7 @@ TEST_F(FrmSelecaoTest, ExitAsksAndThenCallsTheCloseEvent) {
     frm->SetEventClose([&] { fechou = true; });
     QTest::mouseClick(Filho<QPushButton>("btnSair"), Qt::LeftButton);
     EXPECT_EQ(Mensagem(), Traduz("ConfirmaFecharSW"));
-    QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>("imgOk"), Qt::LeftButton);
+    Responde("imgOk");
     EXPECT_TRUE(fechou);
     EXPECT_FALSE(Filho<QPushButton>("btnSair")->isEnabled());
 }

@@ -164,7 +164,7 @@ TEST_F(ParamListaPtyTest, ListsWhatTheVehicleOffersAndTicksLinesAndWholeLists) {
 TEST_F(ParamListaPtyTest, NothingTickedIsToldBeforeReading) {
     ASSERT_NO_FATAL_FAILURE(AteOsParametros());
     A::Clica(Hub<QPushButton>("recIniciaContinuo"));
-    EXPECT_EQ(A::Mensagem(), Traduz(QStringLiteral("NenhumParamSelecionado")));
+    EXPECT_EQ(Mensagem(), Traduz(QStringLiteral("NenhumParamSelecionado")));
 }
 
 } // namespace

@@ -23,20 +23,17 @@ void ClicaLinha(QListWidget* lista, int linha) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     const auto arquivo = [&](const char* nome) {
-        return ArquivoVitrine(pasta, QStringLiteral("paramlista"), QString::fromLatin1(nome),
-                              largura, altura);
+        return pedido->Arquivo(QStringLiteral("paramlista_") + QString::fromLatin1(nome));
     };
     QTemporaryDir demo;
     A::GeraDemoEm(demo.path());
     A ambiente(demo.path());
-    if (auto erro = AteOHub(ambiente, largura, altura, QStringLiteral("INJEÇÃO ELETRÔNICA"),
-                            QStringLiteral("DELPHI MT80")))
+    if (auto erro = AteOHub(ambiente, pedido->Largura, pedido->Altura,
+                            QStringLiteral("INJEÇÃO ELETRÔNICA"), QStringLiteral("DELPHI MT80")))
         return FalhouVitrine(*erro);
     QWidget* hub = ambiente.Hub();
     A::Clica(hub->findChild<QWidget*>(QStringLiteral("btnGridParam")));

@@ -187,7 +187,7 @@ TEST_F(ParamValoresPtyTest, TilesFollowTheVehiclePagesTurnAndTheGraphComesAndGoe
     A::Clica(Botao("rdrFinalizar"));
     ASSERT_TRUE(EsperaAte([this] { return !Tela(); }, 10000)) << A::Tela();
     EXPECT_TRUE(Hub<QWidget>("tbiParam")->isVisible());
-    EXPECT_TRUE(A::Mensagem().isEmpty()) << A::Tela();
+    EXPECT_TRUE(Mensagem().isEmpty()) << A::Tela();
     ProcessaEventos(3000);
     EXPECT_TRUE(Ambiente->Hub()->isVisible()) << A::Tela();
 }

@@ -2,6 +2,7 @@
 // to look at. Usage (under Xvfb or offscreen): selecao_vitrine OUT_DIR WIDTH HEIGHT
 #include "ambiente_tela_selecao.h"
 #include "diagnosis/session/lista_diagnosticos.h"
+#include "support/vitrine.h"
 #include "ui/selection/frm_selecao.h"
 
 #include <QApplication>
@@ -32,13 +33,11 @@ void Foto(TfrmSelecao& frm, const QString& pasta, const QString& nome) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     teste::AmbienteTelaSelecao ambiente;
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
     Contexto().ModoTeste = true;
     TListaDiagnosticos historico(TTipoListaDiagnostico::ldUltimosSistemas);
     auto d = std::make_unique<TClassDiagnostico>(123, 1, 4, "1.2");
@@ -53,38 +52,38 @@ int main(int argc, char** argv) {
     historico.SaveToFileIni(ambiente.Dados() + "ult_testados.ini");
 
     TfrmSelecao frm(nullptr);
-    frm.resize(largura, altura);
+    frm.resize(pedido->Largura, pedido->Altura);
     frm.ShowModalidades();
-    Foto(frm, pasta, "01_modalidades");
+    Foto(frm, pedido->Pasta, "01_modalidades");
     Clica(frm, "lstModalidades", "icon_auto");
-    Foto(frm, pasta, "02_montadoras");
+    Foto(frm, pedido->Pasta, "02_montadoras");
     Clica(frm, "lstMontadoras", "FIAT");
-    Foto(frm, pasta, "03_grupos");
+    Foto(frm, pedido->Pasta, "03_grupos");
     Clica(frm, "lstGrupos", "PALIO");
-    Foto(frm, pasta, "04_modelos");
+    Foto(frm, pedido->Pasta, "04_modelos");
     Clica(frm, "lstModelos", "1.0 FIRE");
-    Foto(frm, pasta, "05_categorias");
+    Foto(frm, pedido->Pasta, "05_categorias");
     Clica(frm, "lstCategorias", "IJ");
-    Foto(frm, pasta, "06_sistemas");
+    Foto(frm, pedido->Pasta, "06_sistemas");
     Clica(frm, "lstSistemas", "1000");
-    Foto(frm, pasta, "07_sistema_local");
+    Foto(frm, pedido->Pasta, "07_sistema_local");
     frm.findChild<QPushButton*>("btnFalhas")->click();
-    Foto(frm, pasta, "08_info_falhas");
+    Foto(frm, pedido->Pasta, "08_info_falhas");
     frm.Voltar();
     frm.Voltar();
     frm.Voltar();
     Clica(frm, "lstCategorias", "AS");
     Clica(frm, "lstSistemas", "1001");
-    Foto(frm, pasta, "09_sistema_dois_adaptadores");
+    Foto(frm, pedido->Pasta, "09_sistema_dois_adaptadores");
     frm.Home();
     Clica(frm, "lstModalidades", "icon_auto");
     frm.findChild<QLineEdit*>("edtBusca")->setText("MILLE");
     frm.Buscar();
-    Foto(frm, pasta, "10_resultado_modelos");
+    Foto(frm, pedido->Pasta, "10_resultado_modelos");
     frm.Home();
     Clica(frm, "lstModalidades", "icon_testados");
-    Foto(frm, pasta, "11_ultimos_sistemas");
+    Foto(frm, pedido->Pasta, "11_ultimos_sistemas");
     frm.findChild<QPushButton*>("btnMenu")->click();
-    Foto(frm, pasta, "12_menu");
+    Foto(frm, pedido->Pasta, "12_menu");
     return 0;
 }

@@ -1,5 +1,6 @@
 // Not a test: pictures of the update panel over the selection screen mid-run, for a person to
 // look at. Usage (under Xvfb or offscreen): atualizacao_vitrine OUT_DIR WIDTH HEIGHT
+#include "support/vitrine.h"
 #include "ui/selection/ambiente_tela_selecao.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/update/frm_atualizacao.h"
@@ -20,16 +21,14 @@ void Foto(QWidget& tela, const QString& pasta, const QString& nome) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4)
+    const auto pedido = teste::TPedidoVitrine::Le(argc, argv);
+    if (!pedido)
         return 2;
-    const QString pasta = QString::fromLocal8Bit(argv[1]);
-    const int largura = atoi(argv[2]);
-    const int altura = atoi(argv[3]);
     teste::AmbienteTelaSelecao ambiente;
-    CalculaEscala(Contexto(), largura, altura);
+    CalculaEscala(Contexto(), pedido->Largura, pedido->Altura);
 
     TfrmSelecao frm(nullptr);
-    frm.resize(largura, altura);
+    frm.resize(pedido->Largura, pedido->Altura);
     frm.ShowModalidades();
     TfrmAtualizacao atualizacao(*DmTravenix());
     atualizacao.AplicaEscala(Contexto().FatorEscala);
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     atualizacao.TituloArquivo(TextoTitulo(QStringLiteral("InserindoArquivo"), {2, 5}, 1));
     atualizacao.PorcentagemAtualizacao(40);
     atualizacao.PorcentagemArquivo(75);
-    Foto(frm, pasta, QStringLiteral("01_inserindo_tabela"));
+    Foto(frm, pedido->Pasta, QStringLiteral("01_inserindo_tabela"));
 
     atualizacao.TituloAtualizacao(
         TextoTitulo(QStringLiteral("BaixandoArquivoFLX"), {120, 1483}, 1));
@@ -49,9 +48,9 @@ int main(int argc, char** argv) {
                                           0));
     atualizacao.PorcentagemAtualizacao(8);
     atualizacao.PorcentagemArquivo(100);
-    Foto(frm, pasta, QStringLiteral("02_baixando_pacote"));
+    Foto(frm, pedido->Pasta, QStringLiteral("02_baixando_pacote"));
 
     atualizacao.Remove();
-    Foto(frm, pasta, QStringLiteral("03_sem_painel"));
+    Foto(frm, pedido->Pasta, QStringLiteral("03_sem_painel"));
     return 0;
 }

@@ -1,9 +1,9 @@
+#include "support/dialogo_mensagem.h"
 #include "support/espera_eventos.h"
 #include "support/rastro_teste.h"
 #include "ui/selection/ambiente_tela_selecao.h"
 #include "ui/selection/frm_selecao.h"
 #include "ui/toolkit/frm_mensagem.h"
-#include "ui/toolkit/imagem_icone.h"
 #include "ui/update/frm_atualizacao.h"
 #include "update/http_lib.h"
 #include "update/servidor_atualizacao.h"
@@ -17,6 +17,9 @@
 
 namespace travenix {
 namespace {
+
+using teste::Mensagem;
+using teste::Responde;
 
 using teste::ServidorAtualizacao;
 
@@ -41,15 +44,6 @@ protected:
     }
     ~SelecaoAtualizacaoTest() override { FFrm.reset(); }
 
-    static QString Mensagem() {
-        return ControllerMensagemVisivel()
-                   ? FormMensagem().findChild<QLabel*>(QStringLiteral("lblMensagem"))->text()
-                   : QString();
-    }
-    static void Responde(const char* botao) {
-        QTest::mouseClick(FormMensagem().findChild<TImagemIcone*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
-    }
     static QStringList Montadoras() {
         QStringList nomes;
         const auto consulta = DmTravenix()->Search(
